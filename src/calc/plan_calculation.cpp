@@ -1,0 +1,64 @@
+#include "plan_calculation.h"
+
+#include <string>
+
+#include "calc/plan_layout.h"
+
+namespace miretan {
+
+PlanCalculation::PlanCalculation(CellTable& planTable, const SettingsTables& settings,
+                                 const RunInputs& inputs)
+    : plan_(planTable), settings_(settings), inputs_(inputs) {}
+
+PlanCalculation::~PlanCalculation() = default;
+
+void PlanCalculation::LayoutPlanTable() {
+    const int depth = inputs_.Depth();
+    const int months = inputs_.MonthCount();
+    state_.QualifiedGroupTurnover = 0;
+    state_.TotalTwentyOneRow = 0;
+    state_.BonusHeaderRow = 0;
+    state_.FirstLineGroupCount = 0;
+    state_.ActiveBonusLine = 0;
+
+    plan_.SetColCount(months + 1);
+    plan_.SetRowCount(PlanRowCount(depth, months));
+    for (int row = 0; row < plan_.RowCount(); ++row)
+        for (int column = 0; column < plan_.ColCount(); ++column) plan_.SetCell(column, row, "");
+
+    for (int n = 1; n <= months; ++n) {
+        plan_.SetColWidth(n, MonthColumnWidth(n));
+        plan_.SetCell(n, kMonthHeaderRow, std::to_string(n));
+    }
+    plan_.SetColWidth(kLabelColumn, kLabelColumnWidth);
+
+    plan_.SetCell(0, kMonthHeaderRow, "Месяц");
+    plan_.SetCell(0, kPersonalRegistrationsRow, "Личные регистрации");
+    plan_.SetCell(0, kPartnerRegistrationsRow, "Регистрации БП");
+    plan_.SetCell(0, kStructureSizeRow, "Численность структуры (1-" + std::to_string(depth) + ")");
+    for (int line = 1; line <= depth; ++line)
+        plan_.SetCell(0, LineCountRow(line), "Колличество структур (" + std::to_string(line) + " л.)");
+
+    plan_.SetCell(0, GroupTurnoverRow(depth), "Групповой оборот");
+    plan_.SetCell(0, PersonalTurnoverBpRow(depth), "Личный оборот БП");
+    plan_.SetCell(0, PersonalGroupTurnoverRow(depth), "Лично-групповой оборот");
+    plan_.SetCell(0, MotivationRow(depth), "Мотивация");
+    plan_.SetCell(0, DiscountRow(depth), "ОС");
+    plan_.SetCell(0, StartPremiumRow(depth), "Стартовая премия");
+    plan_.SetCell(0, GroupPremiumRow(depth), "Групповая премия");
+    plan_.SetCell(0, DepthPremiumRow(depth), "Премия за глубину");
+    plan_.SetCell(0, BonusHeaderRowOf(depth), "Бонусы МИРЕТАН");
+    state_.BonusHeaderRow = BonusHeaderRowOf(depth);
+
+    for (int line = 1; line <= months; ++line)
+        plan_.SetCell(0, state_.BonusHeaderRow + line, std::to_string(line) + " бонусная линия");
+
+    state_.TotalTwentyOneRow = state_.BonusHeaderRow + months + 1;
+    plan_.SetCell(0, state_.TotalTwentyOneRow, "Всего 21%-ников");
+    plan_.SetCell(0, state_.TotalTwentyOneRow + 1, "Расходы");
+    plan_.SetCell(0, state_.TotalTwentyOneRow + 2, "Общий доход лидера");
+}
+
+void PlanCalculation::RunCalculation() { LayoutPlanTable(); }
+
+}  // namespace miretan

@@ -1,0 +1,58 @@
+#pragma once
+// The calculation run. Each month writes its column step by step into the plan table, and later
+// steps read back the texts written before them: the table is the store of every intermediate
+// value, so the two-decimal rounding of each written figure carries into what follows.
+//
+// Order within a month m >= 2: registrations, line counts, growth matrix, structure size,
+// partner registrations, turnovers, motivation, discount, the three premiums, bonus lines,
+// leader bonus, expenses, income. After the last month the empty rows above the totals go.
+//
+// A rejected text or an overflow ends the run where it is: the exception passes through and
+// the cells written so far stay.
+
+#include <array>
+#include <cstdint>
+
+#include "calc/run_inputs.h"
+#include "model/cell_table.h"
+#include "settings/settings_tables.h"
+
+namespace miretan {
+
+using GrowthMatrixType = std::array<std::array<int32_t, 24>, 24>;  // [line - 1][month - 1]
+
+struct RunState {
+    int32_t BonusHeaderRow = 0;
+    int32_t TotalTwentyOneRow = 0;
+    int32_t QualifiedGroupTurnover = 0;
+    int32_t FirstLineGroupCount = 0;
+    int32_t ActiveBonusLine = 0;
+    GrowthMatrixType GrowthMatrix{};
+};
+
+class PlanCalculation {
+public:
+    PlanCalculation(CellTable& planTable, const SettingsTables& settings, const RunInputs& inputs);
+    ~PlanCalculation();
+    PlanCalculation(const PlanCalculation&) = delete;
+    PlanCalculation& operator=(const PlanCalculation&) = delete;
+
+    // Empties and reshapes the plan table for the inputs' depth and month count, resets the run
+    // state; the grid's width is then PlanGridWidth(MonthCount).
+    void LayoutPlanTable();
+
+    // Lays the table out anew and fills every month; throws on the first failure.
+    void RunCalculation();
+
+    const RunState& State() const { return state_; }
+
+private:
+    class Run;
+
+    CellTable& plan_;
+    const SettingsTables& settings_;
+    const RunInputs& inputs_;
+    RunState state_;
+};
+
+}  // namespace miretan

@@ -1,0 +1,7 @@
+#include "plan_layout.h"
+
+namespace miretan {
+
+CellTable MakePlanTable() { return CellTable(2, 2, 1, 1, false); }
+
+}  // namespace miretan

@@ -1,0 +1,36 @@
+#pragma once
+// The four values a run takes from the window's controls. They are read each time a step needs
+// them, so the window and the plan command feed the same code.
+
+#include <string>
+#include <utility>
+
+namespace miretan {
+
+class RunInputs {
+public:
+    virtual ~RunInputs() = default;
+    virtual int Depth() const = 0;                      // 3..12
+    virtual int MonthCount() const = 0;                 // 1..12
+    virtual std::string MotivationPercent() const = 0;  // the field's text, decimal comma
+    virtual bool NewMode() const = 0;
+};
+
+// Fixed values, for the plan command and the tests.
+class FixedRunInputs final : public RunInputs {
+public:
+    FixedRunInputs(int depth, int monthCount, std::string motivation, bool newMode)
+        : depth_(depth), months_(monthCount), motivation_(std::move(motivation)), new_(newMode) {}
+    int Depth() const override { return depth_; }
+    int MonthCount() const override { return months_; }
+    std::string MotivationPercent() const override { return motivation_; }
+    bool NewMode() const override { return new_; }
+
+private:
+    int depth_;
+    int months_;
+    std::string motivation_;
+    bool new_;
+};
+
+}  // namespace miretan

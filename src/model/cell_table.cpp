@@ -1,0 +1,116 @@
+#include "cell_table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "errors.h"
+
+namespace miretan {
+
+namespace {
+const std::string kEmpty;
+
+void CheckAddress(int column, int row) {
+    if (column < 0 || row < 0) throw EGridIndexError();
+}
+}  // namespace
+
+CellTable::CellTable(int colCount, int rowCount, int fixedCols, int fixedRows, bool editable)
+    : colCount_(std::max(colCount, 1)),
+      rowCount_(std::max(rowCount, 1)),
+      fixedCols_(std::clamp(fixedCols, 0, colCount_ - 1)),
+      fixedRows_(std::clamp(fixedRows, 0, rowCount_ - 1)),
+      editable_(editable),
+      colWidths_(colCount_, DefaultColWidth),
+      rowHeights_(rowCount_, DefaultRowHeight) {}
+
+const std::string& CellTable::GetCell(int column, int row) const {
+    CheckAddress(column, row);
+    if (column >= storedCols_ || row >= storedRows_) return kEmpty;
+    return cells_[static_cast<size_t>(row) * storedCols_ + column];
+}
+
+void CellTable::SetCell(int column, int row, std::string_view text) {
+    CheckAddress(column, row);
+    if (column >= storedCols_ || row >= storedRows_) {
+        if (text.empty()) return;  // an empty text is a never-written cell
+        Reserve(column, row);
+    }
+    std::string& cell = cells_[static_cast<size_t>(row) * storedCols_ + column];
+    if (cell == text) return;
+    cell.assign(text);
+    if (listener_ && column < colCount_ && row < rowCount_) listener_->CellChanged(column, row);
+}
+
+void CellTable::Reserve(int column, int row) {
+    const int cols = std::max(storedCols_, column + 1);
+    const int rows = std::max(storedRows_, row + 1);
+    if (cols != storedCols_) {
+        std::vector<std::string> wider(static_cast<size_t>(cols) * rows);
+        for (int r = 0; r < storedRows_; ++r)
+            for (int c = 0; c < storedCols_; ++c)
+                wider[static_cast<size_t>(r) * cols + c] =
+                    std::move(cells_[static_cast<size_t>(r) * storedCols_ + c]);
+        cells_ = std::move(wider);
+    } else {
+        cells_.resize(static_cast<size_t>(cols) * rows);
+    }
+    storedCols_ = cols;
+    storedRows_ = rows;
+}
+
+void CellTable::SetColCount(int count) {
+    count = std::max(count, 1);
+    if (count == colCount_) return;
+    colWidths_.resize(count, DefaultColWidth);
+    colCount_ = count;
+    if (fixedCols_ >= count) fixedCols_ = count - 1;
+    NotifyShape();
+}
+
+void CellTable::SetRowCount(int count) {
+    count = std::max(count, 1);
+    if (count == rowCount_) return;
+    rowHeights_.resize(count, DefaultRowHeight);
+    rowCount_ = count;
+    if (fixedRows_ >= count) fixedRows_ = count - 1;
+    NotifyShape();
+}
+
+void CellTable::SetFixedCols(int count) {
+    fixedCols_ = std::clamp(count, 0, colCount_ - 1);
+    NotifyShape();
+}
+
+void CellTable::SetFixedRows(int count) {
+    fixedRows_ = std::clamp(count, 0, rowCount_ - 1);
+    NotifyShape();
+}
+
+int CellTable::ColWidth(int column) const {
+    if (column < 0 || column >= colCount_) throw EGridIndexError();
+    return colWidths_[column];
+}
+
+int CellTable::RowHeight(int row) const {
+    if (row < 0 || row >= rowCount_) throw EGridIndexError();
+    return rowHeights_[row];
+}
+
+void CellTable::SetColWidth(int column, int pixels) {
+    if (column < 0 || column >= colCount_) throw EGridIndexError();
+    colWidths_[column] = pixels;
+    NotifyShape();
+}
+
+void CellTable::SetRowHeight(int row, int pixels) {
+    if (row < 0 || row >= rowCount_) throw EGridIndexError();
+    rowHeights_[row] = pixels;
+    NotifyShape();
+}
+
+void CellTable::NotifyShape() {
+    if (listener_) listener_->ShapeChanged();
+}
+
+}  // namespace miretan

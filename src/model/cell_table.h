@@ -1,0 +1,71 @@
+#pragma once
+// A table of text cells addressed (column, row), both from 0, column first. Cells are stored
+// beyond the counts too: shrinking a count hides texts, growing it shows them again. Widths and
+// heights exist only inside the counts; re-added columns and rows get the defaults.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace miretan {
+
+class CellTable {
+public:
+    static constexpr int DefaultColWidth = 64;
+    static constexpr int DefaultRowHeight = 18;
+
+    // Told of every change, so that a view can repaint. The table does not own it.
+    class Listener {
+    public:
+        virtual void CellChanged(int column, int row) = 0;
+        virtual void ShapeChanged() = 0;  // counts, fixed counts, widths or heights
+
+    protected:
+        ~Listener() = default;
+    };
+
+    CellTable(int colCount, int rowCount, int fixedCols = 0, int fixedRows = 0,
+              bool editable = false);
+
+    // The empty text for a cell never written; negative indices are a programming error.
+    const std::string& GetCell(int column, int row) const;
+    void SetCell(int column, int row, std::string_view text);
+
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; }
+    void SetColCount(int count);
+    void SetRowCount(int count);
+
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedCols(int count);
+    void SetFixedRows(int count);
+
+    int ColWidth(int column) const;
+    int RowHeight(int row) const;
+    void SetColWidth(int column, int pixels);  // EGridIndexError beyond the count
+    void SetRowHeight(int row, int pixels);
+
+    bool Editable() const { return editable_; }
+
+    void SetListener(Listener* listener) { listener_ = listener; }
+
+private:
+    void Reserve(int column, int row);
+    void NotifyShape();
+
+    int colCount_;
+    int rowCount_;
+    int fixedCols_;
+    int fixedRows_;
+    bool editable_;
+    // Dense storage over every address ever written: row-major, storedCols_ wide.
+    int storedCols_ = 0;
+    int storedRows_ = 0;
+    std::vector<std::string> cells_;
+    std::vector<int> colWidths_;
+    std::vector<int> rowHeights_;
+    Listener* listener_ = nullptr;
+};
+
+}  // namespace miretan

@@ -1,0 +1,214 @@
+#include "numeric_text.h"
+
+#include <locale.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "errors.h"
+
+namespace miretan {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+[[noreturn]] void RejectInteger(std::string_view text) {
+    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+[[noreturn]] void RejectDecimal(std::string_view text) {
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+// strtold reads the locale's decimal point; a window sets the user's locale, so read in "C".
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+}  // namespace
+
+int32_t ParseInteger(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    const std::string_view rest = text.substr(i);
+    if (rest.empty()) RejectInteger(text);
+
+    size_t hexStart = 0;
+    if (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')
+        hexStart = 1;
+    else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
+        hexStart = 2;
+
+    if (hexStart > 0) {
+        if (rest.size() == hexStart) RejectInteger(text);
+        uint64_t pattern = 0;
+        for (size_t k = hexStart; k < rest.size(); ++k) {
+            const int digit = HexValue(rest[k]);
+            if (digit < 0) RejectInteger(text);
+            pattern = pattern * 16 + static_cast<uint64_t>(digit);
+            if (pattern > 0xFFFFFFFFull) RejectInteger(text);
+        }
+        uint32_t bits = static_cast<uint32_t>(pattern);
+        if (negative) bits = 0u - bits;  // the sign negates the 32-bit pattern
+        return static_cast<int32_t>(bits);
+    }
+
+    int64_t magnitude = 0;
+    for (char c : rest) {
+        if (!IsDigit(c)) RejectInteger(text);
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > 2147483648LL) RejectInteger(text);
+    }
+    const int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<int32_t>::max()) RejectInteger(text);
+    return static_cast<int32_t>(value);
+}
+
+Extended ParseDecimal(std::string_view text) {
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+
+    const size_t intStart = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    const std::string_view intDigits = text.substr(intStart, i - intStart);
+    std::string_view fracDigits;
+    bool comma = false;
+    if (i < n && text[i] == ',') {
+        comma = true;
+        const size_t fracStart = ++i;
+        while (i < n && IsDigit(text[i])) ++i;
+        fracDigits = text.substr(fracStart, i - fracStart);
+    }
+    if (intDigits.empty() && !comma) RejectDecimal(text);
+
+    int64_t exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool expNegative = false;
+        if (i < n && (text[i] == '-' || text[i] == '+')) expNegative = text[i++] == '-';
+        while (i < n && IsDigit(text[i])) {
+            // Saturate far beyond any representable power; the sign of the excess is what counts.
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (expNegative) exponent = -exponent;
+    }
+    while (i < n && text[i] == ' ') ++i;
+    if (i != n) RejectDecimal(text);
+
+    // The significant digits, leading zeros dropped, and the power of ten of the last one.
+    std::string digits;
+    digits.reserve(intDigits.size() + fracDigits.size() + 8);
+    for (char c : intDigits)
+        if (!digits.empty() || c != '0') digits += c;
+    for (char c : fracDigits)
+        if (!digits.empty() || c != '0') digits += c;
+    if (digits.empty()) return negative ? -0.0L : 0.0L;
+    const int64_t scale = exponent - static_cast<int64_t>(fracDigits.size());  // of the last digit
+    const int64_t leading = scale + static_cast<int64_t>(digits.size()) - 1;
+    if (leading > LDBL_MAX_10_EXP + 1) RejectDecimal(text);
+    if (leading < LDBL_MIN_10_EXP - 40) return negative ? -0.0L : 0.0L;
+
+    digits += 'e';
+    digits += std::to_string(scale);
+    errno = 0;
+    const Extended value = strtold_l(digits.c_str(), nullptr, CLocale());
+    if (std::isinf(value)) RejectDecimal(text);
+    return negative ? -value : value;
+}
+
+std::string FormatInteger(int32_t value) { return std::to_string(value); }
+
+std::string FormatDecimal(Extended value) {
+    const bool negative = std::signbit(value);
+    const Extended magnitude = std::fabs(value);
+    if (magnitude == 0) return "0,00";
+
+    // Step 1: 18 significant digits, correctly rounded.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+    char sig[18];
+    int count = 0;
+    const char* p = buffer;
+    for (; *p && *p != 'e' && *p != 'E'; ++p)
+        if (IsDigit(*p) && count < 18) sig[count++] = *p;
+    int e = std::atoi(p + 1);  // power of ten of sig[0]
+
+    // Step 2: keep the digits down to the second decimal, at most 15 of them; the first dropped
+    // digit decides, 5 or more rounds away from zero.
+    int keep = e + 3;
+    if (keep > 15) keep = 15;
+    if (keep < 0 || (keep == 0 && sig[0] < '5')) return "0,00";
+    char kept[20];
+    if (keep == 0) {  // rounds up to one hundredth
+        kept[0] = '1';
+        keep = 1;
+        e = -2;
+    } else {
+        for (int k = 0; k < keep; ++k) kept[k] = sig[k];
+        if (sig[keep] >= '5') {
+            int k = keep - 1;
+            while (k >= 0 && kept[k] == '9') kept[k--] = '0';
+            if (k >= 0) {
+                ++kept[k];
+            } else {  // carried past the first digit: one more digit in front
+                for (int j = keep; j > 0; --j) kept[j] = kept[j - 1];
+                kept[0] = '1';
+                ++keep;
+                ++e;
+            }
+        }
+    }
+    const int last = e - keep + 1;  // power of ten of the last kept digit
+
+    std::string out;
+    if (negative) out += '-';
+    if (e >= 15) {
+        int significant = keep;
+        while (significant > 1 && kept[significant - 1] == '0') --significant;
+        out += kept[0];
+        if (significant > 1) {
+            out += ',';
+            out.append(kept + 1, kept + significant);
+        }
+        out += 'E';
+        if (e < 10) out += '0';
+        out += std::to_string(e);
+        return out;
+    }
+    auto digitAt = [&](int power) -> char {
+        if (power > e || power < last) return '0';
+        return kept[e - power];
+    };
+    for (int power = std::max(e, 0); power >= 0; --power) out += digitAt(power);
+    out += ',';
+    out += digitAt(-1);
+    out += digitAt(-2);
+    return out;
+}
+
+int32_t RoundToInteger(Extended value) {
+    if (!(std::fabs(value) < 9223372036854775808.0L)) throw EInvalidOp();
+    const Extended rounded = std::nearbyint(value);
+    if (rounded < -2147483648.0L || rounded > 2147483647.0L) throw EIntOverflow();
+    return static_cast<int32_t>(rounded);
+}
+
+}  // namespace miretan

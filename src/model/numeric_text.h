@@ -1,0 +1,32 @@
+#pragma once
+// Numbers live in cells as text. Integers are signed 32-bit; decimals are x87 extended
+// precision (64-bit significand) and use the decimal comma both ways.
+
+#include <cfloat>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace miretan {
+
+using Extended = long double;
+static_assert(LDBL_MANT_DIG == 64, "decimals must be x87 extended precision");
+
+// Optional blanks, one optional sign, then decimal digits or a hexadecimal number after
+// "$", "x", "X", "0x" or "0X" (a 32-bit pattern). Nothing may follow. EConvertError otherwise.
+int32_t ParseInteger(std::string_view text);
+
+// Blanks, sign, digits with an optional comma, optional exponent, blanks. The value is the
+// exact decimal rounded once to extended precision; a value beyond its range is rejected.
+Extended ParseDecimal(std::string_view text);
+
+std::string FormatInteger(int32_t value);
+
+// Fixed notation with two decimals: 18 significant digits first, then half away from zero at the
+// second decimal, at most 15 significant digits; from 10^15 on the exponent form ("1,5E20").
+std::string FormatDecimal(Extended value);
+
+// Nearest integer, halves to even. EIntOverflow beyond 32 bits, EInvalidOp beyond 64 bits.
+int32_t RoundToInteger(Extended value);
+
+}  // namespace miretan

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/plan_layout.h"
+#include "calc/run_steps.h"
 
 namespace miretan {
 
@@ -59,6 +60,36 @@ void PlanCalculation::LayoutPlanTable() {
     plan_.SetCell(0, state_.TotalTwentyOneRow + 2, "Общий доход лидера");
 }
 
-void PlanCalculation::RunCalculation() { LayoutPlanTable(); }
+void PlanCalculation::RunCalculation() {
+    LayoutPlanTable();
+    state_.GrowthMatrix = {};
+    state_.FirstLineGroupCount = 0;
+
+    RunContext run(plan_, settings_, inputs_, state_);
+    for (int month = 1; month <= inputs_.MonthCount(); ++month) {
+        if (month == 1) {
+            WriteStructureMonthOne(run);
+            WriteGroupTurnover(run, 1);
+            WritePersonalGroupTurnover(run, 1);
+            WriteMotivation(run, 1);
+            WriteDiscountMonthOne(run);
+        } else {
+            WriteStructureMonth(run, month);
+            WriteGroupTurnover(run, month);
+            WritePartnersTurnover(run, month);
+            WritePersonalGroupTurnover(run, month);
+            WriteMotivation(run, month);
+            WriteDiscount(run, month);
+            const int depth = inputs_.Depth();
+            ComputeLinePremium(run, month, StartPremiumRow(depth), 2, 1);
+            ComputeLinePremium(run, month, GroupPremiumRow(depth), 3, 2);
+            ComputeLinePremium(run, month, DepthPremiumRow(depth), 4, 3);
+            WriteLeaderBonus(run, month);
+        }
+        WriteExpenses(run, month);
+        run.WriteDecimal(month, state_.TotalTwentyOneRow + 2, ComputeIncome(run, month));
+    }
+    TrimEmptyBonusRows(run);
+}
 
 }  // namespace miretan

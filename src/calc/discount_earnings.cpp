@@ -1,0 +1,38 @@
+// The volume discount: the leader's own percent on his turnover, plus, for every earlier month,
+// the difference between this month's percent and that month's, once per registration.
+
+#include "calc/run_steps.h"
+#include "model/checked_arithmetic.h"
+
+namespace miretan {
+
+void WriteDiscountMonthOne(RunContext& run) {
+    const std::string& turnoverText = run.TurnoverText(1);
+    const Extended turnover = ParseDecimal(turnoverText);
+    const Extended percent = ParseDecimal(run.DiscountPercent(turnoverText));
+    run.WriteDecimal(1, DiscountRow(run.Depth()), Div(Mul(percent, turnover), 100));
+}
+
+Extended ComputeDiscountEarnings(RunContext& run, const std::string& turnoverText, int month) {
+    Extended sum = 0;
+    for (int k = 1; k < month; ++k) {
+        const std::string& earlierText = run.TurnoverText(k);
+        const Extended earlier = ParseDecimal(earlierText);
+        const Extended earlierPercent = ParseDecimal(run.DiscountPercent(earlierText));
+        const Extended percent = ParseDecimal(run.DiscountPercent(turnoverText));
+        const Extended registrations = run.RegistrationsAsDecimal();
+        sum = Add(sum, Mul(registrations, Mul(earlier, Sub(percent, earlierPercent))));
+    }
+    const Extended first = run.Turnover(1);
+    const Extended percent = ParseDecimal(run.DiscountPercent(turnoverText));
+    return Add(sum, Mul(first, percent));
+}
+
+void WriteDiscount(RunContext& run, int month) {
+    // A copy: the turnover cell is read while the discount row of the same table is written.
+    const std::string turnoverText = run.TurnoverText(month);
+    run.WriteDecimal(month, DiscountRow(run.Depth()),
+                     Div(ComputeDiscountEarnings(run, turnoverText, month), 100));
+}
+
+}  // namespace miretan

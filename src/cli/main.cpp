@@ -1,0 +1,93 @@
+// miretan-plan: the marketing plan from the command line, for people and scripts.
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "calc/plan_calculation.h"
+#include "calc/plan_layout.h"
+#include "cli/plan_options.h"
+#include "cli/table_output.h"
+#include "model/errors.h"
+#ifdef MIRETAN_WITH_EXPORT
+#include "export/workbook_export.h"
+#endif
+
+namespace {
+
+using namespace miretan;
+
+void Print(const CellTable& table, OutputFormat format) {
+    switch (format) {
+        case OutputFormat::Tsv:
+            std::cout << FormatTsv(table);
+            break;
+        case OutputFormat::Csv:
+            std::cout << FormatCsv(table);
+            break;
+        case OutputFormat::Table:
+            std::cout << FormatAligned(table);
+            break;
+    }
+    std::cout.flush();
+}
+
+int Run(const PlanOptions& options) {
+    SettingsTables settings;
+    FillSettingsDefaults(settings);
+    ApplyCellEdits(options.cells, settings);
+    CellTable plan = MakePlanTable();
+    const FixedRunInputs inputs(options.depth, options.months, options.motivation,
+                                options.newMode);
+    PlanCalculation calculation(plan, settings, inputs);
+    try {
+        calculation.RunCalculation();
+    } catch (const std::exception& error) {
+        Print(plan, options.format);
+        std::cerr << ErrorBoxText(error) << '\n';
+        return 1;
+    }
+    Print(plan, options.format);
+    if (options.xlsxPath) {
+#ifdef MIRETAN_WITH_EXPORT
+        try {
+            ExportTableToWorkbook(plan, *options.xlsxPath);
+        } catch (const std::exception& error) {
+            std::cerr << ErrorBoxText(error) << '\n';
+            return 1;
+        }
+#else
+        std::cerr << "This build of miretan-plan cannot write workbooks.\n";
+        return 1;
+#endif
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    PlanOptions options;
+    if (const auto error = ParsePlanOptions(args, options)) {
+        std::cerr << "miretan-plan: " << error->message << "\n\n" << kPlanUsage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << kPlanUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "miretan-plan " << MIRETAN_VERSION << '\n';
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& error) {
+        std::cerr << ErrorBoxText(error) << '\n';
+        return 1;
+    }
+}

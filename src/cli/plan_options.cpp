@@ -1,0 +1,166 @@
+#include "plan_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace miretan {
+
+const char* const kPlanUsage =
+    "usage: miretan-plan [--depth N] [--months N] [--new] [--motivation TEXT]\n"
+    "                    [--cell TABLE:COL:ROW=TEXT]... [--format table|tsv|csv]\n"
+    "                    [--xlsx FILE] [--help] [--version]\n"
+    "\n"
+    "Calculates the marketing plan month by month and prints the plan table.\n"
+    "\n"
+    "  --depth N         structure lines shown, 3 to 12 (default 3)\n"
+    "  --months N        months to project, 1 to 12 (default 12)\n"
+    "  --new             the \"New\" growth mode: line counts accumulate month by month\n"
+    "  --motivation TEXT motivation percent, decimal comma (default \"28,6\")\n"
+    "  --cell TABLE:COL:ROW=TEXT\n"
+    "                    sets a cell of a settings table before the run (column and row\n"
+    "                    from 0); TABLE is base, discount, premium, leader or extra;\n"
+    "                    repeatable, applied in order\n"
+    "  --format F        table (aligned, the default), tsv or csv\n"
+    "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
+    "\n"
+    "Exit status: 0 the run completed; 1 the run stopped on an error (the table as the run\n"
+    "left it is printed, the message is the last line on stderr) or the workbook could not\n"
+    "be written; 2 a bad command line.\n";
+
+namespace {
+
+bool ParseCount(std::string_view text, int& value) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::optional<SettingsTableId> TableNamed(std::string_view name) {
+    if (name == "base") return SettingsTableId::BaseValues;
+    if (name == "discount") return SettingsTableId::VolumeDiscount;
+    if (name == "premium") return SettingsTableId::Premium;
+    if (name == "leader") return SettingsTableId::LeaderBonus;
+    if (name == "extra") return SettingsTableId::ExtraBonus;
+    return std::nullopt;
+}
+
+std::optional<UsageError> ParseCellEdit(const std::string& spec, CellEdit& edit) {
+    const UsageError malformed{"malformed --cell '" + spec + "': expected TABLE:COL:ROW=TEXT"};
+    const size_t equals = spec.find('=');
+    if (equals == std::string::npos) return malformed;
+    const std::string_view address = std::string_view(spec).substr(0, equals);
+    const size_t first = address.find(':');
+    const size_t second = first == std::string_view::npos ? first : address.find(':', first + 1);
+    if (second == std::string_view::npos) return malformed;
+    const auto table = TableNamed(address.substr(0, first));
+    if (!table)
+        return UsageError{"unknown table in --cell '" + spec +
+                          "': expected base, discount, premium, leader or extra"};
+    if (!ParseCount(address.substr(first + 1, second - first - 1), edit.column) ||
+        !ParseCount(address.substr(second + 1), edit.row) || edit.column < 0 || edit.row < 0)
+        return malformed;
+    SettingsTables shapes;
+    const CellTable& shape = TableOf(shapes, *table);
+    if (edit.column >= shape.ColCount() || edit.row >= shape.RowCount())
+        return UsageError{"--cell '" + spec + "' lies outside its table of " +
+                          std::to_string(shape.ColCount()) + " columns and " +
+                          std::to_string(shape.RowCount()) + " rows"};
+    edit.table = *table;
+    edit.text = spec.substr(equals + 1);
+    return std::nullopt;
+}
+
+}  // namespace
+
+CellTable& TableOf(SettingsTables& tables, SettingsTableId id) {
+    switch (id) {
+        case SettingsTableId::BaseValues:
+            return tables.BaseValuesTable;
+        case SettingsTableId::VolumeDiscount:
+            return tables.VolumeDiscountTable;
+        case SettingsTableId::Premium:
+            return tables.PremiumTable;
+        case SettingsTableId::LeaderBonus:
+            return tables.LeaderBonusTable;
+        case SettingsTableId::ExtraBonus:
+            break;
+    }
+    return tables.ExtraBonusTable;
+}
+
+std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
+                                           PlanOptions& options) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (name.rfind("--", 0) == 0) {
+            const size_t equals = name.find('=');
+            if (equals != std::string::npos) {
+                inlineValue = name.substr(equals + 1);
+                name.resize(equals);
+            }
+        }
+        auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+        auto flag = [&]() { return !inlineValue; };
+
+        if (name == "--help" || name == "-h") {
+            if (!flag()) return UsageError{"--help takes no value"};
+            options.help = true;
+        } else if (name == "--version") {
+            if (!flag()) return UsageError{"--version takes no value"};
+            options.version = true;
+        } else if (name == "--new") {
+            if (!flag()) return UsageError{"--new takes no value"};
+            options.newMode = true;
+        } else if (name == "--depth" || name == "--months") {
+            const auto text = value();
+            const bool depth = name == "--depth";
+            const int low = depth ? 3 : 1;
+            int number = 0;
+            if (!text) return UsageError{name + " needs a number"};
+            if (!ParseCount(*text, number) || number < low || number > 12)
+                return UsageError{name + " must be a whole number from " + std::to_string(low) +
+                                  " to 12, not '" + *text + "'"};
+            (depth ? options.depth : options.months) = number;
+        } else if (name == "--motivation") {
+            const auto text = value();
+            if (!text) return UsageError{"--motivation needs a text"};
+            options.motivation = *text;
+        } else if (name == "--cell") {
+            const auto text = value();
+            if (!text) return UsageError{"--cell needs TABLE:COL:ROW=TEXT"};
+            CellEdit edit{};
+            if (auto error = ParseCellEdit(*text, edit)) return error;
+            options.cells.push_back(std::move(edit));
+        } else if (name == "--format") {
+            const auto text = value();
+            if (!text) return UsageError{"--format needs table, tsv or csv"};
+            if (*text == "table")
+                options.format = OutputFormat::Table;
+            else if (*text == "tsv")
+                options.format = OutputFormat::Tsv;
+            else if (*text == "csv")
+                options.format = OutputFormat::Csv;
+            else
+                return UsageError{"--format must be table, tsv or csv, not '" + *text + "'"};
+        } else if (name == "--xlsx") {
+            const auto text = value();
+            if (!text || text->empty()) return UsageError{"--xlsx needs a file name"};
+            options.xlsxPath = *text;
+        } else {
+            return UsageError{"unknown option '" + args[i] + "'"};
+        }
+    }
+    return std::nullopt;
+}
+
+void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables) {
+    for (const CellEdit& edit : edits)
+        TableOf(tables, edit.table).SetCell(edit.column, edit.row, edit.text);
+}
+
+}  // namespace miretan

@@ -1,0 +1,48 @@
+#pragma once
+// The plan command's options. Scripts rely on this interface: keep it stable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "settings/settings_tables.h"
+
+namespace miretan {
+
+enum class OutputFormat { Table, Tsv, Csv };
+
+struct CellEdit {
+    SettingsTableId table;
+    int column;
+    int row;
+    std::string text;
+};
+
+struct PlanOptions {
+    int depth = 3;
+    int months = 12;
+    bool newMode = false;
+    std::string motivation = "28,6";
+    std::vector<CellEdit> cells;
+    OutputFormat format = OutputFormat::Table;
+    std::optional<std::string> xlsxPath;
+    bool help = false;
+    bool version = false;
+};
+
+// A bad command line: the message says what is wrong.
+struct UsageError {
+    std::string message;
+};
+
+// Parses argv[1..]; returns UsageError for an unknown option, a missing or bad value.
+std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
+                                           PlanOptions& options);
+
+// Applies the --cell edits in order; each must address a cell inside its table.
+void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables);
+CellTable& TableOf(SettingsTables& tables, SettingsTableId id);
+
+extern const char* const kPlanUsage;
+
+}  // namespace miretan

@@ -1,0 +1,77 @@
+#include "model/cell_table.h"
+
+#include <gtest/gtest.h>
+
+#include "model/errors.h"
+
+namespace miretan {
+namespace {
+
+TEST(CellTable, NeverWrittenCellsAreEmptyInsideAndOutsideTheCounts) {
+    CellTable table(6, 5);
+    EXPECT_EQ(table.GetCell(0, 0), "");
+    EXPECT_EQ(table.GetCell(100, 200), "");
+}
+
+TEST(CellTable, TextsOutsideTheCountsSurviveAndShowAgain) {
+    CellTable table(6, 5);
+    table.SetCell(5, 11, "x");
+    EXPECT_EQ(table.RowCount(), 5);
+    table.SetRowCount(12);
+    EXPECT_EQ(table.GetCell(5, 11), "x");
+
+    CellTable plan(13, 31);
+    plan.SetCell(3, 30, "old");
+    plan.SetRowCount(30);
+    plan.SetRowCount(31);
+    EXPECT_EQ(plan.GetCell(3, 30), "old");
+}
+
+TEST(CellTable, WritingTheEmptyTextEqualsNeverWriting) {
+    CellTable table(3, 3);
+    table.SetCell(1, 1, "a");
+    table.SetCell(1, 1, "");
+    EXPECT_TRUE(table.GetCell(1, 1).empty());
+    table.SetCell(2, 2, " ");
+    EXPECT_EQ(table.GetCell(2, 2), " ");  // blanks are not empty
+}
+
+TEST(CellTable, CountsStayAtLeastOneAndLowerTheFixedCounts) {
+    CellTable table(5, 5, 1, 1);
+    table.SetRowCount(0);
+    EXPECT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.FixedRows(), 0);
+    table.SetColCount(-3);
+    EXPECT_EQ(table.ColCount(), 1);
+    EXPECT_EQ(table.FixedCols(), 0);
+
+    CellTable wide(4, 4, 3, 3);
+    wide.SetColCount(2);
+    EXPECT_EQ(wide.FixedCols(), 1);
+}
+
+TEST(CellTable, ReAddedColumnsAndRowsGetTheDefaultSizes) {
+    CellTable table(3, 3);
+    table.SetColWidth(2, 100);
+    table.SetRowHeight(2, 45);
+    table.SetColCount(2);
+    table.SetRowCount(2);
+    table.SetColCount(3);
+    table.SetRowCount(3);
+    EXPECT_EQ(table.ColWidth(2), CellTable::DefaultColWidth);
+    EXPECT_EQ(table.RowHeight(2), CellTable::DefaultRowHeight);
+}
+
+TEST(CellTable, SizesBeyondTheCountsAreRejected) {
+    CellTable table(3, 3);
+    EXPECT_THROW(table.SetColWidth(3, 10), EGridIndexError);
+    EXPECT_THROW(table.SetRowHeight(-1, 10), EGridIndexError);
+    try {
+        table.SetColWidth(5, 1);
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Grid index out of range");
+    }
+}
+
+}  // namespace
+}  // namespace miretan

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "cli/plan_options.h"
+#include "cli/table_output.h"
+
+namespace miretan {
+namespace {
+
+std::string Parse(std::vector<std::string> args, PlanOptions& options) {
+    const auto error = ParsePlanOptions(args, options);
+    return error ? error->message : "";
+}
+
+TEST(PlanOptions, DefaultsAndEveryOption) {
+    PlanOptions defaults;
+    EXPECT_EQ(Parse({}, defaults), "");
+    EXPECT_EQ(defaults.depth, 3);
+    EXPECT_EQ(defaults.months, 12);
+    EXPECT_EQ(defaults.motivation, "28,6");
+    EXPECT_FALSE(defaults.newMode);
+
+    PlanOptions o;
+    EXPECT_EQ(Parse({"--depth", "12", "--months=1", "--new", "--motivation", "", "--cell",
+                     "base:1:0=", "--cell", "leader:20:12=a=b", "--format", "tsv", "--xlsx",
+                     "out.xlsx"},
+                    o),
+              "");
+    EXPECT_EQ(o.depth, 12);
+    EXPECT_EQ(o.months, 1);
+    EXPECT_TRUE(o.newMode);
+    EXPECT_EQ(o.motivation, "");
+    ASSERT_EQ(o.cells.size(), 2u);
+    EXPECT_EQ(o.cells[0].text, "");
+    EXPECT_EQ(o.cells[1].table, SettingsTableId::LeaderBonus);
+    EXPECT_EQ(o.cells[1].column, 20);
+    EXPECT_EQ(o.cells[1].text, "a=b");
+    EXPECT_EQ(o.format, OutputFormat::Tsv);
+    EXPECT_EQ(o.xlsxPath, "out.xlsx");
+}
+
+TEST(PlanOptions, BadCommandLines) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--depth", "2"},        {"--depth", "13"},          {"--months", "0"},
+        {"--months", "1,5"},     {"--depth"},                {"--frobnicate"},
+        {"--cell", "base:1=2"},  {"--cell", "nope:1:0=2"},   {"--cell", "base:1:0"},
+        {"--cell", "base:2:0=x"}, {"--cell", "leader:1:13=x"}, {"--cell", "base:-1:0=x"},
+        {"--format", "xml"},     {"--new=yes"},              {"depth"},
+    };
+    for (const auto& args : cases) {
+        PlanOptions o;
+        EXPECT_NE(Parse(args, o), "") << args[0];
+    }
+}
+
+TEST(TableOutput, FormatsTheVisibleCellsOnly) {
+    CellTable t(2, 2);
+    t.SetCell(0, 0, "Месяц");
+    t.SetCell(1, 0, "1");
+    t.SetCell(0, 1, "ОС");
+    t.SetCell(1, 1, "4,32");
+    t.SetCell(2, 2, "hidden");
+    EXPECT_EQ(FormatTsv(t), "Месяц\t1\nОС\t4,32\n");
+    EXPECT_EQ(FormatCsv(t), "Месяц,1\r\nОС,\"4,32\"\r\n");
+    EXPECT_EQ(FormatAligned(t), "Месяц     1\nОС     4,32\n");
+
+    CellTable q(1, 1);
+    q.SetCell(0, 0, "a\"b");
+    EXPECT_EQ(FormatCsv(q), "\"a\"\"b\"\r\n");
+}
+
+}  // namespace
+}  // namespace miretan

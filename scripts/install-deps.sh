@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need, from Debian 12's own packages.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkgconf git
+  qt6-base-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev
+  python3 python3-openpyxl python3-mpmath fonts-dejavu-core
+)
+[ "${1:-}" = "--ci" ] && packages+=(clang libclang-rt-14-dev xvfb xauth)
+
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+fi

@@ -205,8 +205,11 @@ std::string FormatDecimal(Extended value) {
 }
 
 int32_t RoundToInteger(Extended value) {
-    if (!(std::fabs(value) < 9223372036854775808.0L)) throw EInvalidOp();
+    // Beyond the 64-bit integers the hardware rounding itself fails; beyond 32 bits the
+    // result would wrap.
     const Extended rounded = std::nearbyint(value);
+    if (!(rounded >= -9223372036854775808.0L && rounded < 9223372036854775808.0L))
+        throw EInvalidOp();
     if (rounded < -2147483648.0L || rounded > 2147483647.0L) throw EIntOverflow();
     return static_cast<int32_t>(rounded);
 }

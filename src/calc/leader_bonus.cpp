@@ -12,7 +12,9 @@ constexpr Extended kQualifyingTurnover = 6000;
 constexpr int kLeaderBonusLines = 12;
 constexpr int kLeaderBonusGroups = 20;
 
-int BonusLineRow(const RunState& state, int line) { return state.BonusHeaderRow + line; }
+int BonusLineRow(const RunState& state, int line) {
+    return state.BonusHeaderRow + line;
+}
 }  // namespace
 
 int FindQualifyingMonth(RunContext& run, int month) {
@@ -29,10 +31,10 @@ int FindQualifyingMonth(RunContext& run, int month) {
 void UpdateBonusLines(RunContext& run, int month) {
     RunState& state = run.State();
     const Extended turnover = run.Turnover(month);
-    const int32_t multiplier = state.FirstLineGroupCount == 0
-                                   ? run.RegistrationsAsInteger()
-                                   : run.ReadInteger(state.FirstLineGroupCount + 1,
-                                                     kPartnerRegistrationsRow);
+    const int32_t multiplier =
+        state.FirstLineGroupCount == 0
+            ? run.RegistrationsAsInteger()
+            : run.ReadInteger(state.FirstLineGroupCount + 1, kPartnerRegistrationsRow);
     const int32_t threshold = MulInt(multiplier, state.QualifiedGroupTurnover);
     if (turnover >= threshold) ++state.FirstLineGroupCount;
 

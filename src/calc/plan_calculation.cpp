@@ -38,7 +38,8 @@ void PlanCalculation::LayoutPlanTable() {
     plan_.SetCell(0, kPartnerRegistrationsRow, "Регистрации БП");
     plan_.SetCell(0, kStructureSizeRow, "Численность структуры (1-" + std::to_string(depth) + ")");
     for (int line = 1; line <= depth; ++line)
-        plan_.SetCell(0, LineCountRow(line), "Колличество структур (" + std::to_string(line) + " л.)");
+        plan_.SetCell(0, LineCountRow(line),
+                      "Колличество структур (" + std::to_string(line) + " л.)");
 
     plan_.SetCell(0, GroupTurnoverRow(depth), "Групповой оборот");
     plan_.SetCell(0, PersonalTurnoverBpRow(depth), "Личный оборот БП");

@@ -35,8 +35,12 @@ public:
     int32_t ReadInteger(int column, int row) const { return ParseInteger(Cell(column, row)); }
     Extended ReadDecimal(int column, int row) const { return ParseDecimal(Cell(column, row)); }
     void Write(int column, int row, std::string_view text) { plan_.SetCell(column, row, text); }
-    void WriteInteger(int column, int row, int32_t value) { Write(column, row, FormatInteger(value)); }
-    void WriteDecimal(int column, int row, Extended value) { Write(column, row, FormatDecimal(value)); }
+    void WriteInteger(int column, int row, int32_t value) {
+        Write(column, row, FormatInteger(value));
+    }
+    void WriteDecimal(int column, int row, Extended value) {
+        Write(column, row, FormatDecimal(value));
+    }
 
     const CellTable& Plan() const { return plan_; }
     CellTable& Plan() { return plan_; }

@@ -39,8 +39,7 @@ int Run(const PlanOptions& options) {
     FillSettingsDefaults(settings);
     ApplyCellEdits(options.cells, settings);
     CellTable plan = MakePlanTable();
-    const FixedRunInputs inputs(options.depth, options.months, options.motivation,
-                                options.newMode);
+    const FixedRunInputs inputs(options.depth, options.months, options.motivation, options.newMode);
     PlanCalculation calculation(plan, settings, inputs);
     try {
         calculation.RunCalculation();

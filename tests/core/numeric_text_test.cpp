@@ -34,20 +34,31 @@ struct IntegerCase {
 
 TEST(ParseInteger, AcceptsDecimalAndHexadecimalForms) {
     const IntegerCase cases[] = {
-        {"2", 2},           {"+7", 7},   {"-0", 0},
-        {"$1F", 31},        {"x1f", 31}, {"X10", 16},
-        {"0x10", 16},       {"0XfF", 255}, {"   2", 2},
-        {"007", 7},         {"0", 0},    {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN}, {"$FFFFFFFF", -1}, {"-$1F", -31},
-        {"$000000001", 1},  {"-$80000000", INT32_MIN},
+        {"2", 2},
+        {"+7", 7},
+        {"-0", 0},
+        {"$1F", 31},
+        {"x1f", 31},
+        {"X10", 16},
+        {"0x10", 16},
+        {"0XfF", 255},
+        {"   2", 2},
+        {"007", 7},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"$FFFFFFFF", -1},
+        {"-$1F", -31},
+        {"$000000001", 1},
+        {"-$80000000", INT32_MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
 }
 
 TEST(ParseInteger, RejectsEverythingElseQuotingTheWholeText) {
-    const char* cases[] = {"2147483648", "-2147483649", "2,0", "2 ",  "",    "   ", "-",
-                           "+-1",        "--1",         "$",   "0x",  "$1G", "$100000000",
-                           "\t2",        "1e3",         "x",   "0$1", "１"};
+    const char* cases[] = {"2147483648", "-2147483649", "2,0", "2 ", "",    "   ",
+                           "-",          "+-1",         "--1", "$",  "0x",  "$1G",
+                           "$100000000", "\t2",         "1e3", "x",  "0$1", "１"};
     for (const char* text : cases)
         EXPECT_EQ(MessageOf([&] { ParseInteger(text); }), IntegerMessage(text)) << text;
 }
@@ -59,10 +70,11 @@ struct DecimalCase {
 
 TEST(ParseDecimal, AcceptsTheCommaFormWithExponentAndBlanks) {
     const DecimalCase cases[] = {
-        {"24,00", 24},      {" 12,5 ", 12.5L}, {"10000000000", 1e10L}, {"1E3", 1000},
-        {"-,5", -0.5L},     {",", 0},          {"5,", 5},              {"1e", 1},
-        {"2E+2", 200},      {"25e-1", 2.5L},   {"+3", 3},              {"0,125", 0.125L},
-        {"1E-5000", 0},     {"007,50", 7.5L},
+        {"24,00", 24},   {" 12,5 ", 12.5L}, {"10000000000", 1e10L},
+        {"1E3", 1000},   {"-,5", -0.5L},    {",", 0},
+        {"5,", 5},       {"1e", 1},         {"2E+2", 200},
+        {"25e-1", 2.5L}, {"+3", 3},         {"0,125", 0.125L},
+        {"1E-5000", 0},  {"007,50", 7.5L},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
 }
@@ -75,8 +87,8 @@ TEST(ParseDecimal, RoundsTheExactValueOnce) {
 }
 
 TEST(ParseDecimal, RejectsMalformedAndOutOfRangeTexts) {
-    const char* cases[] = {"1.5", "", "   ", "-", "1 000", "1,2,3", "e5", "1E5000",
-                           "1,2E4932", "abc", "2,5x", "- 1", "++1", "$10", "0x10"};
+    const char* cases[] = {"1.5",      "",    "   ",  "-",   "1 000", "1,2,3", "e5",  "1E5000",
+                           "1,2E4932", "abc", "2,5x", "- 1", "++1",   "$10",   "0x10"};
     for (const char* text : cases)
         EXPECT_EQ(MessageOf([&] { ParseDecimal(text); }), DecimalMessage(text)) << text;
 }

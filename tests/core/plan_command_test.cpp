@@ -20,11 +20,11 @@ TEST(PlanOptions, DefaultsAndEveryOption) {
     EXPECT_FALSE(defaults.newMode);
 
     PlanOptions o;
-    EXPECT_EQ(Parse({"--depth", "12", "--months=1", "--new", "--motivation", "", "--cell",
-                     "base:1:0=", "--cell", "leader:20:12=a=b", "--format", "tsv", "--xlsx",
-                     "out.xlsx"},
-                    o),
-              "");
+    EXPECT_EQ(
+        Parse({"--depth", "12", "--months=1", "--new", "--motivation", "", "--cell",
+               "base:1:0=", "--cell", "leader:20:12=a=b", "--format", "tsv", "--xlsx", "out.xlsx"},
+              o),
+        "");
     EXPECT_EQ(o.depth, 12);
     EXPECT_EQ(o.months, 1);
     EXPECT_TRUE(o.newMode);
@@ -40,11 +40,21 @@ TEST(PlanOptions, DefaultsAndEveryOption) {
 
 TEST(PlanOptions, BadCommandLines) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--depth", "2"},        {"--depth", "13"},          {"--months", "0"},
-        {"--months", "1,5"},     {"--depth"},                {"--frobnicate"},
-        {"--cell", "base:1=2"},  {"--cell", "nope:1:0=2"},   {"--cell", "base:1:0"},
-        {"--cell", "base:2:0=x"}, {"--cell", "leader:1:13=x"}, {"--cell", "base:-1:0=x"},
-        {"--format", "xml"},     {"--new=yes"},              {"depth"},
+        {"--depth", "2"},
+        {"--depth", "13"},
+        {"--months", "0"},
+        {"--months", "1,5"},
+        {"--depth"},
+        {"--frobnicate"},
+        {"--cell", "base:1=2"},
+        {"--cell", "nope:1:0=2"},
+        {"--cell", "base:1:0"},
+        {"--cell", "base:2:0=x"},
+        {"--cell", "leader:1:13=x"},
+        {"--cell", "base:-1:0=x"},
+        {"--format", "xml"},
+        {"--new=yes"},
+        {"depth"},
     };
     for (const auto& args : cases) {
         PlanOptions o;

@@ -88,8 +88,11 @@ TEST(PlanRun, RowCountsAfterTrimming) {
         bool newMode;
         int rows;
     };
-    const Case cases[] = {{3, 12, false, 23}, {3, 12, true, 25}, {3, 6, false, 18},
-                          {3, 1, false, 15},  {12, 1, false, 24}};
+    const Case cases[] = {{3, 12, false, 23},
+                          {3, 12, true, 25},
+                          {3, 6, false, 18},
+                          {3, 1, false, 15},
+                          {12, 1, false, 24}};
     for (const Case& c : cases) {
         PlanRun p(c.depth, c.months, c.newMode);
         p.Run();
@@ -139,8 +142,7 @@ TEST(PlanRun, EditsTakeEffectAndExtraBonusesChangeNothing) {
     PlanRun extra(3, 12);
     for (int r = 0; r < 4; ++r) extra.settings.ExtraBonusTable.SetCell(1, r, "не число");
     extra.Run();
-    for (int r = 0; r < reference.plan.RowCount(); ++r)
-        EXPECT_EQ(extra.Row(r), reference.Row(r));
+    for (int r = 0; r < reference.plan.RowCount(); ++r) EXPECT_EQ(extra.Row(r), reference.Row(r));
 
     PlanRun start(3, 2);
     start.settings.BaseValuesTable.SetCell(1, 1, "25");

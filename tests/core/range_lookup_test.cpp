@@ -16,15 +16,14 @@ protected:
 
 TEST_F(Lookups, DiscountPercentByTurnover) {
     const std::pair<const char*, const char*> cases[] = {
-        {"49,99", "0"},   {"50,00", "4"},     {"190,00", "4"},   {"195,00", "0"},
-        {"200,00", "6"},  {"599,50", "0"},    {"600", "10"},     {"999,00", "10"},
-        {"1000", "12,5"}, {"1899,5", "0"},    {"1900", "14"},    {"3299,00", "14"},
-        {"3300", "19"},   {"5999,00", "19"},  {"5999,50", "0"},  {"6000,00", "21"},
+        {"49,99", "0"},    {"50,00", "4"},        {"190,00", "4"},         {"195,00", "0"},
+        {"200,00", "6"},   {"599,50", "0"},       {"600", "10"},           {"999,00", "10"},
+        {"1000", "12,5"},  {"1899,5", "0"},       {"1900", "14"},          {"3299,00", "14"},
+        {"3300", "19"},    {"5999,00", "19"},     {"5999,50", "0"},        {"6000,00", "21"},
         {"9924,00", "21"}, {"10000000000", "21"}, {"10000000000,01", "0"}, {"-5", "0"},
     };
     for (const auto& [turnover, percent] : cases)
-        EXPECT_EQ(LookupDiscountPercent(tables.VolumeDiscountTable, turnover), percent)
-            << turnover;
+        EXPECT_EQ(LookupDiscountPercent(tables.VolumeDiscountTable, turnover), percent) << turnover;
 }
 
 TEST_F(Lookups, OverlappingRangesLastRowWins) {
@@ -39,9 +38,9 @@ TEST_F(Lookups, PremiumPercentByDiscount) {
         int column;
         const char* result;
     };
-    const Case cases[] = {{"6", 2, "2"},   {"6,0", 2, "2"},  {"6", 3, "0"},    {"10", 2, "4"},
-                          {"12,5", 3, "2"}, {"12,6", 3, "0"}, {"14", 3, "3"},   {"19", 4, "2"},
-                          {"21", 4, "2"},  {"20", 3, "3"},   {"0", 2, "0"},    {"4", 2, "0"}};
+    const Case cases[] = {{"6", 2, "2"},    {"6,0", 2, "2"},  {"6", 3, "0"},  {"10", 2, "4"},
+                          {"12,5", 3, "2"}, {"12,6", 3, "0"}, {"14", 3, "3"}, {"19", 4, "2"},
+                          {"21", 4, "2"},   {"20", 3, "3"},   {"0", 2, "0"},  {"4", 2, "0"}};
     for (const Case& c : cases)
         EXPECT_EQ(LookupPremiumPercent(tables.PremiumTable, c.percent, c.column), c.result)
             << c.percent << " column " << c.column;

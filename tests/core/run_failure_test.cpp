@@ -33,8 +33,8 @@ TEST(RunFailure, EachBaseValueStopsAtItsFirstRead) {
         {0, "2 ", "'2 ' is not a valid integer value", LineCountRow(1), GroupTurnoverRow(3)},
         {1, "24.00", "'24.00' is not a valid floating point value", LineCountRow(1),
          GroupTurnoverRow(3)},
-        {2, "шестьдесят", "'шестьдесят' is not a valid floating point value",
-         GroupTurnoverRow(3), PersonalGroupTurnoverRow(3)},
+        {2, "шестьдесят", "'шестьдесят' is not a valid floating point value", GroupTurnoverRow(3),
+         PersonalGroupTurnoverRow(3)},
     };
     for (const Case& c : cases) {
         PlanRun p(3, 12);
@@ -91,9 +91,9 @@ TEST(RunFailure, ExtendedRangeAndRoundingFailures) {
         const char* message;
     };
     const Case cases[] = {
-        {1, "1E4931", "Floating point overflow"},              // motivation of month 1
-        {1, "1E4930", "Invalid floating point operation"},     // Q far beyond any integer
-        {2, "3000000000", "Integer overflow"},                 // Q beyond 32 bits
+        {1, "1E4931", "Floating point overflow"},           // motivation of month 1
+        {1, "1E4930", "Invalid floating point operation"},  // Q far beyond any integer
+        {2, "3000000000", "Integer overflow"},              // Q beyond 32 bits
     };
     for (const Case& c : cases) {
         PlanRun p(3, 12);

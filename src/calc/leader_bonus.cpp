@@ -12,9 +12,7 @@ constexpr Extended kQualifyingTurnover = 6000;
 constexpr int kLeaderBonusLines = 12;
 constexpr int kLeaderBonusGroups = 20;
 
-int BonusLineRow(const RunState& state, int line) {
-    return state.BonusHeaderRow + line;
-}
+int BonusLineRow(const RunState& state, int line) { return state.BonusHeaderRow + line; }
 }  // namespace
 
 int FindQualifyingMonth(RunContext& run, int month) {

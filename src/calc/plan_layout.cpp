@@ -2,8 +2,6 @@
 
 namespace miretan {
 
-CellTable MakePlanTable() {
-    return CellTable(2, 2, 1, 1, false);
-}
+CellTable MakePlanTable() { return CellTable(2, 2, 1, 1, false); }
 
 }  // namespace miretan

@@ -16,18 +16,10 @@ inline Extended Finite(Extended value) {
     return value;
 }
 
-inline Extended Add(Extended a, Extended b) {
-    return Finite(a + b);
-}
-inline Extended Sub(Extended a, Extended b) {
-    return Finite(a - b);
-}
-inline Extended Mul(Extended a, Extended b) {
-    return Finite(a * b);
-}
-inline Extended Div(Extended a, Extended b) {
-    return Finite(a / b);
-}
+inline Extended Add(Extended a, Extended b) { return Finite(a + b); }
+inline Extended Sub(Extended a, Extended b) { return Finite(a - b); }
+inline Extended Mul(Extended a, Extended b) { return Finite(a * b); }
+inline Extended Div(Extended a, Extended b) { return Finite(a / b); }
 
 inline int32_t AddInt(int32_t a, int32_t b) {
     int32_t sum;

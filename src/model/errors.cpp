@@ -9,8 +9,6 @@ std::string ErrorBoxText(std::string_view message) {
     return text;
 }
 
-std::string ErrorBoxText(const std::exception& error) {
-    return ErrorBoxText(error.what());
-}
+std::string ErrorBoxText(const std::exception& error) { return ErrorBoxText(error.what()); }
 
 }  // namespace miretan

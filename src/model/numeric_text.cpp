@@ -14,9 +14,7 @@ namespace miretan {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -136,9 +134,7 @@ Extended ParseDecimal(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string FormatInteger(int32_t value) {
-    return std::to_string(value);
-}
+std::string FormatInteger(int32_t value) { return std::to_string(value); }
 
 std::string FormatDecimal(Extended value) {
     const bool negative = std::signbit(value);

@@ -1,0 +1,159 @@
+#include "export/archive_check.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <vector>
+
+namespace miretan::exporting {
+namespace {
+
+constexpr uint32_t EndSignature = 0x06054b50;
+constexpr uint32_t CentralSignature = 0x02014b50;
+constexpr uint32_t LocalSignature = 0x04034b50;
+constexpr size_t EndSize = 22;
+constexpr size_t CentralSize = 46;
+constexpr size_t LocalSize = 30;
+
+const char* const RequiredParts[] = {"[Content_Types].xml", "_rels/.rels",
+                                     "xl/workbook.xml",     "xl/_rels/workbook.xml.rels",
+                                     "xl/styles.xml",       "xl/worksheets/sheet1.xml"};
+
+class Reader {
+public:
+    explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+
+    bool Has(size_t offset, size_t size) const {
+        return offset <= bytes_.size() && size <= bytes_.size() - offset;
+    }
+    uint32_t U16(size_t offset) const { return bytes_[offset] | bytes_[offset + 1] << 8; }
+    uint32_t U32(size_t offset) const { return U16(offset) | U16(offset + 2) << 16; }
+    std::span<const unsigned char> Bytes(size_t offset, size_t size) const {
+        return bytes_.subspan(offset, size);
+    }
+    size_t Size() const { return bytes_.size(); }
+
+private:
+    std::span<const unsigned char> bytes_;
+};
+
+// Raw deflate data that must unpack to exactly `size` bytes (size > 0).
+std::optional<std::vector<unsigned char>> Inflate(std::span<const unsigned char> packed,
+                                                  size_t size) {
+    std::vector<unsigned char> out(size);
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return std::nullopt;
+    stream.next_in = const_cast<unsigned char*>(packed.data());
+    stream.avail_in = static_cast<uInt>(packed.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(size);
+    // Z_STREAM_END only when the data ends exactly where the directory says it does.
+    const int result = inflate(&stream, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && stream.total_out == size;
+    inflateEnd(&stream);
+    if (!whole) return std::nullopt;
+    return out;
+}
+
+// A complete XML part ends with the closing tag of the element it opens with.
+bool XmlComplete(std::string_view xml) {
+    size_t pos = 0;
+    while (true) {
+        pos = xml.find('<', pos);
+        if (pos == std::string_view::npos || pos + 1 >= xml.size()) return false;
+        if (xml[pos + 1] != '?' && xml[pos + 1] != '!') break;
+        pos = xml.find('>', pos);
+        if (pos == std::string_view::npos) return false;
+    }
+    const size_t nameEnd = xml.find_first_of(" \t\r\n/>", pos + 1);
+    if (nameEnd == std::string_view::npos) return false;
+    const std::string closing = "</" + std::string(xml.substr(pos + 1, nameEnd - pos - 1)) + ">";
+    const size_t last = xml.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos) return false;
+    const std::string_view body = xml.substr(0, last + 1);
+    return body.ends_with(closing) || (xml.compare(nameEnd, 2, "/>") == 0 && body.ends_with("/>"));
+}
+
+bool IsXmlName(std::string_view name) { return name.ends_with(".xml") || name.ends_with(".rels"); }
+
+}  // namespace
+
+std::string FindWorkbookProblem(std::span<const unsigned char> bytes) {
+    const Reader in(bytes);
+    if (in.Size() < EndSize) return "файл обрезан";
+
+    // The end record sits last, before a comment of at most 65535 bytes.
+    std::optional<size_t> end;
+    const size_t lowest = in.Size() > EndSize + 0xffff ? in.Size() - EndSize - 0xffff : 0;
+    for (size_t at = in.Size() - EndSize + 1; at-- > lowest;) {
+        if (in.U32(at) == EndSignature && at + EndSize + in.U16(at + 20) == in.Size()) {
+            end = at;
+            break;
+        }
+    }
+    if (!end) return "нет конца архива";
+    const size_t entries = in.U16(*end + 10);
+    const size_t dirSize = in.U32(*end + 12);
+    const size_t dirOffset = in.U32(*end + 16);
+    if (in.U16(*end + 4) != 0 || in.U16(*end + 6) != 0 || in.U16(*end + 8) != entries ||
+        dirOffset > *end || dirSize != *end - dirOffset)
+        return "оглавление архива повреждено";
+
+    std::set<std::string, std::less<>> names;
+    size_t at = dirOffset;
+    for (size_t i = 0; i < entries; ++i) {
+        if (!in.Has(at, CentralSize) || in.U32(at) != CentralSignature)
+            return "оглавление архива повреждено";
+        const uint32_t flags = in.U16(at + 8);
+        const uint32_t method = in.U16(at + 10);
+        const uint32_t crc = in.U32(at + 16);
+        const size_t packedSize = in.U32(at + 20);
+        const size_t size = in.U32(at + 24);
+        const size_t nameLength = in.U16(at + 28);
+        const size_t extraLength = in.U16(at + 30) + in.U16(at + 32);  // extra and comment
+        const size_t local = in.U32(at + 42);
+        if (!in.Has(at + CentralSize, nameLength + extraLength))
+            return "оглавление архива повреждено";
+        const auto rawName = in.Bytes(at + CentralSize, nameLength);
+        const std::string name(rawName.begin(), rawName.end());
+        at += CentralSize + nameLength + extraLength;
+
+        if (flags & 1) return "часть " + name + " зашифрована";
+        if (size == 0) return "часть " + name + " пуста";
+        if (!in.Has(local, LocalSize) || in.U32(local) != LocalSignature ||
+            in.U16(local + 26) != nameLength ||
+            !std::ranges::equal(in.Bytes(local + LocalSize, nameLength), rawName))
+            return "часть " + name + " не найдена в архиве";
+        const size_t data = local + LocalSize + nameLength + in.U16(local + 28);
+        if (!in.Has(data, packedSize) || data + packedSize > dirOffset)
+            return "часть " + name + " обрезана";
+        const auto packed = in.Bytes(data, packedSize);
+
+        std::vector<unsigned char> content;
+        if (method == 0 && packedSize == size) {
+            content.assign(packed.begin(), packed.end());
+        } else if (method == Z_DEFLATED) {
+            auto inflated = Inflate(packed, size);
+            if (!inflated) return "часть " + name + " повреждена";
+            content = std::move(*inflated);
+        } else {
+            return "часть " + name + " записана неизвестным способом";
+        }
+        if (crc32(0, content.data(), static_cast<uInt>(content.size())) != crc)
+            return "часть " + name + " повреждена";
+        if (IsXmlName(name) &&
+            !XmlComplete({reinterpret_cast<const char*>(content.data()), content.size()}))
+            return "часть " + name + " обрезана";
+        names.insert(name);
+    }
+    if (at != *end) return "оглавление архива повреждено";
+    for (const char* part : RequiredParts)
+        if (!names.contains(part)) return std::string("нет части ") + part;
+    return {};
+}
+
+}  // namespace miretan::exporting

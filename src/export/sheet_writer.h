@@ -1,0 +1,15 @@
+#pragma once
+// The workbook's content, written with libxlsxwriter. It touches no file but `path` and the
+// short-lived part files it keeps in `partsFolder` (unlinked as soon as they are opened).
+
+#include <string>
+
+#include "model/cell_table.h"
+
+namespace miretan::exporting {
+
+// Throws ExportCause when libxlsxwriter reports a failure. Its success alone does not prove
+// the file complete: with its part folder full it still reports success.
+void WriteWorkbook(const CellTable& table, const std::string& path, const std::string& partsFolder);
+
+}  // namespace miretan::exporting

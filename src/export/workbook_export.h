@@ -1,0 +1,27 @@
+#pragma once
+// The workbook export: one table in, one .xlsx file out. The first sheet "МП" holds every cell
+// text of the table as text, at row r + 1 and column c + 1; columns A to EE carry the text format
+// "@", column A is 30 wide and bold, the other columns of the table 15, and A1 to M1 are bold.
+//
+// Nothing is lost: the workbook is written to a temporary file beside the target, read back and
+// checked, synced and only then renamed over the target. A failed export leaves an existing
+// file as it was and no temporary file behind.
+
+#include <stdexcept>
+#include <string>
+
+#include "model/cell_table.h"
+
+namespace miretan {
+
+// A workbook that could not be saved. The message names the file and the cause, for the
+// error box (without its closing full stop, which ErrorBoxText adds).
+class EExportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the table only. Replaces an existing file without asking; throws EExportError.
+void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath);
+
+}  // namespace miretan

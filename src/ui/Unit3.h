@@ -1,0 +1,42 @@
+#pragma once
+// The About window: credits, contact lines and the download link of the plan document. It is
+// created hidden at start-up, shown modally by the main window and hidden again when closed;
+// the link label keeps its hover size between showings.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace miretan {
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kLinkPoints = 8;
+    static constexpr int kLinkHoverPoints = 9;
+
+    explicit TForm3(QWidget* parent = nullptr);
+
+    void FormCreate();
+    void Label1MouseMove();
+    void FormMouseMove();
+    void Label1Click();
+
+protected:
+    virtual void OpenAddress(const QString& address);
+
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetLinkLook(int points);
+
+    QTextEdit* RichEdit1;
+    QLabel* Label1;
+    QPushButton* BitBtn1;
+};
+
+}  // namespace miretan

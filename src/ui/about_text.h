@@ -1,0 +1,10 @@
+#pragma once
+// The nine lines of the About window.
+
+#include <QStringList>
+
+namespace miretan {
+
+QStringList AboutLines();
+
+}  // namespace miretan

@@ -1,0 +1,81 @@
+#include "cell_delegate.h"
+
+#include <QLineEdit>
+#include <QPainter>
+
+#include "cell_table_model.h"
+
+namespace miretan {
+
+CellDelegate::CellDelegate(DrawCellHandler handler, QObject* parent)
+    : QStyledItemDelegate(parent), handler_(handler) {}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    const bool fixed = index.data(CellTableModel::FixedCellRole).toBool();
+    const bool selected = !fixed && (option.state & QStyle::State_Selected);
+    const QPalette& palette = option.palette;
+    CellColours colours;
+    if (fixed) {
+        colours = {palette.color(QPalette::Button), palette.color(QPalette::ButtonText)};
+    } else if (selected) {
+        colours = {palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
+    } else {
+        colours = {palette.color(QPalette::Base), palette.color(QPalette::Text)};
+    }
+
+    const QRect cell = option.rect;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    painter->save();
+    painter->setFont(option.font);
+    DrawCellText(*painter, cell, text, CellDrawing::Default, colours);
+    if (handler_) handler_(*painter, index.column(), index.row(), cell, text, colours);
+
+    if (fixed) {
+        // Raised edge inside the grid lines, which the view draws on the right and bottom.
+        const QRect edge = cell.adjusted(0, 0, -1, -1);
+        painter->setPen(palette.color(QPalette::Light));
+        painter->drawLine(edge.topLeft(), edge.topRight());
+        painter->drawLine(edge.topLeft(), edge.bottomLeft());
+        painter->setPen(palette.color(QPalette::Mid));
+        painter->drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter->drawLine(edge.topRight(), edge.bottomRight());
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QPen focus(colours.text, 1, Qt::DotLine);
+        painter->setPen(focus);
+        painter->drawRect(cell.adjusted(1, 1, -2, -2));
+    }
+    painter->restore();
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& /*index*/) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setFont(option.font);
+    editor->setTextMargins(1, 0, 0, 0);
+    // Every keystroke reaches the cell, so a run started mid-edit reads what is on screen.
+    connect(editor, &QLineEdit::textEdited, this,
+            [this, editor] { emit const_cast<CellDelegate*>(this)->commitData(editor); });
+    return editor;
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = static_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    // The view hands every stored change back; resetting equal text would move the caret.
+    if (line->text() != text) line->setText(text);
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const {
+    model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+}
+
+void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex& /*index*/) const {
+    editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace miretan

@@ -1,0 +1,71 @@
+#include "cell_drawing.h"
+
+#include <QTextLayout>
+
+namespace miretan {
+
+namespace {
+
+// Lines broken at word boundaries to the cell's width, each centred, from the top edge; the
+// painter's clip cuts off what does not fit below.
+void DrawWrapped(QPainter& painter, const QRect& cell, const QString& text) {
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(cell.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    layout.draw(&painter, cell.topLeft());
+}
+
+void Redraw(QPainter& painter, CellDrawing drawing, const QRect& cell, const QString& text,
+            const CellColours& colours) {
+    if (drawing != CellDrawing::Default) DrawCellText(painter, cell, text, drawing, colours);
+}
+
+}  // namespace
+
+void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, CellDrawing drawing,
+                  const CellColours& colours) {
+    painter.save();
+    painter.setClipRect(cell, Qt::IntersectClip);
+    painter.fillRect(cell, colours.background);
+    painter.setPen(colours.text);
+    switch (drawing) {
+        case CellDrawing::Default:
+            painter.drawText(cell.adjusted(2, 2, 0, 0),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+            break;
+        case CellDrawing::Centred:
+            painter.drawText(cell.adjusted(0, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                             text);
+            break;
+        case CellDrawing::Wrapped:
+            DrawWrapped(painter, cell, text);
+            break;
+    }
+    painter.restore();
+}
+
+void StringGrid2DrawCell(QPainter& painter, int column, int row, const QRect& cell,
+                         const QString& text, const CellColours& colours) {
+    Redraw(painter, DrawingOf(SettingsTableId::VolumeDiscount, column, row), cell, text, colours);
+}
+
+void l(QPainter& painter, int column, int row, const QRect& cell, const QString& text,
+       const CellColours& colours) {
+    Redraw(painter, DrawingOf(SettingsTableId::Premium, column, row), cell, text, colours);
+}
+
+void StringGrid5DrawCell(QPainter& painter, int column, int row, const QRect& cell,
+                         const QString& text, const CellColours& colours) {
+    Redraw(painter, DrawingOf(SettingsTableId::LeaderBonus, column, row), cell, text, colours);
+}
+
+}  // namespace miretan

@@ -1,0 +1,33 @@
+#pragma once
+// How a grid cell's text is drawn. The grid paints every cell the default way; a table with a
+// drawing handler has its handler repaint the cell over that, as DrawingOf says for the cell.
+
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include "settings/settings_tables.h"
+
+namespace miretan {
+
+struct CellColours {
+    QColor background;
+    QColor text;
+};
+
+// Fills the cell and draws its text in one of the three ways.
+void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, CellDrawing drawing,
+                  const CellColours& colours);
+
+// The drawing handlers of the three scale tables. Each repaints the cells its table draws
+// centred or wrapped and leaves the others as the grid drew them.
+using DrawCellHandler = void (*)(QPainter& painter, int column, int row, const QRect& cell,
+                                 const QString& text, const CellColours& colours);
+void StringGrid2DrawCell(QPainter& painter, int column, int row, const QRect& cell,
+                         const QString& text, const CellColours& colours);
+void l(QPainter& painter, int column, int row, const QRect& cell, const QString& text,
+       const CellColours& colours);  // the premium table's handler
+void StringGrid5DrawCell(QPainter& painter, int column, int row, const QRect& cell,
+                         const QString& text, const CellColours& colours);
+
+}  // namespace miretan

@@ -1,0 +1,23 @@
+#include "error_box.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "model/errors.h"
+
+namespace miretan {
+
+QString ApplicationTitle() {
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (name.isEmpty()) return QStringLiteral("Miretan");
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+void ShowErrorBox(QWidget* parent, const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                    QString::fromStdString(ErrorBoxText(error)), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace miretan

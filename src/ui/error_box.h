@@ -1,0 +1,32 @@
+#pragma once
+// The error box: a stop icon, one OK button, the program's title as caption and the failure's
+// message with its full stop. Every event handler of the windows ends in it instead of letting
+// an exception into the event loop.
+
+#include <exception>
+#include <stdexcept>
+
+#include <QString>
+
+class QWidget;
+
+namespace miretan {
+
+// The program file's name without extension, every letter after the first in lower case.
+QString ApplicationTitle();
+
+void ShowErrorBox(QWidget* parent, const std::exception& error);
+
+// Runs a handler's body; a failure ends it where it is and goes to `report`.
+template <typename Body, typename Report>
+void RunHandler(Body&& body, Report&& report) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        report(error);
+    } catch (...) {
+        report(std::runtime_error("Unknown error"));
+    }
+}
+
+}  // namespace miretan

@@ -1,0 +1,41 @@
+#pragma once
+// A string grid: a table view over one CellTable, with grid lines between all cells, header
+// cells drawn by the delegate instead of Qt's header views, and the column widths and row
+// heights the table holds. Header rows do not scroll.
+
+#include <QTableView>
+
+#include "cell_drawing.h"
+#include "cell_table_model.h"
+
+namespace miretan {
+
+struct GridOptions {
+    bool scrollBars = true;       // as needed; false: none at all
+    bool verticalOnly = false;    // the plan grid scrolls down only
+    bool blockSelection = false;  // a rectangle of cells can be selected with the mouse
+    DrawCellHandler drawCell = nullptr;
+};
+
+class StringGrid final : public QTableView {
+    Q_OBJECT
+
+public:
+    StringGrid(CellTable& table, const GridOptions& options, QWidget* parent = nullptr);
+
+    CellTableModel& Model() const { return *model_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ApplyGeometry();
+    void PlaceHeaderRows();
+
+    CellTableModel* model_;
+    // The header rows stay in place while the body scrolls: a second view of the same model
+    // lies over the top of the viewport.
+    QTableView* headerRows_;
+};
+
+}  // namespace miretan

@@ -1,0 +1,46 @@
+#include "look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace miretan {
+
+void ApplyLook(QApplication& application) {
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QPalette palette;
+    const QColor window(0xee, 0xf1, 0xf6);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, QColor(0x1b, 0x1f, 0x2a));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xf5, 0xf7, 0xfb));
+    palette.setColor(QPalette::Text, QColor(0x1b, 0x1f, 0x2a));
+    palette.setColor(QPalette::Button, QColor(0xe3, 0xe8, 0xf0));
+    palette.setColor(QPalette::ButtonText, QColor(0x1b, 0x1f, 0x2a));
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(0xf2, 0xf4, 0xf8));
+    palette.setColor(QPalette::Mid, QColor(0xa9, 0xb3, 0xc3));
+    palette.setColor(QPalette::Dark, QColor(0x8a, 0x95, 0xa8));
+    palette.setColor(QPalette::Shadow, QColor(0x5c, 0x66, 0x78));
+    palette.setColor(QPalette::Highlight, QColor(0x33, 0x86, 0xd6));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xe1));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::Link, QColor(0, 0, 255));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x90, 0x98, 0xa6));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x98, 0xa6));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x90, 0x98, 0xa6));
+    application.setPalette(palette);
+
+    QFont font = application.font();
+    font.setPointSize(8);
+    font.setStretch(90);
+    application.setFont(font);
+
+    application.setWindowIcon(QIcon(QStringLiteral(":/pictures/miretan.png")));
+}
+
+}  // namespace miretan

@@ -1,0 +1,11 @@
+#pragma once
+// One look for every window: Qt's Fusion style with a light palette, the small dialog font,
+// the program's icon and the pictures compiled into the program.
+
+class QApplication;
+
+namespace miretan {
+
+void ApplyLook(QApplication& application);
+
+}  // namespace miretan

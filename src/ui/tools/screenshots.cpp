@@ -1,0 +1,39 @@
+// Renders the calculation page (after a run with the default inputs), the settings page and
+// the About window into PNG files, as the window draws them:
+//   QT_QPA_PLATFORM=offscreen miretan-screenshots docs/screenshots
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <cstdio>
+
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/look.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: miretan-screenshots FOLDER\n");
+        return 2;
+    }
+    miretan::ApplyLook(application);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+
+    miretan::TForm3 Form3;
+    miretan::TForm1 Form1(Form3);
+    Form1.show();
+    Form1.BitBtn3Click();
+    auto* pages = Form1.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    bool ok = true;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        ok = Form1.grab().save(folder.filePath(QStringLiteral("page%1.png").arg(page + 1))) && ok;
+    }
+    Form3.show();
+    QApplication::processEvents();
+    ok = Form3.grab().save(folder.filePath(QStringLiteral("about.png"))) && ok;
+    if (!ok) std::fprintf(stderr, "could not write the screenshots\n");
+    return ok ? 0 : 1;
+}

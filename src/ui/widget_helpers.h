@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers for pages placed by pixel.
+
+#include <QFont>
+#include <QLatin1String>
+#include <QRect>
+#include <QWidget>
+
+namespace miretan {
+
+inline QFont Bold(const QWidget& widget) {
+    QFont font = widget.font();
+    font.setBold(true);
+    return font;
+}
+
+// A control with its name (which tests and accessibility tools find it by) at its place.
+template <typename Widget>
+Widget* Make(QWidget& parent, const char* name, QRect geometry) {
+    auto* widget = new Widget(&parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+}  // namespace miretan

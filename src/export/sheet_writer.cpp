@@ -69,7 +69,7 @@ void WriteCells(lxw_worksheet* sheet, const Formats& formats, const CellTable& t
         }
     }
     // A1 to M1 are bold also where the table has no text there, or no column.
-    for (lxw_col_t c = 1; c < BoldHeaderColumns; ++c) {
+    for (lxw_col_t c = 0; c < BoldHeaderColumns; ++c) {
         const bool hasText = rows > 0 && static_cast<int>(c) < cols && !table.GetCell(c, 0).empty();
         if (!hasText) Check(worksheet_write_blank(sheet, 0, c, formats.textBold));
     }

@@ -1,0 +1,135 @@
+// Failed exports: the message names the file and the cause, and the folder is left exactly as
+// it was, an existing workbook byte for byte, with no temporary file.
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "export/workbook_export.h"
+#include "export_test_support.h"
+
+namespace miretan {
+namespace {
+
+using namespace testing_export;
+
+const CellTable& Plan() {
+    static const CellTable table = PlanShapedTable(12, 12, 12);
+    return table;
+}
+
+// Exports into `target` expecting failure; returns the message.
+std::string FailedExport(const std::string& target) {
+    try {
+        ExportTableToWorkbook(Plan(), target);
+    } catch (const EExportError& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "the export of " << target << " reported success";
+    return {};
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<std::string(const ScratchFolder&)> prepare;  // returns the target
+    const char* cause;
+};
+
+const FailureCase FailureCases[] = {
+    {"MissingFolder", [](const auto& f) { return f / "нет такой/МП.xlsx"; }, "папка не существует"},
+    {"FolderIsAFile",
+     [](const auto& f) {
+         WriteBytes(f / "заметки.txt", "not a folder");
+         return f / "заметки.txt/МП.xlsx";
+     },
+     "часть пути к папке — файл, а не папка"},
+    {"TargetIsAFolder",
+     [](const auto& f) {
+         std::filesystem::create_directory(f / "МП.xlsx");
+         WriteBytes(f / "МП.xlsx/inside", "kept");
+         return f / "МП.xlsx";
+     },
+     "на месте файла находится папка"},
+    {"TargetIsAPipe",
+     [](const auto& f) {
+         ::mkfifo((f / "МП.xlsx").c_str(), 0644);
+         return f / "МП.xlsx";
+     },
+     "на месте файла находится не обычный файл"},
+    {"NoFileName", [](const auto&) { return std::string(); }, "имя файла не задано"},
+    // Even root cannot create a file here.
+    {"ProcFolder", [](const auto&) { return std::string("/proc/МП.xlsx"); }, ""},
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class ExportFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ExportFailure, NamesFileAndCauseAndChangesNothing) {
+    ScratchFolder folder;
+    WriteBytes(folder / "МП старый.xlsx", "an existing workbook\n");
+    const std::string target = GetParam().prepare(folder);
+    const auto before = Snapshot(folder.Path());
+
+    const std::string message = FailedExport(target);
+    EXPECT_EQ(message.rfind("Файл \"" + target + "\" не сохранён: ", 0), 0u) << message;
+    EXPECT_TRUE(message.ends_with(GetParam().cause)) << message;
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, ExportFailure, ::testing::ValuesIn(FailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A read-only folder: by permission bits for a user, by a read-only bind mount for root.
+class ReadOnlyFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(folder_ / "МП.xlsx", "the workbook of last month\n");
+        if (!RunningAsRoot()) {
+            ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
+            path_ = folder_.Path();
+            return;
+        }
+        std::filesystem::create_directory(mount_ / "ro");
+        path_ = mount_ / "ro";
+        if (::mount(folder_.Path().c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            GTEST_SKIP() << "root, and bind mounts are not permitted here";
+        mounted_ = true;
+        if (::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr))
+            GTEST_SKIP() << "root, and read-only remounts are not permitted here";
+    }
+    void TearDown() override {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+    }
+
+    ScratchFolder folder_;
+    ScratchFolder mount_;
+    std::string path_;
+    bool mounted_ = false;
+};
+
+TEST_F(ReadOnlyFolder, LeavesTheExistingWorkbookAndSaysWhy) {
+    const auto before = Snapshot(path_);
+    const std::string message = FailedExport(path_ + "/МП.xlsx");
+    EXPECT_NE(message.find(path_ + "/МП.xlsx"), std::string::npos) << message;
+    EXPECT_TRUE(message.ends_with("нет прав на запись в папку") ||
+                message.ends_with("папка доступна только для чтения"))
+        << message;
+    EXPECT_EQ(Snapshot(path_), before);
+}
+
+TEST(ExportFailure, AWriteProtectedFileIsNotReplaced) {
+    if (RunningAsRoot()) GTEST_SKIP() << "root writes through the permission bits";
+    ScratchFolder folder;
+    WriteBytes(folder / "МП.xlsx", "protected\n");
+    ASSERT_EQ(::chmod((folder / "МП.xlsx").c_str(), 0444), 0);
+    const auto before = Snapshot(folder.Path());
+    EXPECT_TRUE(FailedExport(folder / "МП.xlsx").ends_with("файл защищён от записи"));
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+
+}  // namespace
+}  // namespace miretan

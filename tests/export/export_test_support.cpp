@@ -1,0 +1,136 @@
+#include "export_test_support.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace miretan::testing_export {
+namespace fs = std::filesystem;
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = ::testing::TempDir() + "miretan-export-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        if (entry.is_symlink() || (!entry.is_regular_file() && !entry.is_directory()))
+            entries[name] = "<other>";
+        else if (entry.is_directory())
+            entries[name] = "<folder>";
+        else
+            entries[name] = ReadBytes(entry.path().string());
+    }
+    return entries;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+CellTable PlanShapedTable(int depth, int months, int bonusLines) {
+    std::vector<std::string> labels = {"Месяц", "Личные регистрации", "Регистрации БП",
+                                       "Численность структуры (1-" + std::to_string(depth) + ")"};
+    for (int n = 1; n <= depth; ++n)
+        labels.push_back("Колличество структур (" + std::to_string(n) + " л.)");
+    for (const char* label :
+         {"Групповой оборот", "Личный оборот БП", "Лично-групповой оборот", "Мотивация", "ОС",
+          "Стартовая премия", "Групповая премия", "Премия за глубину", "Бонусы МИРЕТАН"})
+        labels.push_back(label);
+    for (int n = 1; n <= bonusLines; ++n) labels.push_back(std::to_string(n) + " бонусная линия");
+    for (const char* label : {"Всего 21%-ников", "Расходы", "Общий доход лидера"})
+        labels.push_back(label);
+
+    CellTable table(months + 1, static_cast<int>(labels.size()));
+    for (int row = 0; row < table.RowCount(); ++row) table.SetCell(0, row, labels[row]);
+    for (int month = 1; month <= months; ++month) table.SetCell(month, 0, std::to_string(month));
+    return table;
+}
+
+ReadBack ReadWorkbook(const std::string& path) {
+    const std::string command = std::string("'") + MIRETAN_READER_PYTHON + "' '" +
+                                MIRETAN_READ_WORKBOOK_PY + "' '" + path + "'";
+    ReadBack result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::string out;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, got);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
+    result.text = out;
+    return result;
+}
+
+namespace {
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string CellLine(int col, int row, const std::string& text, bool bold) {
+    const std::string ref = std::string(1, static_cast<char>('A' + col)) + std::to_string(row + 1);
+    const std::string flag = bold ? "true" : "false";
+    if (text.empty()) return "[\"cell\",\"" + ref + "\",\"n\",\"@\"," + flag + ",null]";
+    return "[\"cell\",\"" + ref + "\",\"s\",\"@\"," + flag + "," + Quote(text) + "]";
+}
+
+}  // namespace
+
+std::string ExpectedDump(const CellTable& table) {
+    const int cols = table.ColCount();
+    std::vector<std::string> lines = {"[\"sheets\",\"МП\"]", "[\"cols\",1,1,30.71,\"@\",true]"};
+    if (cols > 1) lines.push_back("[\"cols\",2," + std::to_string(cols) + ",15.71,\"@\",false]");
+    lines.push_back("[\"cols\"," + std::to_string(std::max(cols, 1) + 1) +
+                    ",135,9.14,\"@\",false]");
+    for (int col = 0; col < 13; ++col) {  // A1 to M1: bold, blank where there is no text
+        const bool inside = col < cols && table.RowCount() > 0;
+        lines.push_back(CellLine(col, 0, inside ? table.GetCell(col, 0) : "", true));
+    }
+    for (int col = 13; col < cols && table.RowCount() > 0; ++col)
+        if (!table.GetCell(col, 0).empty())
+            lines.push_back(CellLine(col, 0, table.GetCell(col, 0), false));
+    for (int row = 1; row < table.RowCount(); ++row)
+        for (int col = 0; col < cols; ++col)
+            if (!table.GetCell(col, row).empty())
+                lines.push_back(CellLine(col, row, table.GetCell(col, row), col == 0));
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+bool RunningAsRoot() { return ::geteuid() == 0; }
+
+}  // namespace miretan::testing_export

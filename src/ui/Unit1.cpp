@@ -186,6 +186,8 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (centred_) return;
     centred_ = true;
+    // The outer size counts the frame, known only now that the window is shown.
+    resize(width(), kOuterHeight - (frameGeometry().height() - height()));
     if (const QScreen* desktop = screen()) {
         QRect outer = frameGeometry();
         outer.moveCenter(desktop->availableGeometry().center());

@@ -28,13 +28,12 @@ StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* pa
     : QTableView(parent),
       model_(new CellTableModel(table, this)),
       headerRows_(new QTableView(this)) {
-    auto* delegate = new CellDelegate(options.drawCell, this);
     setModel(model_);
-    setItemDelegate(delegate);
+    setItemDelegate(new CellDelegate(options.drawCell, this));
     SetUpSections(*this);
 
     headerRows_->setModel(model_);
-    headerRows_->setItemDelegate(delegate);
+    headerRows_->setItemDelegate(new CellDelegate(options.drawCell, headerRows_));
     headerRows_->setSelectionModel(selectionModel());
     SetUpSections(*headerRows_);
     headerRows_->setFocusPolicy(Qt::NoFocus);

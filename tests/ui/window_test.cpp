@@ -1,0 +1,516 @@
+// The main window driven as a user drives it: start-up state, the selectors, the motivation key
+// filter, the resize rule, the apply button, a run compared with the core's, a failing run and
+// its error box, the links, the About window and the export.
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "calc/plan_calculation.h"
+#include "calc/plan_layout.h"
+#include "model/errors.h"
+#include "test_support.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/error_box.h"
+#include "ui/grid_view.h"
+#include "ui/look.h"
+#include "ui/picture_label.h"
+#include "ui/site_addresses.h"
+
+using miretan::CellTable;
+using miretan::testing::ModalCatcher;
+using miretan::testing::Text;
+
+namespace {
+
+// The window with its web links and export dialog replaced by recorders.
+class TestForm1 final : public miretan::TForm1 {
+public:
+    using TForm1::TForm1;
+
+    QStringList opened;
+    QString exportName;  // what the save dialog answers; empty: cancelled
+    int exportDialogs = 0;
+    bool realFileDialog = false;
+
+protected:
+    QString AskExportFileName() override {
+        ++exportDialogs;
+        return realFileDialog ? TForm1::AskExportFileName() : exportName;
+    }
+    void OpenAddress(const QString& address) override { opened << address; }
+};
+
+// The texts, title, icon and buttons of a message box, and a press of its OK.
+struct BoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+std::function<bool(QWidget&)> ReadAndClose(BoxSeen& seen) {
+    return [&seen](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (!box) return false;
+        seen = {box->windowTitle(), box->text(), box->icon(),
+                static_cast<int>(box->buttons().size())};
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+        box->close();
+        return true;
+    };
+}
+
+QStringList Cells(const CellTable& table) {
+    QStringList cells;
+    for (int row = 0; row < table.RowCount(); ++row)
+        for (int column = 0; column < table.ColCount(); ++column)
+            cells << Text(table.GetCell(column, row));
+    return cells;
+}
+
+QStringList GridCells(const QAbstractItemModel& model) {
+    QStringList cells;
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+    return cells;
+}
+
+// A run of the core on its own tables, for comparison: the settings come from `change`.
+struct CoreRun {
+    CellTable plan = miretan::MakePlanTable();
+    miretan::SettingsTables settings;
+    QString error;
+
+    CoreRun(int depth, int months, const std::string& motivation, bool newMode,
+            const std::function<void(miretan::SettingsTables&)>& change = {}) {
+        miretan::FillSettingsDefaults(settings);
+        if (change) change(settings);
+        const miretan::FixedRunInputs inputs(depth, months, motivation, newMode);
+        miretan::PlanCalculation calculation(plan, settings, inputs);
+        try {
+            calculation.RunCalculation();
+        } catch (const std::exception& failure) {
+            error = QString::fromStdString(miretan::ErrorBoxText(failure));
+        }
+    }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<miretan::TForm3> about_;
+    std::unique_ptr<TestForm1> window_;
+
+    template <typename T>
+    T* Find(const char* name) const {
+        T* found = window_->findChild<T*>(QLatin1String(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    miretan::StringGrid* PlanGrid() const { return Find<miretan::StringGrid>("StringGrid4"); }
+    void ShowWindow() {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
+
+private slots:
+    void initTestCase() { miretan::ApplyLook(*qApp); }
+
+    void init() {
+        about_ = std::make_unique<miretan::TForm3>();
+        window_ = std::make_unique<TestForm1>(*about_);
+    }
+    void cleanup() {
+        window_.reset();
+        about_.reset();
+    }
+
+    void startsOnTheCalculationPageWithDefaultsAndAnEmptyPlan() {
+        ShowWindow();
+        QCOMPARE(window_->windowTitle(), QStringLiteral("Miretan"));
+        QCOMPARE(window_->frameGeometry().size(), QSize(1202, 624));
+        QCOMPARE(Find<QTabWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet1"));
+        QCOMPARE(Find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("3"));
+        QCOMPARE(Find<QComboBox>("ComboBox3")->currentText(), QStringLiteral("12"));
+        QCOMPARE(Find<QComboBox>("ComboBox3")->count(), 12);
+        QCOMPARE(Find<QLineEdit>("Edit4")->text(), QStringLiteral("28,6"));
+        QVERIFY(!Find<QCheckBox>("CheckBox1")->isChecked());
+
+        const QAbstractItemModel& plan = *PlanGrid()->model();
+        QCOMPARE(plan.columnCount(), 13);
+        QCOMPARE(plan.rowCount(), 31);
+        for (int row = 1; row < plan.rowCount(); ++row)
+            for (int column = 1; column < plan.columnCount(); ++column)
+                QVERIFY2(plan.index(row, column).data().toString().isEmpty(), "no figures yet");
+        QCOMPARE(plan.index(28, 0).data().toString(), QStringLiteral("Всего 21%-ников"));
+        QCOMPARE(plan.index(0, 12).data().toString(), QStringLiteral("12"));
+        QCOMPARE(PlanGrid()->width(), 1130);
+        QCOMPARE(PlanGrid()->columnWidth(0), 185);
+        QCOMPARE(PlanGrid()->columnWidth(6), 77);
+        QCOMPARE(Find<QGroupBox>("GroupBox4")->height(), 494);
+        QCOMPARE(PlanGrid()->height(), 464);
+
+        const QAbstractItemModel& premium = *Find<miretan::StringGrid>("StringGrid3")->model();
+        QCOMPARE(premium.rowCount(), 5);
+        QCOMPARE(premium.index(2, 1).data().toString(), QStringLiteral("10-12,5"));
+        const QAbstractItemModel& leader = *Find<miretan::StringGrid>("StringGrid5")->model();
+        QCOMPARE(leader.index(1, 1).data().toString(), QStringLiteral("4,0"));
+        QCOMPARE(leader.index(12, 20).data().toString(), QStringLiteral("1,0"));
+        QVERIFY(leader.index(8, 1).data().toString().isEmpty());
+    }
+
+    void tabOrderFollowsTheControlsOfEachPage_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("calculation page")
+            << QStringLiteral("BitBtn3")
+            << QStringList{QStringLiteral("BitBtn3"),   QStringLiteral("StringGrid4"),
+                           QStringLiteral("ComboBox2"), QStringLiteral("ComboBox3"),
+                           QStringLiteral("Edit4"),     QStringLiteral("BitBtn2"),
+                           QStringLiteral("CheckBox1")};
+        QTest::newRow("settings page")
+            << QStringLiteral("StringGrid1")
+            << QStringList{QStringLiteral("StringGrid1"), QStringLiteral("StringGrid2"),
+                           QStringLiteral("StringGrid3"), QStringLiteral("BitBtn1"),
+                           QStringLiteral("StringGrid5"), QStringLiteral("StringGrid6")};
+    }
+    void tabOrderFollowsTheControlsOfEachPage() {
+        QFETCH(QString, first);
+        QFETCH(QStringList, order);
+        QStringList seen;
+        QWidget* start = window_->findChild<QWidget*>(first);
+        QWidget* widget = start;
+        do {
+            if (order.contains(widget->objectName())) seen << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != start && seen.size() < order.size());
+        QCOMPARE(seen, order);
+    }
+
+    void depthCannotStayBelowThree_data() {
+        QTest::addColumn<int>("startIndex");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("3, up to 2") << 2 << int(Qt::Key_Up) << QStringLiteral("3");
+        QTest::newRow("3, first item 1") << 2 << int(Qt::Key_Home) << QStringLiteral("3");
+        QTest::newRow("4, up to 3") << 3 << int(Qt::Key_Up) << QStringLiteral("3");
+        QTest::newRow("3, down to 4") << 2 << int(Qt::Key_Down) << QStringLiteral("4");
+        QTest::newRow("last item 12") << 2 << int(Qt::Key_End) << QStringLiteral("12");
+    }
+    void depthCannotStayBelowThree() {
+        QFETCH(int, startIndex);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        auto* depth = Find<QComboBox>("ComboBox2");
+        depth->setCurrentIndex(startIndex);
+        QTest::keyClick(depth, Qt::Key(key));
+        QCOMPARE(depth->currentText(), shown);
+        QCOMPARE(window_->Depth(), shown.toInt());
+        QCOMPARE(depth->count(), 12);  // "1" and "2" stay in the list
+    }
+
+    void motivationKeyFilter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");  // 0: a caret at selectionStart
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        auto row = [](const char* name, const char* text, int start, int length, const char* typed,
+                      const char* result) {
+            QTest::newRow(name) << QString::fromUtf8(text) << start << length
+                                << QString::fromUtf8(typed) << QString::fromUtf8(result);
+        };
+        row("second decimal at the end", "28,6", 4, 0, "5", "28,65");
+        row("third decimal refused", "28,65", 5, 0, "7", "28,65");
+        row("digit in front of the number", "28,65", 0, 0, "1", "128,65");
+        row("digit before the comma", "28,65", 2, 0, "0", "280,65");
+        row("digit just after the comma, two decimals", "28,65", 3, 0, "1", "28,65");
+        row("digit just after the comma, one decimal", "28,6", 3, 0, "1", "28,16");
+        row("digit into an empty field", "", 0, 0, "7", "7");
+        row("full stop becomes a comma", "28", 2, 0, ".", "28,");
+        row("comma after a digit", "28", 2, 0, ",", "28,");
+        row("comma inside the number", "28", 1, 0, ",", "2,8");
+        row("comma at the start", "28", 0, 0, ",", "28");
+        row("full stop at the start", "28", 0, 0, ".", "28");
+        row("comma into an empty field", "", 0, 0, ",", "");
+        row("second comma", "28,6", 4, 0, ",", "28,6");
+        row("full stop with a comma present", "28,6", 1, 0, ".", "28,6");
+        row("letter", "28,6", 4, 0, "a", "28,6");
+        row("Cyrillic letter", "28,6", 4, 0, "Д", "28,6");
+        row("blank", "28,6", 2, 0, " ", "28,6");
+        row("minus sign", "28,6", 0, 0, "-", "28,6");
+        row("control character", "28,6", 4, 0, "\x01", "28,6");
+        row("backspace", "28,65", 5, 0, "\b", "28,6");
+        row("backspace at the limit", "28,65", 3, 0, "\b", "2865");
+        row("digit over selected decimals", "28,65", 3, 2, "7", "28,65");
+        row("digit over the selected integer part", "28,65", 0, 2, "9", "9,65");
+        row("comma over a selection holding the comma", "28,65", 1, 3, ",", "28,65");
+        row("comma over a selection from the start", "2865", 0, 2, ",", "2865");
+        row("full stop replacing a selected digit", "2865", 2, 1, ".", "28,5");
+    }
+    void motivationKeyFilter() {
+        QFETCH(QString, text);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        auto* edit = Find<QLineEdit>("Edit4");
+        edit->setText(text);
+        if (selectionLength > 0)
+            edit->setSelection(selectionStart, selectionLength);
+        else
+            edit->setCursorPosition(selectionStart);
+        const Qt::Key key = typed == u'\b' ? Qt::Key_Backspace : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, edit, key, typed, Qt::NoModifier);
+        QCOMPARE(edit->text(), result);
+    }
+
+    void pastedTextIsNotFiltered() {
+        auto* edit = Find<QLineEdit>("Edit4");
+        QApplication::clipboard()->setText(QStringLiteral("1.5 abc"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), QStringLiteral("1.5 abc"));
+        QCOMPARE(window_->MotivationPercent(), "1.5 abc");
+    }
+
+    void widthIsHeldAndThePlanAreaFollowsTheHeight_data() {
+        QTest::addColumn<QSize>("asked");
+        QTest::newRow("wider") << QSize(1500, 624);
+        QTest::newRow("narrower and taller") << QSize(900, 800);
+        QTest::newRow("shorter") << QSize(1202, 450);
+    }
+    void widthIsHeldAndThePlanAreaFollowsTheHeight() {
+        QFETCH(QSize, asked);
+        ShowWindow();
+        window_->resize(asked);
+        QCoreApplication::processEvents();
+        const QRect outer = window_->frameGeometry();
+        QCOMPARE(outer.width(), 1202);
+        QCOMPARE(window_->height(), asked.height());  // the height is the user's to choose
+        QCOMPARE(Find<QGroupBox>("GroupBox4")->height(), outer.height() - 130);
+        QCOMPARE(PlanGrid()->height(), outer.height() - 160);
+    }
+
+    void applyButtonReturnsToThePlanUnchanged() {
+        ShowWindow();
+        Click("BitBtn3");
+        const QStringList before = Cells(window_->PlanTable());
+        auto* pages = Find<QTabWidget>("PageControl1");
+        pages->setCurrentWidget(Find<QWidget>("TabSheet2"));
+        Find<QComboBox>("ComboBox3")->setCurrentIndex(3);
+        Click("BitBtn1");
+        QCOMPARE(pages->currentWidget(), Find<QWidget>("TabSheet1"));
+        QCOMPARE(Cells(window_->PlanTable()), before);  // the months wait for the next run
+    }
+
+    void calculationShowsTheCoresPlan_data() {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QString>("motivation");
+        QTest::addColumn<bool>("newMode");
+        QTest::newRow("start-up inputs") << 3 << 12 << QStringLiteral("28,6") << false;
+        QTest::newRow("New, six lines, seven months") << 6 << 7 << QStringLiteral("30") << true;
+        QTest::newRow("deepest, one month") << 12 << 1 << QStringLiteral("10,25") << false;
+    }
+    void calculationShowsTheCoresPlan() {
+        QFETCH(int, depth);
+        QFETCH(int, months);
+        QFETCH(QString, motivation);
+        QFETCH(bool, newMode);
+        ShowWindow();
+        Find<QComboBox>("ComboBox2")->setCurrentIndex(depth - 1);
+        Find<QComboBox>("ComboBox3")->setCurrentIndex(months - 1);
+        Find<QLineEdit>("Edit4")->setText(motivation);
+        Find<QCheckBox>("CheckBox1")->setChecked(newMode);
+        Click("BitBtn3");
+
+        const CoreRun core(depth, months, motivation.toStdString(), newMode);
+        QCOMPARE(core.error, QString());
+        QCOMPARE(PlanGrid()->model()->columnCount(), core.plan.ColCount());
+        QCOMPARE(PlanGrid()->model()->rowCount(), core.plan.RowCount());
+        QCOMPARE(GridCells(*PlanGrid()->model()), Cells(core.plan));
+        QCOMPARE(PlanGrid()->width(), miretan::PlanGridWidth(months));
+        QCOMPARE(PlanGrid()->columnWidth(months), miretan::MonthColumnWidth(months));
+    }
+
+    void cellEditedInTheGridCountsAtTheNextRun() {
+        ShowWindow();
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet2"));
+        auto* base = Find<miretan::StringGrid>("StringGrid1");
+        base->setCurrentIndex(base->model()->index(miretan::kStartSumRow, miretan::kValueColumn));
+        QTest::keyClick(base, Qt::Key_2);
+        auto* editor = base->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_5);  // no Enter: the editor stays open
+
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet1"));
+        Click("BitBtn3");
+        const CoreRun core(3, 12, "28,6", false, [](miretan::SettingsTables& tables) {
+            tables.BaseValuesTable.SetCell(miretan::kValueColumn, miretan::kStartSumRow, "25");
+        });
+        QCOMPARE(Cells(window_->PlanTable()), Cells(core.plan));
+        QVERIFY(Cells(core.plan) != Cells(CoreRun(3, 12, "28,6", false).plan));
+    }
+
+    void failedRunShowsTheErrorBoxAndTheProgramGoesOn_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("bad");
+        QTest::newRow("empty registrations") << 1 << 0 << QString();
+        QTest::newRow("fractional registrations") << 1 << 0 << QStringLiteral("2,5");
+        QTest::newRow("start sum with a full stop") << 1 << 1 << QStringLiteral("24.00");
+    }
+    void failedRunShowsTheErrorBoxAndTheProgramGoesOn() {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, bad);
+        ShowWindow();
+        auto* base = Find<miretan::StringGrid>("StringGrid1");
+        QVERIFY(base->model()->setData(base->model()->index(row, column), bad));
+
+        BoxSeen seen;
+        {
+            ModalCatcher catcher(ReadAndClose(seen));
+            Click("BitBtn3");
+            QVERIFY(catcher.Caught());
+        }
+        const CoreRun core(3, 12, "28,6", false, [&](miretan::SettingsTables& tables) {
+            tables.BaseValuesTable.SetCell(column, row, bad.toStdString());
+        });
+        QVERIFY(!core.error.isEmpty());
+        QCOMPARE(seen.text, core.error);
+        QVERIFY(seen.text.endsWith(u'.'));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.title, QStringLiteral("Ui_window_test"));  // from the program file's name
+        QCOMPARE(seen.buttons, 1);
+        QCOMPARE(GridCells(*PlanGrid()->model()), Cells(core.plan));  // as the run left it
+
+        QVERIFY(base->model()->setData(base->model()->index(row, column),
+                                       row == 0 ? QStringLiteral("2") : QStringLiteral("24,00")));
+        ModalCatcher none(ReadAndClose(seen));
+        Click("BitBtn3");
+        QCoreApplication::processEvents();
+        QVERIFY(!none.Caught());
+        QCOMPARE(GridCells(*PlanGrid()->model()), Cells(CoreRun(3, 12, "28,6", false).plan));
+    }
+
+    void bannersOpenTheTwoWebSites() {
+        ShowWindow();
+        Click("Image1");
+        Click("Image3");
+        QCOMPARE(window_->opened, (QStringList{miretan::SiteAddress1(), miretan::SiteAddress2()}));
+    }
+
+    void informationIconOpensTheAboutWindowModally() {
+        ShowWindow();
+        bool modalAbout = false;
+        {
+            ModalCatcher catcher([&](QWidget& modal) {
+                modalAbout = &modal == about_.get();
+                QTest::keyClick(&modal, Qt::Key_Escape);
+                return true;
+            });
+            Click("Image2");
+            QVERIFY(catcher.Caught());
+        }
+        QVERIFY(modalAbout);
+        QVERIFY(about_->isHidden());
+    }
+
+#ifdef MIRETAN_WITH_EXPORT
+    void exportWritesTheWorkbookAndConfirms() {
+        QTemporaryDir folder;
+        window_->exportName = folder.filePath(QStringLiteral("МП.xlsx"));
+        Click("BitBtn3");
+        BoxSeen seen;
+        {
+            ModalCatcher catcher(ReadAndClose(seen));
+            Click("BitBtn2");
+            QVERIFY(catcher.Caught());
+        }
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.title, QStringLiteral("Information"));
+        QCOMPARE(seen.text, QStringLiteral("МП успешно экспортирован!"));
+        QCOMPARE(seen.buttons, 1);
+        QFile written(window_->exportName);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(2), QByteArray("PK"));  // a zip archive, as workbooks are
+    }
+
+    void cancelledExportDoesNothing() {
+        window_->exportName.clear();
+        ModalCatcher catcher([](QWidget& modal) { return modal.close(); });
+        Click("BitBtn2");
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->exportDialogs, 1);
+        QVERIFY(!catcher.Caught());
+    }
+
+    void failedExportShowsTheErrorBox() {
+        QTemporaryDir folder;
+        window_->exportName = folder.filePath(QStringLiteral("missing/МП.xlsx"));
+        BoxSeen seen;
+        {
+            ModalCatcher catcher(ReadAndClose(seen));
+            Click("BitBtn2");
+            QVERIFY(catcher.Caught());
+        }
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QVERIFY2(seen.text.contains(QStringLiteral("МП.xlsx")), qPrintable(seen.text));
+        QVERIFY(!QFile::exists(window_->exportName));
+    }
+
+    void saveDialogProposesTheLastNameAndAddsTheExtension() {
+        QTemporaryDir folder;
+        window_->realFileDialog = true;
+        QStringList filters;
+        QString proposed;
+        {
+            ModalCatcher catcher([&](QWidget& modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                if (!dialog) return false;
+                filters = dialog->nameFilters();
+                proposed = QFileInfo(dialog->selectedFiles().value(0)).completeBaseName();
+                dialog->selectFile(folder.filePath(QStringLiteral("plan")));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                return true;
+            });
+            BoxSeen done;
+            ModalCatcher doneBox(ReadAndClose(done));
+            Click("BitBtn2");
+        }
+        QCOMPARE(filters, QStringList{QStringLiteral("Файлы Excel (*.xlsx)")});
+        QCOMPARE(proposed, QStringLiteral("МП"));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("plan.xlsx"))));
+
+        ModalCatcher again([&](QWidget& modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(&modal))
+                proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            return modal.close();
+        });
+        Click("BitBtn2");
+        QCOMPARE(proposed, QStringLiteral("plan.xlsx"));
+    }
+#endif
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

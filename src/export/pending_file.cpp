@@ -54,6 +54,8 @@ PendingFile::PendingFile(const std::string& folder, const std::string& target,
         Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.Get() < 0) {
             if (errno == EEXIST) continue;
+            // The folder was there a moment ago: this is a folder such as /proc.
+            if (errno == ENOENT) throw ExportCause("в этой папке нельзя создавать файлы");
             ThrowErrno();
         }
         path_ = std::move(path);

@@ -27,11 +27,13 @@ struct Destination {
 // Checks before anything is written, so the common failures get their own words.
 Destination CheckDestination(const std::string& targetPath) {
     if (targetPath.empty()) throw ExportCause("имя файла не задано");
+    // Followed by hand, so that a link to a file not yet there is followed too.
     std::filesystem::path target(targetPath);
-    std::error_code ignored;
-    if (std::filesystem::is_symlink(target, ignored)) {
-        const auto resolved = std::filesystem::canonical(target, ignored);
-        if (!resolved.empty()) target = resolved;
+    std::error_code notALink;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, notALink); ++hops) {
+        const auto link = std::filesystem::read_symlink(target, notALink);
+        if (notALink) break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
     }
     Destination destination;
     destination.target = target.string();

@@ -150,5 +150,23 @@ TEST(WorkbookExport, AFileNameWithoutFolderGoesToTheWorkingFolder) {
     EXPECT_EQ(ReadWorkbook(folder / "МП.xlsx").text, ExpectedDump(table));
 }
 
+// A link is followed, to a file that exists or not yet: the link stays a link.
+TEST(WorkbookExport, WritesThroughASymbolicLink) {
+    for (const bool fileExists : {true, false}) {
+        SCOPED_TRACE(fileExists ? "existing file" : "dangling link");
+        ScratchFolder links;
+        ScratchFolder files;
+        if (fileExists) WriteBytes(files / "МП.xlsx", "an older workbook");
+        std::filesystem::create_symlink(files / "МП.xlsx", links / "МП.xlsx");
+
+        const CellTable table = PlanShapedTable(3, 2, 2);
+        ExportTableToWorkbook(table, links / "МП.xlsx");
+
+        EXPECT_TRUE(std::filesystem::is_symlink(links / "МП.xlsx"));
+        EXPECT_EQ(Snapshot(files.Path()).size(), 1u);
+        EXPECT_EQ(ReadWorkbook(files / "МП.xlsx").text, ExpectedDump(table));
+    }
+}
+
 }  // namespace
 }  // namespace miretan

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf git
-  qt6-base-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-mpmath fonts-dejavu-core
 )
 [ "${1:-}" = "--ci" ] && packages+=(clang libclang-rt-14-dev xvfb xauth)

@@ -37,6 +37,13 @@ locale_t CLocale() {
     return c;
 }
 
+// 10^k for k <= 27 needs at most 64 significant bits (5^27 < 2^64): exact as extended values.
+constexpr int64_t kExactPowers = 27;
+constexpr Extended kPowersOfTen[kExactPowers + 1] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
 }  // namespace
 
 int32_t ParseInteger(std::string_view text) {
@@ -85,16 +92,26 @@ Extended ParseDecimal(std::string_view text) {
     bool negative = false;
     if (i < n && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
 
-    const size_t intStart = i;
-    while (i < n && IsDigit(text[i])) ++i;
-    const std::string_view intDigits = text.substr(intStart, i - intStart);
+    // The significant digits (leading zeros dropped) are counted, and the first 19 of them
+    // gathered, while the digits are scanned.
+    uint64_t mantissa = 0;
+    int64_t significant = 0;
+    auto scanDigits = [&]() {
+        const size_t start = i;
+        for (; i < n && IsDigit(text[i]); ++i) {
+            if (significant == 0 && text[i] == '0') continue;
+            if (significant < 19) mantissa = mantissa * 10 + static_cast<uint64_t>(text[i] - '0');
+            ++significant;
+        }
+        return text.substr(start, i - start);
+    };
+    const std::string_view intDigits = scanDigits();
     std::string_view fracDigits;
     bool comma = false;
     if (i < n && text[i] == ',') {
         comma = true;
-        const size_t fracStart = ++i;
-        while (i < n && IsDigit(text[i])) ++i;
-        fracDigits = text.substr(fracStart, i - fracStart);
+        ++i;
+        fracDigits = scanDigits();
     }
     if (intDigits.empty() && !comma) RejectDecimal(text);
 
@@ -113,19 +130,27 @@ Extended ParseDecimal(std::string_view text) {
     while (i < n && text[i] == ' ') ++i;
     if (i != n) RejectDecimal(text);
 
-    // The significant digits, leading zeros dropped, and the power of ten of the last one.
-    std::string digits;
-    digits.reserve(intDigits.size() + fracDigits.size() + 8);
-    for (char c : intDigits)
-        if (!digits.empty() || c != '0') digits += c;
-    for (char c : fracDigits)
-        if (!digits.empty() || c != '0') digits += c;
-    if (digits.empty()) return negative ? -0.0L : 0.0L;
-    const int64_t scale = exponent - static_cast<int64_t>(fracDigits.size());  // of the last digit
-    const int64_t leading = scale + static_cast<int64_t>(digits.size()) - 1;
+    if (significant == 0) return negative ? -0.0L : 0.0L;
+    // The power of ten of the last digit, and of the first significant one.
+    const int64_t scale = exponent - static_cast<int64_t>(fracDigits.size());
+    const int64_t leading = scale + significant - 1;
     if (leading > LDBL_MAX_10_EXP + 1) RejectDecimal(text);
     if (leading < LDBL_MIN_10_EXP - 40) return negative ? -0.0L : 0.0L;
 
+    // Up to 19 digits and a power of ten up to 10^27 are both exact in extended precision, so
+    // one multiplication or division rounds the exact decimal once, as strtold does.
+    if (significant <= 19 && scale >= -kExactPowers && scale <= kExactPowers) {
+        const Extended digits = static_cast<Extended>(mantissa);
+        const Extended power = kPowersOfTen[scale < 0 ? -scale : scale];
+        const Extended value = scale < 0 ? digits / power : digits * power;
+        return negative ? -value : value;
+    }
+
+    std::string digits;
+    digits.reserve(intDigits.size() + fracDigits.size() + 8);
+    for (const std::string_view part : {intDigits, fracDigits})
+        for (char c : part)
+            if (!digits.empty() || c != '0') digits += c;
     digits += 'e';
     digits += std::to_string(scale);
     errno = 0;

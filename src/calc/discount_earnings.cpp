@@ -8,23 +8,22 @@ namespace miretan {
 
 void WriteDiscountMonthOne(RunContext& run) {
     const std::string& turnoverText = run.TurnoverText(1);
-    const Extended turnover = ParseDecimal(turnoverText);
-    const Extended percent = ParseDecimal(run.DiscountPercent(turnoverText));
+    const Extended turnover = run.Turnover(1);
+    const Extended percent = run.DiscountPercentValue(turnoverText);
     run.WriteDecimal(1, DiscountRow(run.Depth()), Div(Mul(percent, turnover), 100));
 }
 
 Extended ComputeDiscountEarnings(RunContext& run, const std::string& turnoverText, int month) {
     Extended sum = 0;
     for (int k = 1; k < month; ++k) {
-        const std::string& earlierText = run.TurnoverText(k);
-        const Extended earlier = ParseDecimal(earlierText);
-        const Extended earlierPercent = ParseDecimal(run.DiscountPercent(earlierText));
-        const Extended percent = ParseDecimal(run.DiscountPercent(turnoverText));
+        const Extended earlier = run.Turnover(k);
+        const Extended earlierPercent = run.DiscountPercentValue(run.TurnoverText(k));
+        const Extended percent = run.DiscountPercentValue(turnoverText);
         const Extended registrations = run.RegistrationsAsDecimal();
         sum = Add(sum, Mul(registrations, Mul(earlier, Sub(percent, earlierPercent))));
     }
     const Extended first = run.Turnover(1);
-    const Extended percent = ParseDecimal(run.DiscountPercent(turnoverText));
+    const Extended percent = run.DiscountPercentValue(turnoverText);
     return Add(sum, Mul(first, percent));
 }
 

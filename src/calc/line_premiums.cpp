@@ -13,7 +13,7 @@ constexpr Extended kHighTurnover = 12000;
 constexpr int kMostHighTurnoverMonths = 3;
 }  // namespace
 
-bool IsPremiumEligible(const RunContext& run, int month) {
+bool IsPremiumEligible(RunContext& run, int month) {
     int highMonths = 0;
     for (int k = 1; k <= month; ++k)
         if (run.Turnover(k) >= kHighTurnover) ++highMonths;
@@ -22,16 +22,16 @@ bool IsPremiumEligible(const RunContext& run, int month) {
 
 void ComputeLinePremium(RunContext& run, int month, int premiumRow, int premiumColumn, int line) {
     const std::string& turnoverText = run.TurnoverText(month);
-    const std::string& discount = run.DiscountPercent(turnoverText);
-    if (ParseDecimal(discount) < kMinimumDiscountPercent) return;
+    if (run.DiscountPercentValue(turnoverText) < kMinimumDiscountPercent) return;
     if (!IsPremiumEligible(run, month)) return;
-    if (ParseDecimal(run.PremiumPercent(discount, premiumColumn)) <= 0) return;
+    const std::string& discount = run.DiscountPercent(turnoverText);
+    if (run.PremiumPercentValue(discount, premiumColumn) <= 0) return;
     const int lineRow = LineCountRow(line);
     if (run.IsEmpty(month - 1, lineRow)) return;
 
     const Extended turnover = run.MonthlyPersonalTurnover();
     const Extended percent =
-        ParseDecimal(run.PremiumPercent(run.DiscountPercent(turnoverText), premiumColumn));
+        run.PremiumPercentValue(run.DiscountPercent(turnoverText), premiumColumn);
     const int32_t structures = run.ReadInteger(month - 1, lineRow);
     run.WriteDecimal(month, premiumRow, Div(Mul(structures, Mul(percent, turnover)), 100));
 }

@@ -4,28 +4,40 @@
 namespace miretan {
 
 namespace {
-using Cache = std::vector<std::pair<std::string, const std::string*>>;
-
-template <typename Lookup>
-const std::string& Remembered(Cache& cache, std::string_view key, Lookup lookup) {
-    for (const auto& [text, result] : cache)
-        if (text == key) return *result;
-    const std::string& result = lookup();
-    cache.emplace_back(std::string(key), &result);
-    return result;
+// The most recent lookups are the likeliest to come again, so the search starts from the end.
+template <typename Cache, typename LookUp>
+auto& Remembered(Cache& cache, std::string_view key, LookUp lookUp) {
+    for (auto entry = cache.rbegin(); entry != cache.rend(); ++entry)
+        if (entry->key == key) return *entry;
+    const std::string& result = lookUp();
+    return cache.emplace_back(typename Cache::value_type{std::string(key), &result, {}});
 }
 }  // namespace
 
 const std::string& RunContext::DiscountPercent(std::string_view turnover) {
-    return Remembered(discountLookups_, turnover, [&]() -> const std::string& {
-        return LookupDiscountPercent(settings_.VolumeDiscountTable, turnover);
-    });
+    return *Remembered(discountLookups_, turnover, [&]() -> const std::string& {
+                return LookupDiscountPercent(settings_.VolumeDiscountTable, turnover);
+            }).result;
 }
 
 const std::string& RunContext::PremiumPercent(std::string_view percent, int column) {
-    return Remembered(premiumLookups_[column], percent, [&]() -> const std::string& {
+    return *Remembered(premiumLookups_[column], percent, [&]() -> const std::string& {
+                return LookupPremiumPercent(settings_.PremiumTable, percent, column);
+            }).result;
+}
+
+Extended RunContext::DiscountPercentValue(std::string_view turnover) {
+    Lookup& lookup = Remembered(discountLookups_, turnover, [&]() -> const std::string& {
+        return LookupDiscountPercent(settings_.VolumeDiscountTable, turnover);
+    });
+    return lookup.value.Of(*lookup.result);
+}
+
+Extended RunContext::PremiumPercentValue(std::string_view percent, int column) {
+    Lookup& lookup = Remembered(premiumLookups_[column], percent, [&]() -> const std::string& {
         return LookupPremiumPercent(settings_.PremiumTable, percent, column);
     });
+    return lookup.value.Of(*lookup.result);
 }
 
 }  // namespace miretan

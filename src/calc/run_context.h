@@ -1,11 +1,11 @@
 #pragma once
 // What every step of a run works on: the plan table, the settings, the window's inputs and the
-// run state. Values are read from their texts at each use; only the scale lookups are
-// remembered within a run, since the tables cannot change while it runs.
+// run state. Values are read from their texts at each use; the scale lookups are remembered
+// within a run, since the tables cannot change while it runs, and so are the values of the texts
+// read most often (RememberedDecimal).
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "calc/plan_calculation.h"
@@ -14,6 +14,25 @@
 #include "model/numeric_text.h"
 
 namespace miretan {
+
+// The value of a text read before, for as long as the text is the same: reading a decimal is a
+// pure function of its text. A text that fails is never remembered; its failure ends the run.
+class RememberedDecimal {
+public:
+    Extended Of(const std::string& text) {
+        if (!known_ || text != text_) {
+            value_ = ParseDecimal(text);
+            text_ = text;
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    bool known_ = false;
+    std::string text_;
+    Extended value_ = 0;
+};
 
 class RunContext {
 public:
@@ -50,12 +69,12 @@ public:
         return settings_.BaseValuesTable.GetCell(kValueColumn, kRegistrationsPerMonthRow);
     }
     int32_t RegistrationsAsInteger() const { return ParseInteger(RegistrationsText()); }
-    Extended RegistrationsAsDecimal() const { return ParseDecimal(RegistrationsText()); }
-    Extended StartSum() const {
-        return ParseDecimal(settings_.BaseValuesTable.GetCell(kValueColumn, kStartSumRow));
+    Extended RegistrationsAsDecimal() { return registrations_.Of(RegistrationsText()); }
+    Extended StartSum() {
+        return startSum_.Of(settings_.BaseValuesTable.GetCell(kValueColumn, kStartSumRow));
     }
-    Extended MonthlyPersonalTurnover() const {
-        return ParseDecimal(
+    Extended MonthlyPersonalTurnover() {
+        return personalTurnover_.Of(
             settings_.BaseValuesTable.GetCell(kValueColumn, kMonthlyPersonalTurnoverRow));
     }
 
@@ -63,10 +82,13 @@ public:
     const std::string& TurnoverText(int month) const {
         return Cell(month, PersonalGroupTurnoverRow(Depth()));
     }
-    Extended Turnover(int month) const { return ParseDecimal(TurnoverText(month)); }
+    Extended Turnover(int month) { return turnovers_[month].Of(TurnoverText(month)); }
 
+    // The scale lookups, as texts and as values.
     const std::string& DiscountPercent(std::string_view turnover);
     const std::string& PremiumPercent(std::string_view percent, int column);
+    Extended DiscountPercentValue(std::string_view turnover);
+    Extended PremiumPercentValue(std::string_view percent, int column);
 
 private:
     CellTable& plan_;
@@ -74,9 +96,18 @@ private:
     const RunInputs& inputs_;
     RunState& state_;
     // A lookup that failed has thrown and ended the run, so only successful ones are kept, and
-    // a kept answer is what the same lookup would give again.
-    std::vector<std::pair<std::string, const std::string*>> discountLookups_;
-    std::vector<std::pair<std::string, const std::string*>> premiumLookups_[5];
+    // a kept answer is what the same lookup would give again. Its value is read when first asked.
+    struct Lookup {
+        std::string key;
+        const std::string* result;
+        RememberedDecimal value;
+    };
+    std::vector<Lookup> discountLookups_;
+    std::vector<Lookup> premiumLookups_[5];
+    RememberedDecimal registrations_;
+    RememberedDecimal startSum_;
+    RememberedDecimal personalTurnover_;
+    RememberedDecimal turnovers_[25];  // by month
 };
 
 }  // namespace miretan

@@ -25,7 +25,7 @@ Extended ComputeDiscountEarnings(RunContext& run, const std::string& turnoverTex
 void WriteDiscount(RunContext& run, int month);
 
 // Line premiums: start (column 2, line 1), group (3, 2), depth (4, 3).
-bool IsPremiumEligible(const RunContext& run, int month);
+bool IsPremiumEligible(RunContext& run, int month);
 void ComputeLinePremium(RunContext& run, int month, int premiumRow, int premiumColumn, int line);
 
 // Leader bonus.

@@ -20,36 +20,57 @@ Bounds SplitRange(std::string_view range) {
     return {range.substr(0, dash), range.substr(dash + 1)};
 }
 
+// The value looked up is read from its text when first compared. Reading a text is a pure
+// function of it, so later comparisons use that value instead of reading the text again.
+class ValueText {
+public:
+    explicit ValueText(std::string_view text) : text_(text) {}
+    Extended Value() {
+        if (!read_) {
+            value_ = ParseDecimal(text_);
+            read_ = true;
+        }
+        return value_;
+    }
+
+private:
+    std::string_view text_;
+    bool read_ = false;
+    Extended value_ = 0;
+};
+
 // The lower bound is read before the value, and the upper bound only when the value reaches
-// the lower one; the value is read again after the upper bound.
-bool InRange(std::string_view range, std::string_view value) {
+// the lower one.
+bool InRange(std::string_view range, ValueText& value) {
     const Bounds bounds = SplitRange(range);
     const Extended lower = ParseDecimal(bounds.lower);
-    if (lower > ParseDecimal(value)) return false;
+    if (lower > value.Value()) return false;
     const Extended upper = ParseDecimal(bounds.upper);
-    return !(upper < ParseDecimal(value));
+    return !(upper < value.Value());
 }
 
 }  // namespace
 
 const std::string& LookupDiscountPercent(const CellTable& table, std::string_view turnover) {
     const std::string* result = &kNoMatch;
+    ValueText value(turnover);
     for (int row = 1; row <= 7; ++row)
-        if (InRange(table.GetCell(1, row), turnover)) result = &table.GetCell(2, row);
+        if (InRange(table.GetCell(1, row), value)) result = &table.GetCell(2, row);
     return *result;
 }
 
 const std::string& LookupPremiumPercent(const CellTable& table, std::string_view percent,
                                         int column) {
     const std::string* result = &kNoMatch;
+    ValueText value(percent);
     for (int row = 1; row <= 4; ++row) {
         const std::string& key = table.GetCell(1, row);
         bool match;
         if (key.find('-') == std::string::npos) {
             const Extended k = ParseDecimal(key);
-            match = k == ParseDecimal(percent);
+            match = k == value.Value();
         } else {
-            match = InRange(key, percent);
+            match = InRange(key, value);
         }
         if (match) result = &table.GetCell(column, row);
     }

@@ -80,6 +80,40 @@ def rand_decimal(rng):
     return str(v)
 
 
+def exact_text(x):
+    """The exact decimal text (decimal comma) of a rational whose denominator
+    is a power of two or ten."""
+    neg = x < 0
+    x = -x if neg else x
+    digits = 0
+    while (x * 10 ** digits).denominator != 1:
+        digits += 1
+    n = int(x * 10 ** digits)
+    s = str(n).rjust(digits + 1, "0")
+    text = s[:len(s) - digits] + ("," + s[len(s) - digits:] if digits else "")
+    return ("-" if neg else "") + text
+
+
+def sub_ulp_variants(text):
+    """Texts whose values lie within an ulp of the extended value of text:
+    exactly half an ulp away (a tie, which goes to the even neighbour), just
+    past the tie, and far inside it."""
+    try:
+        v = pm.parse_decimal(text)
+    except pm.PlanError:
+        return []
+    if v <= 0:
+        return []
+    e = pm._floor_log2(v.numerator, v.denominator)
+    half = pm.Fraction(1, 2) ** (63 - e + 1)
+    tiny = pm.Fraction(1, 10 ** 60)
+    out = []
+    for delta in (half, -half / 2 if v == 2 ** e else -half, half + tiny, -half - tiny,
+                  pm.Fraction(1, 10 ** 25), -pm.Fraction(1, 10 ** 25)):
+        out.append(exact_text(v + delta))
+    return out
+
+
 def rand_range(rng, values=()):
     r = rng.random()
     pool = list(values) + NEAR_BOUNDS + ["0", "5", "6", "10", "21", "100"]
@@ -92,6 +126,14 @@ def rand_range(rng, values=()):
         return rng.choice(["", "-", "-5", "5-", "5-x", "x-5", " 50 - 190 ", "50 -190",
                            "50--3", "0-1E4930", "1E4930-1E4931", "6000-", "-6000",
                            "50-190-200", "200-50", "0-0", "6000-10000000000 "])
+    if r < 0.9 and values:
+        # bounds a hair's breadth from a turnover the run will look up
+        t = rng.choice(list(values))
+        variants = sub_ulp_variants(t) or [t]
+        lo, hi = rng.choice(variants), rng.choice(variants + [t, "10000000000"])
+        if rng.random() < 0.5:
+            return "%s-%s" % (lo, rng.choice(["10000000000", hi]))
+        return "%s-%s" % (rng.choice(["0", "50", lo]), hi)
     lo = rng.choice(pool)
     return "%s-%s" % (lo, rand_decimal(rng))
 
@@ -103,6 +145,10 @@ def rand_percent(rng):
 
 
 def rand_key(rng):
+    if rng.random() < 0.2:
+        p = rng.choice(["6", "10", "12,5", "14", "19", "21"])
+        v = rng.choice(sub_ulp_variants(p))
+        return rng.choice([v, v + "-21", "0-" + v, v + "-" + v])
     return rng.choice(["6", "10-12,5", "14", "19-21", "6,0", "21", "4", "0-100", "", "x",
                        "14-", "-14", "10", "12,5", "0", "0-0", "19-21,00", "6-6", "4-6",
                        "21-19", " 6 ", "6.0", "1E4930", "0-1E4930"])

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-mpmath fonts-dejavu-core
 )
-[ "${1:-}" = "--ci" ] && packages+=(clang libclang-rt-14-dev xvfb xauth libreoffice-calc-nogui)
+[ "${1:-}" = "--ci" ] && packages+=(clang libclang-rt-14-dev libgmp-dev xvfb xauth libreoffice-calc-nogui)
 
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Prints the benchmark figures and their ratios against the budget as one table.
+
+    summarize.py CALC_JSON [EXPORT_JSON] [WINDOW_JSON] [PROGRAM_KB MINIMAL_KB]
+
+Times are the medians of the repetitions: processor time for the calculation, wall-clock time
+for the writer (which waits for the disk) and the window.
+"""
+import json
+import math
+import sys
+
+
+def medians(path, clock="real_time"):
+    with open(path) as f:
+        data = json.load(f)
+    times = {}
+    for b in data["benchmarks"]:
+        name = b.get("run_name", b["name"])
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") != "median":
+                continue
+        elif name in times:
+            continue
+        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
+        times[name.split("/min_time")[0]] = b[clock] * scale  # microseconds
+    return data["context"], times
+
+
+def mark(ratio, budget):
+    return "ok" if ratio <= budget else "OVER"
+
+
+def main(args):
+    # The run is computation alone: its processor time is what a busy machine disturbs least.
+    context, calc = medians(args[0], "cpu_time")
+    rows = []
+    for shape, label in (("3/12/0", "depth 3, 12 months"), ("12/12/1", "depth 12, 12 months, New"),
+                         ("3/1/0", "depth 3, 1 month")):
+        run, floor = calc[f"Run/{shape}"], calc[f"RunFloor/{shape}"]
+        rows.append((f"run, {label}", f"{run:9.1f} us", f"{floor:9.1f} us", run / floor, 2.0))
+
+    if len(args) > 1 and args[1] != "-":
+        _, export = medians(args[1])
+        w, f = export["Writer"], export["WriterFloor"]
+        rows.append(("workbook writer, largest table", f"{w / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms",
+                     w / f, 1.3))
+    if len(args) > 2 and args[2] != "-":
+        _, window = medians(args[2])
+        w, f = window["Window"], window["WindowFloor"]
+        rows.append(("window to first frame", f"{w / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms", w / f,
+                     1.5))
+    if len(args) > 4:
+        program, minimal = int(args[3]), int(args[4])
+        rows.append(("peak resident memory", f"{program / 1024:9.1f} MB",
+                     f"{minimal / 1024:9.1f} MB", program / minimal, 1.3))
+
+    print(f"{'measure':34} {'program':>12} {'floor':>12} {'ratio':>6}  budget")
+    for name, value, floor, ratio, budget in rows:
+        print(f"{name:34} {value:>12} {floor:>12} {ratio:6.2f}  <= {budget:<4} {mark(ratio, budget)}")
+
+    # Growth: every depth and month count, NewMode off.
+    print()
+    print("run time in us by depth (rows) and month count (columns), New off")
+    print("depth " + "".join(f"{m:>7}" for m in range(1, 13)) + "   exponent")
+    slopes = []
+    for depth in range(3, 13):
+        times = [calc[f"Growth/{depth}/{m}"] for m in range(1, 13)]
+        xs = [math.log(m) for m in range(1, 13)]
+        ys = [math.log(t) for t in times]
+        mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+        slope = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
+        slopes.append(slope)
+        print(f"{depth:5} " + "".join(f"{t:7.1f}" for t in times) + f"   {slope:8.2f}")
+    print(f"growth exponent in months (least squares of log time on log months, 1..12): "
+          f"{min(slopes):.2f} to {max(slopes):.2f}, mean {sum(slopes) / len(slopes):.2f}")
+    print()
+    print(f"host: {context.get('num_cpus')} CPUs at {context.get('mhz_per_cpu')} MHz, "
+          f"load average {' '.join(f'{x:.1f}' for x in context.get('load_avg', []))}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

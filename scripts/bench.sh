@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, in build-bench/ or $BUILD_DIR) and runs all of them: the
+# calculation run against its floor and over every shape, the workbook writer against its floor,
+# the window's start-up against its floor and the program's peak memory against the least Qt
+# Widgets program. Prints one table of figures and ratios, each marked against its budget.
+# Extra arguments go to every benchmark (e.g. --benchmark_repetitions=9).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build-bench}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRETAN_BUILD_TESTS=OFF \
+  -DMIRETAN_BUILD_BENCH=ON >/dev/null
+cmake --build "$build_dir" --parallel >/dev/null
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+bench="$build_dir/bench"
+options=(--benchmark_enable_random_interleaving=true --benchmark_format=console "$@")
+export QT_QPA_PLATFORM=offscreen
+
+echo "calculation..." >&2
+"$bench/calc_bench" --benchmark_out="$out/calc.json" --benchmark_out_format=json \
+  "${options[@]}" >/dev/null 2>"$out/calc.log"
+export_json=-
+if [ -x "$bench/export_bench" ]; then
+  echo "workbook writer..." >&2
+  "$bench/export_bench" --benchmark_out="$out/export.json" --benchmark_out_format=json \
+    "${options[@]}" >/dev/null 2>"$out/export.log"
+  export_json="$out/export.json"
+fi
+window_json=-
+memory=()
+if [ -x "$bench/window_bench" ]; then
+  echo "window..." >&2
+  "$bench/window_bench" --benchmark_out="$out/window.json" --benchmark_out_format=json \
+    "${options[@]}" >/dev/null 2>"$out/window.log"
+  window_json="$out/window.json"
+  # The peak memory of each program, the median of five starts.
+  median_kb() { for _ in 1 2 3 4 5; do "$1" 2>/dev/null; done | sort -n | sed -n 3p; }
+  memory=("$(median_kb "$bench/window_first_frame")" "$(median_kb "$bench/minimal_first_frame")")
+fi
+
+echo
+echo "Miretan benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc)"
+echo
+python3 bench/summarize.py "$out/calc.json" "$export_json" "$window_json" "${memory[@]}"

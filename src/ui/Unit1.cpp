@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,6 +63,8 @@ TForm1::TForm1(TForm3& about, QWidget* parent)
     new KeyPressFilter(*calc_.Edit4, [this](QChar& key) { Edit4KeyPress(key); });
     connect(&calc_.StringGrid4->Model(), &CellTableModel::GeometryChanged, this,
             &TForm1::FitPlanGrid);
+    // Enter presses the focused button, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
 
     FormCreate();
 }
@@ -161,7 +165,12 @@ QString TForm1::AskExportFileName() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Файлы Excel (*.xlsx)"));
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));  // before the overwrite question
-    dialog.selectFile(lastExportName_.isEmpty() ? QStringLiteral("МП") : lastExportName_);
+    // The name chosen last, in its folder while that folder is still there.
+    const QFileInfo last(lastExportName_);
+    if (lastExportName_.isEmpty())
+        dialog.selectFile(QStringLiteral("МП"));
+    else
+        dialog.selectFile(last.dir().exists() ? last.filePath() : last.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     lastExportName_ = dialog.selectedFiles().constFirst();
     return lastExportName_;

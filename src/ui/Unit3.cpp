@@ -53,7 +53,7 @@ TForm3::TForm3(QWidget* parent)
     BitBtn1 = Make<QPushButton>(*this, "BitBtn1", QRect(112, 208, 90, 30));
     BitBtn1->setText(QStringLiteral("Закрыть"));
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    BitBtn1->setAutoDefault(false);
+    BitBtn1->setAutoDefault(true);  // Enter presses it while it has the focus
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);  // Escape does the same
 
     setTabOrder(RichEdit1, BitBtn1);

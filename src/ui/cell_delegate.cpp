@@ -1,5 +1,7 @@
 #include "cell_delegate.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -76,6 +78,30 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                         const QModelIndex& /*index*/) const {
     editor->setGeometry(option.rect.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace miretan
+
+namespace miretan {
+
+bool CellDelegate::eventFilter(QObject* editor, QEvent* event) {
+    // Tab leaves the grid for the next control, from an open editor as well: the editor
+    // closes (its text is already in the cell) and the grid passes the key on.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            auto* widget = static_cast<QWidget*>(editor);
+            QWidget* view =
+                widget->parentWidget() ? widget->parentWidget()->parentWidget() : nullptr;
+            emit commitData(widget);
+            emit closeEditor(widget, NoHint);
+            if (view)
+                QCoreApplication::postEvent(
+                    view, new QKeyEvent(QEvent::KeyPress, key->key(), key->modifiers()));
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 }  // namespace miretan

@@ -2,6 +2,7 @@
 // filter, the resize rule, the apply button, a run compared with the core's, a failing run and
 // its error box, the links, the About window and the export.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -349,6 +350,28 @@ private slots:
         QCOMPARE(GridCells(*PlanGrid()->model()), Cells(core.plan));
         QCOMPARE(PlanGrid()->width(), miretan::PlanGridWidth(months));
         QCOMPARE(PlanGrid()->columnWidth(months), miretan::MonthColumnWidth(months));
+    }
+
+    void keyboardLeavesGridsAndPressesButtons() {
+        ShowWindow();
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet2"));
+        auto* base = Find<miretan::StringGrid>("StringGrid1");
+        base->setFocus();
+        base->setCurrentIndex(base->model()->index(miretan::kStartSumRow, miretan::kValueColumn));
+        QTest::keyClick(base, Qt::Key_7);  // opens the editor
+        auto* editor = base->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>("StringGrid2"));
+        QCOMPARE(window_->Settings().BaseValuesTable.GetCell(miretan::kValueColumn,
+                                                             miretan::kStartSumRow),
+                 std::string("7"));
+
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet2"));
+        auto* apply = Find<QPushButton>("BitBtn1");
+        apply->setFocus();
+        QTest::keyClick(apply, Qt::Key_Return);
+        QCOMPARE(Find<QTabWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet1"));
     }
 
     void cellEditedInTheGridCountsAtTheNextRun() {

@@ -93,11 +93,9 @@ std::vector<unsigned char> PendingFile::SyncAndRead() const {
 
 void PendingFile::Commit() {
     if (::rename(path_.c_str(), target_.c_str()) != 0) ThrowErrno();
+    // The folder is not synced: the workbook's own bytes are on disk before the rename, so
+    // after a crash the folder holds either the old file or the whole new one.
     committed_ = true;
-    // Makes the rename itself durable. The new file is already in place, so a failure here
-    // would be no reason to report the export as failed.
-    Fd folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() >= 0) ::fsync(folder.Get());
 }
 
 }  // namespace miretan::exporting

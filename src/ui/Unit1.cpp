@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -51,11 +52,11 @@ TForm1::TForm1(TForm3& about, QWidget* parent)
     layout->addWidget(PageControl1);
 
     calc_ = BuildCalcPage(*TabSheet1, planTable_);
-    settingsPage_ = BuildSettingsPage(*TabSheet2, settings_);
+    // The settings page is hidden at start-up; its controls wait for its first showing.
+    TabSheet2->installEventFilter(this);
 
     connect(calc_.BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     connect(calc_.BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(settingsPage_.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(calc_.ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
     connect(calc_.Image1, &PictureLabel::clicked, this, &TForm1::Image1Click);
     connect(calc_.Image2, &PictureLabel::clicked, this, &TForm1::Image2Click);
@@ -203,6 +204,27 @@ void TForm1::showEvent(QShowEvent* event) {
         move(outer.topLeft());
     }
     FormResize();
+}
+
+SettingsPage& TForm1::SettingsControls() {
+    if (settingsBuilt_) return settingsPage_;
+    settingsBuilt_ = true;
+    TabSheet2->removeEventFilter(this);
+    settingsPage_ = BuildSettingsPage(*TabSheet2, settings_);
+    connect(settingsPage_.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    settingsPage_.BitBtn1->setAutoDefault(true);
+    // Children made after their parent was shown stay hidden until shown themselves.
+    if (TabSheet2->isVisible())
+        for (QWidget* child : TabSheet2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->show();
+    return settingsPage_;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Built while the page is being shown, before the tab widget gives the focus to a control
+    // on it.
+    if (watched == TabSheet2 && event->type() == QEvent::Show) SettingsControls();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::FitPlanGrid() {

@@ -46,6 +46,9 @@ public:
 
     CellTable& PlanTable() { return planTable_; }
     SettingsTables& Settings() { return settings_; }
+    // The settings page's controls, built when its tab is first opened or when asked for here.
+    // Its tables exist from the start: the run reads them, not the controls.
+    SettingsPage& SettingsControls();
 
     void FormCreate();
     void FormResize();
@@ -67,6 +70,7 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename Body>
@@ -82,6 +86,7 @@ private:
     QWidget* TabSheet2;
     CalcPage calc_{};
     SettingsPage settingsPage_{};
+    bool settingsBuilt_ = false;
     QString lastExportName_;
     bool centred_ = false;
 };

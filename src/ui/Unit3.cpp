@@ -32,7 +32,10 @@ TForm3::TForm3(QWidget* parent)
     setWindowTitle(QStringLiteral("О программе"));
     resize(314, 266);
     setMouseTracking(true);  // FormMouseMove sees the pointer without a button held
+}
 
+void TForm3::BuildContents() {
+    if (RichEdit1) return;
     RichEdit1 = Make<QTextEdit>(*this, "RichEdit1", QRect(32, 16, 249, 137));
     RichEdit1->setReadOnly(true);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -60,9 +63,15 @@ TForm3::TForm3(QWidget* parent)
     FormCreate();
 }
 
+void TForm3::setVisible(bool visible) {
+    if (visible) BuildContents();
+    QDialog::setVisible(visible);
+}
+
 void TForm3::FormCreate() { SetLinkLook(kLinkPoints); }
 
 void TForm3::SetLinkLook(int points) {
+    BuildContents();
     QFont font = Label1->font();
     font.setBold(true);
     font.setItalic(true);

@@ -1,7 +1,8 @@
 #pragma once
 // The About window: credits, contact lines and the download link of the plan document. It is
 // created hidden at start-up, shown modally by the main window and hidden again when closed;
-// the link label keeps its hover size between showings.
+// the link label keeps its hover size between showings. Its controls are made at the first
+// showing, since most runs of the program never open it.
 
 #include <QDialog>
 
@@ -20,6 +21,10 @@ public:
 
     explicit TForm3(QWidget* parent = nullptr);
 
+    // Makes the controls now if they are not there yet; showing the window does it too.
+    void BuildContents();
+    void setVisible(bool visible) override;
+
     void FormCreate();
     void Label1MouseMove();
     void FormMouseMove();
@@ -34,9 +39,9 @@ protected:
 private:
     void SetLinkLook(int points);
 
-    QTextEdit* RichEdit1;
-    QLabel* Label1;
-    QPushButton* BitBtn1;
+    QTextEdit* RichEdit1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
 };
 
 }  // namespace miretan

@@ -9,6 +9,7 @@ namespace miretan {
 
 namespace {
 
+// Before the model is set, so that its sections are made at the table's default sizes.
 void SetUpSections(QTableView& view) {
     view.horizontalHeader()->hide();
     view.verticalHeader()->hide();
@@ -22,28 +23,29 @@ void SetUpSections(QTableView& view) {
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
+// Each resize lays the header out anew: only the sections whose size differs are touched.
+template <typename SizeOf>
+void SizeSections(QHeaderView& header, int count, SizeOf sizeOf) {
+    for (int section = 0; section < count; ++section) {
+        const int size = sizeOf(section);
+        if (header.sectionSize(section) != size) header.resizeSection(section, size);
+    }
+}
+
+void SizeSections(QTableView& view, const CellTable& table) {
+    SizeSections(*view.horizontalHeader(), table.ColCount(),
+                 [&table](int column) { return table.ColWidth(column); });
+    SizeSections(*view.verticalHeader(), table.RowCount(),
+                 [&table](int row) { return table.RowHeight(row); });
+}
+
 }  // namespace
 
 StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* parent)
-    : QTableView(parent),
-      model_(new CellTableModel(table, this)),
-      headerRows_(new QTableView(this)) {
+    : QTableView(parent), model_(new CellTableModel(table, this)), drawCell_(options.drawCell) {
+    SetUpSections(*this);
     setModel(model_);
     setItemDelegate(new CellDelegate(options.drawCell, this));
-    SetUpSections(*this);
-
-    headerRows_->setModel(model_);
-    headerRows_->setItemDelegate(new CellDelegate(options.drawCell, headerRows_));
-    headerRows_->setSelectionModel(selectionModel());
-    SetUpSections(*headerRows_);
-    headerRows_->setFocusPolicy(Qt::NoFocus);
-    headerRows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    headerRows_->setFrameShape(QFrame::NoFrame);
-    headerRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    headerRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    headerRows_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, headerRows_->horizontalScrollBar(),
-            &QScrollBar::setValue);
 
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -61,19 +63,13 @@ StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* pa
     }
     connect(model_, &CellTableModel::GeometryChanged, this, &StringGrid::ApplyGeometry);
     connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::ApplyGeometry);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::PlaceHeaderRows);
     ApplyGeometry();
 }
 
 void StringGrid::ApplyGeometry() {
-    const CellTable& table = model_->Table();
-    for (int column = 0; column < table.ColCount(); ++column)
-        horizontalHeader()->resizeSection(column, table.ColWidth(column));
-    for (int row = 0; row < table.RowCount(); ++row)
-        verticalHeader()->resizeSection(row, table.RowHeight(row));
-    for (int column = 0; column < table.ColCount(); ++column)
-        headerRows_->horizontalHeader()->resizeSection(column, table.ColWidth(column));
-    for (int row = 0; row < table.RowCount(); ++row)
-        headerRows_->verticalHeader()->resizeSection(row, table.RowHeight(row));
+    SizeSections(*this, model_->Table());
+    if (headerRows_) SizeSections(*headerRows_, model_->Table());
     PlaceHeaderRows();
 }
 
@@ -86,10 +82,30 @@ void StringGrid::PlaceHeaderRows() {
     const CellTable& table = model_->Table();
     int height = 0;
     for (int row = 0; row < table.FixedRows(); ++row) height += table.RowHeight(row);
+    // Unscrolled, the body shows the header rows in their place itself.
+    if (!headerRows_ && (height == 0 || verticalScrollBar()->value() == 0)) return;
+    if (!headerRows_) MakeHeaderRows();
     headerRows_->setVisible(height > 0);
     const QRect area = viewport()->geometry();
     headerRows_->setGeometry(area.x(), area.y(), area.width(), height);
     headerRows_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void StringGrid::MakeHeaderRows() {
+    headerRows_ = new QTableView(this);
+    SetUpSections(*headerRows_);
+    headerRows_->setModel(model_);
+    headerRows_->setItemDelegate(new CellDelegate(drawCell_, headerRows_));
+    headerRows_->setSelectionModel(selectionModel());
+    headerRows_->setFocusPolicy(Qt::NoFocus);
+    headerRows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    headerRows_->setFrameShape(QFrame::NoFrame);
+    headerRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    headerRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    headerRows_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SizeSections(*headerRows_, model_->Table());
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, headerRows_->horizontalScrollBar(),
+            &QScrollBar::setValue);
 }
 
 }  // namespace miretan

@@ -31,11 +31,13 @@ protected:
 private:
     void ApplyGeometry();
     void PlaceHeaderRows();
+    void MakeHeaderRows();
 
     CellTableModel* model_;
+    DrawCellHandler drawCell_;
     // The header rows stay in place while the body scrolls: a second view of the same model
-    // lies over the top of the viewport.
-    QTableView* headerRows_;
+    // lies over the top of the viewport, made when the body is first scrolled down.
+    QTableView* headerRows_ = nullptr;
 };
 
 }  // namespace miretan

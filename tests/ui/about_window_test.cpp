@@ -42,6 +42,7 @@ class AboutWindowTest : public QObject {
 
 private slots:
     void showsTheNineCentredLinesAndTheBlueLink() {
+        about_.BuildContents();
         QCOMPARE(about_.windowTitle(), QStringLiteral("О программе"));
         auto* text = about_.findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
         QVERIFY(text->isReadOnly());

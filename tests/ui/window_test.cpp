@@ -1,5 +1,6 @@
 // The main window driven as a user drives it: start-up state, the selectors, the motivation key
-// filter, the resize rule, the apply button, a run compared with the core's, a failing run and
+// filter, the resize rule, the settings page built when first opened, the plan's header row
+// while the plan scrolls, the apply button, a run compared with the core's, a failing run and
 // its error box, the links, the About window and the export.
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +126,12 @@ class WindowTest : public QObject {
         if (!found) qFatal("no control %s", name);
         return found;
     }
+    // A control of the settings page, which the window builds when it is first needed.
+    template <typename T>
+    T* FindSetting(const char* name) const {
+        window_->SettingsControls();
+        return Find<T>(name);
+    }
     miretan::StringGrid* PlanGrid() const { return Find<miretan::StringGrid>("StringGrid4"); }
     void ShowWindow() {
         window_->show();
@@ -168,10 +176,12 @@ private slots:
         QCOMPARE(Find<QGroupBox>("GroupBox4")->height(), 494);
         QCOMPARE(PlanGrid()->height(), 464);
 
-        const QAbstractItemModel& premium = *Find<miretan::StringGrid>("StringGrid3")->model();
+        const QAbstractItemModel& premium =
+            *FindSetting<miretan::StringGrid>("StringGrid3")->model();
         QCOMPARE(premium.rowCount(), 5);
         QCOMPARE(premium.index(2, 1).data().toString(), QStringLiteral("10-12,5"));
-        const QAbstractItemModel& leader = *Find<miretan::StringGrid>("StringGrid5")->model();
+        const QAbstractItemModel& leader =
+            *FindSetting<miretan::StringGrid>("StringGrid5")->model();
         QCOMPARE(leader.index(1, 1).data().toString(), QStringLiteral("4,0"));
         QCOMPARE(leader.index(12, 20).data().toString(), QStringLiteral("1,0"));
         QVERIFY(leader.index(8, 1).data().toString().isEmpty());
@@ -196,6 +206,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QStringList, order);
         QStringList seen;
+        window_->SettingsControls();
         QWidget* start = window_->findChild<QWidget*>(first);
         QWidget* widget = start;
         do {
@@ -310,6 +321,39 @@ private slots:
         QCOMPARE(PlanGrid()->height(), outer.height() - 160);
     }
 
+    void settingsPageIsBuiltWhenFirstOpened() {
+        ShowWindow();
+        QVERIFY(!window_->findChild<QWidget*>(QStringLiteral("StringGrid1")));
+        auto* start = Find<QPushButton>("BitBtn3");
+        start->setFocus();
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet2"));
+        for (const char* name :
+             {"GroupBox1", "StringGrid1", "GroupBox2", "StringGrid2", "GroupBox3", "StringGrid3",
+              "BitBtn1", "GroupBox5", "Label1", "StringGrid5", "GroupBox6", "StringGrid6"})
+            QVERIFY2(Find<QWidget>(name)->isVisible(), name);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>("StringGrid1"));
+        QVERIFY(Find<QPushButton>("BitBtn1")->autoDefault());
+        QCOMPARE(&window_->SettingsControls(), &window_->SettingsControls());
+    }
+
+    void planHeaderRowStaysInPlaceWhenTheBodyScrolls() {
+        ShowWindow();
+        Find<QComboBox>("ComboBox2")->setCurrentIndex(11);  // the deepest plan is the longest
+        Click("BitBtn3");
+        QCoreApplication::processEvents();  // the reset lays the grid out anew
+        miretan::StringGrid* grid = PlanGrid();
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        QVERIFY(grid->rowAt(0) > 0);
+        auto* header = grid->findChild<QTableView*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(header);
+        QVERIFY(header->isVisible());
+        QCOMPARE(header->geometry().topLeft(), grid->viewport()->geometry().topLeft());
+        QCOMPARE(header->height(), window_->PlanTable().RowHeight(0));
+        QCOMPARE(header->indexAt(QPoint(1, 1)).row(), 0);
+        QCOMPARE(header->columnWidth(0), grid->columnWidth(0));
+    }
+
     void applyButtonReturnsToThePlanUnchanged() {
         ShowWindow();
         Click("BitBtn3");
@@ -406,7 +450,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, bad);
         ShowWindow();
-        auto* base = Find<miretan::StringGrid>("StringGrid1");
+        auto* base = FindSetting<miretan::StringGrid>("StringGrid1");
         QVERIFY(base->model()->setData(base->model()->index(row, column), bad));
 
         BoxSeen seen;

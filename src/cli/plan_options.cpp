@@ -49,17 +49,17 @@ std::optional<SettingsTableId> TableNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<UsageError> ParseCellEdit(const std::string& spec, CellEdit& edit) {
-    const UsageError malformed{"malformed --cell '" + spec + "': expected TABLE:COL:ROW=TEXT"};
-    const size_t equals = spec.find('=');
+std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& edit) {
+    const UsageError malformed{"malformed --cell '" + argument + "': expected TABLE:COL:ROW=TEXT"};
+    const size_t equals = argument.find('=');
     if (equals == std::string::npos) return malformed;
-    const std::string_view address = std::string_view(spec).substr(0, equals);
+    const std::string_view address = std::string_view(argument).substr(0, equals);
     const size_t first = address.find(':');
     const size_t second = first == std::string_view::npos ? first : address.find(':', first + 1);
     if (second == std::string_view::npos) return malformed;
     const auto table = TableNamed(address.substr(0, first));
     if (!table)
-        return UsageError{"unknown table in --cell '" + spec +
+        return UsageError{"unknown table in --cell '" + argument +
                           "': expected base, discount, premium, leader or extra"};
     if (!ParseCount(address.substr(first + 1, second - first - 1), edit.column) ||
         !ParseCount(address.substr(second + 1), edit.row) || edit.column < 0 || edit.row < 0)
@@ -67,11 +67,11 @@ std::optional<UsageError> ParseCellEdit(const std::string& spec, CellEdit& edit)
     SettingsTables shapes;
     const CellTable& shape = TableOf(shapes, *table);
     if (edit.column >= shape.ColCount() || edit.row >= shape.RowCount())
-        return UsageError{"--cell '" + spec + "' lies outside its table of " +
+        return UsageError{"--cell '" + argument + "' lies outside its table of " +
                           std::to_string(shape.ColCount()) + " columns and " +
                           std::to_string(shape.RowCount()) + " rows"};
     edit.table = *table;
-    edit.text = spec.substr(equals + 1);
+    edit.text = argument.substr(equals + 1);
     return std::nullopt;
 }
 

@@ -50,13 +50,13 @@ void CheckDecimal(std::string_view text) {
         const long double value = ParseDecimal(text);
         Check(expected.outcome == Outcome::Value,
               "ParseDecimal accepted " + Shown(text) + " as " + Hex(value));
-        Check(reference::SameBits(value, expected.value),
-              "ParseDecimal(" + Shown(text) + ") = " + Hex(value) + ", expected " +
-                  Hex(expected.value));
+        Check(reference::SameBits(value, expected.value), "ParseDecimal(" + Shown(text) +
+                                                              ") = " + Hex(value) + ", expected " +
+                                                              Hex(expected.value));
         const std::string formatted = FormatDecimal(value);
         const std::string reference = reference::FormatDecimal(value);
-        Check(formatted == reference, "FormatDecimal(" + Hex(value) + ") = " + formatted +
-                                          ", expected " + reference);
+        Check(formatted == reference,
+              "FormatDecimal(" + Hex(value) + ") = " + formatted + ", expected " + reference);
     } catch (const EConvertError& error) {
         Check(expected.outcome != Outcome::Value,
               "ParseDecimal rejected " + Shown(text) + ", expected " + Hex(expected.value));

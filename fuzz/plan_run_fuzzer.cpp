@@ -48,23 +48,114 @@ std::vector<CellRef> ReadCells() {
 }
 
 const char* const kInteresting[] = {
-    "", " ", "0", "-0", "1", "-1", "2", "3", "4", "5", "6", "7", "9", "10", "20", "21", "100",
-    "2147483647", "2147483648", "-2147483648", "-2147483649", "46340", "46341", "65535",
-    "65536", "$7FFFFFFF", "$80000000", "-$80000000", "$FFFFFFFF", "0x10", "x1F", "+7", " 2",
-    "2 ", "2,0", "2,5", "2.5", "24.00", "60.00", "24,00", "60,00", "6000", "5999,99", "6000,5",
-    "6001,5", "11999,995", "12000", "0,005", "0,004999", "0,125", "-0,125", "9999999999999,995",
-    "99999999999999,99", "999999999999999,5", "1E15", "1E13", "1E18", "1E19", "9,3E18",
-    "1E308", "1E309", "1E4930", "1E4931", "1E4932", "1,18973149535723E4932",
-    "1,2E4932", "1E5000", "1E-4950", "1E-5000", "-1E4930", "E", "1E", "1E+", "1e-", ",", "-,5",
-    "-", "+", "abc", "шесть", "1 000", "1,5,5", "6000-10000000000", "10000000000", "50-190",
-    "190-50", "10-12,5", "19-21", "6-6", "-6", "6-", "0-1E4930", "6000-1E4932", "-1E4930-0",
-    "0-", "--", "1E4930-1E4931", "0,2", "4,0", "7,0", "1,0",
+    "",
+    " ",
+    "0",
+    "-0",
+    "1",
+    "-1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "9",
+    "10",
+    "20",
+    "21",
+    "100",
+    "2147483647",
+    "2147483648",
+    "-2147483648",
+    "-2147483649",
+    "46340",
+    "46341",
+    "65535",
+    "65536",
+    "$7FFFFFFF",
+    "$80000000",
+    "-$80000000",
+    "$FFFFFFFF",
+    "0x10",
+    "x1F",
+    "+7",
+    " 2",
+    "2 ",
+    "2,0",
+    "2,5",
+    "2.5",
+    "24.00",
+    "60.00",
+    "24,00",
+    "60,00",
+    "6000",
+    "5999,99",
+    "6000,5",
+    "6001,5",
+    "11999,995",
+    "12000",
+    "0,005",
+    "0,004999",
+    "0,125",
+    "-0,125",
+    "9999999999999,995",
+    "99999999999999,99",
+    "999999999999999,5",
+    "1E15",
+    "1E13",
+    "1E18",
+    "1E19",
+    "9,3E18",
+    "1E308",
+    "1E309",
+    "1E4930",
+    "1E4931",
+    "1E4932",
+    "1,18973149535723E4932",
+    "1,2E4932",
+    "1E5000",
+    "1E-4950",
+    "1E-5000",
+    "-1E4930",
+    "E",
+    "1E",
+    "1E+",
+    "1e-",
+    ",",
+    "-,5",
+    "-",
+    "+",
+    "abc",
+    "шесть",
+    "1 000",
+    "1,5,5",
+    "6000-10000000000",
+    "10000000000",
+    "50-190",
+    "190-50",
+    "10-12,5",
+    "19-21",
+    "6-6",
+    "-6",
+    "6-",
+    "0-1E4930",
+    "6000-1E4932",
+    "-1E4930-0",
+    "0-",
+    "--",
+    "1E4930-1E4931",
+    "0,2",
+    "4,0",
+    "7,0",
+    "1,0",
 };
 
 std::string NumberText(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 3)) {
         case 0:  // an integer, possibly near a power of two
-            return std::to_string(in.ConsumeIntegral<int64_t>() >> in.ConsumeIntegralInRange(0, 62));
+            return std::to_string(in.ConsumeIntegral<int64_t>() >>
+                                  in.ConsumeIntegralInRange(0, 62));
         case 1: {  // digits with a comma
             std::string text = std::to_string(in.ConsumeIntegral<uint32_t>());
             return text + "," + std::to_string(in.ConsumeIntegralInRange(0, 999));
@@ -161,8 +252,8 @@ std::string RunOnce(PlanCalculation& calculation, const SettingsTables& settings
         return "";
     } catch (const EConvertError& error) {
         const std::string message = error.what();
-        for (const char* tail : {"' is not a valid integer value",
-                                 "' is not a valid floating point value"}) {
+        for (const char* tail :
+             {"' is not a valid integer value", "' is not a valid floating point value"}) {
             const std::string ending = tail;
             if (message.size() > ending.size() && message[0] == '\'' &&
                 message.compare(message.size() - ending.size(), ending.size(), ending) == 0) {
@@ -188,7 +279,8 @@ std::string RunOnce(PlanCalculation& calculation, const SettingsTables& settings
 }
 
 std::vector<std::string> Snapshot(const CellTable& plan) {
-    std::vector<std::string> cells{std::to_string(plan.RowCount()), std::to_string(plan.ColCount())};
+    std::vector<std::string> cells{std::to_string(plan.RowCount()),
+                                   std::to_string(plan.ColCount())};
     for (int row = 0; row < 40; ++row)
         for (int column = 0; column <= 12; ++column) cells.push_back(plan.GetCell(column, row));
     return cells;
@@ -229,12 +321,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int row = 1; row < plan.RowCount(); ++row)
             for (int column = 1; column <= months; ++column) {
                 const std::string& text = plan.GetCell(column, row);
-                const bool verbatim = row == kPersonalRegistrationsRow ||
-                                      (column == 1 && (row == kStructureSizeRow || row == LineCountRow(1)));
+                const bool verbatim =
+                    row == kPersonalRegistrationsRow ||
+                    (column == 1 && (row == kStructureSizeRow || row == LineCountRow(1)));
                 if (text.empty() || (verbatim && text == registrations)) continue;
                 Check(IsIntegerText(text) || IsDecimalText(text),
-                      "cell (" + std::to_string(column) + ", " + std::to_string(row) +
-                          ") holds " + Shown(text));
+                      "cell (" + std::to_string(column) + ", " + std::to_string(row) + ") holds " +
+                          Shown(text));
             }
     } else {
         Check(plan.RowCount() == fullRows, "a stopped run was trimmed");
@@ -243,8 +336,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A second run starts afresh and comes to the same table and outcome.
     const std::vector<std::string> first = Snapshot(plan);
     const std::string again = RunOnce(calculation, settings, plan, motivation);
-    Check(again == outcome, "the second run ended with " + Shown(again) + ", the first with " +
-                                Shown(outcome));
+    Check(again == outcome,
+          "the second run ended with " + Shown(again) + ", the first with " + Shown(outcome));
     Check(Snapshot(plan) == first, "the second run gave another table");
     return 0;
 }

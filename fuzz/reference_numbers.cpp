@@ -44,9 +44,7 @@ struct Scanner {
 };
 
 bool Decimal09(char c) { return c >= '0' && c <= '9'; }
-bool Hex(char c) {
-    return Decimal09(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool Hex(char c) { return Decimal09(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 mpz_class Pow(unsigned long base, unsigned long exponent) {
     mpz_class result;
@@ -197,8 +195,8 @@ std::string FormatDecimal(long double value) {
 
     // Step 1: 18 significant digits, to nearest: D * 10^(e - 17).
     const long step = e - 17;
-    mpz_class digits18 = step >= 0 ? RoundedQuotient(n, d * Pow(10, step))
-                                   : RoundedQuotient(n * Pow(10, -step), d);
+    mpz_class digits18 =
+        step >= 0 ? RoundedQuotient(n, d * Pow(10, step)) : RoundedQuotient(n * Pow(10, -step), d);
     if (digits18 == Pow(10, 18)) {
         digits18 = Pow(10, 17);
         ++e;
@@ -206,8 +204,8 @@ std::string FormatDecimal(long double value) {
 
     // Step 2: cut at the hundredths, or at the 15th significant digit when that lies higher;
     // the first dropped digit rounds half away from zero.
-    const long cut = std::max(-2L, e - 14);         // power of ten of the last kept digit
-    const long dropped = cut - (e - 17);            // digits of digits18 dropped, at least 3
+    const long cut = std::max(-2L, e - 14);  // power of ten of the last kept digit
+    const long dropped = cut - (e - 17);     // digits of digits18 dropped, at least 3
     mpz_class kept = digits18 / Pow(10, dropped);
     const mpz_class firstDropped = (digits18 / Pow(10, dropped - 1)) % 10;
     if (firstDropped >= 5) ++kept;

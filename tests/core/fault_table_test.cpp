@@ -64,8 +64,9 @@ Step StepWriting(int row) {
 enum class Read { Integer, Decimal };
 
 std::string Message(Read read, const std::string& text) {
-    return "'" + text + (read == Read::Integer ? "' is not a valid integer value"
-                                               : "' is not a valid floating point value");
+    return "'" + text +
+           (read == Read::Integer ? "' is not a valid integer value"
+                                  : "' is not a valid floating point value");
 }
 
 using TableOf = CellTable SettingsTables::*;
@@ -99,8 +100,8 @@ std::vector<std::string> Spoiled(const std::string& text) {
 }
 
 // A cell read as a whole (an integer, a decimal, a premium key without a dash).
-std::vector<Fault> WholeCell(TableOf table, int column, int row, const std::string& text,
-                             Read read, int month, Step step) {
+std::vector<Fault> WholeCell(TableOf table, int column, int row, const std::string& text, Read read,
+                             int month, Step step) {
     std::vector<Fault> faults;
     for (const std::string& bad : Spoiled(text))
         faults.push_back({table, column, row, bad, bad, read, month, step});
@@ -117,8 +118,8 @@ std::vector<Fault> RangeCell(TableOf table, int column, int row, const std::stri
                              Step upperStep, NoDash noDash) {
     std::vector<Fault> faults;
     for (const std::string& bad : {std::string(), std::string("нет")})
-        faults.push_back({table, column, row, bad, noDash == NoDash::Key ? bad : "",
-                          Read::Decimal, month, step});
+        faults.push_back({table, column, row, bad, noDash == NoDash::Key ? bad : "", Read::Decimal,
+                          month, step});
     for (const std::string& bad : Spoiled(lower))
         if (!bad.empty())
             faults.push_back(
@@ -137,7 +138,8 @@ void Append(std::vector<Fault>& to, const std::vector<Fault>& faults) {
 std::vector<std::string> Cells(const CellTable& plan) {
     std::vector<std::string> cells{std::to_string(plan.RowCount())};
     for (int row = 0; row < kFullRows; ++row)
-        for (int column = 0; column <= kMonths; ++column) cells.push_back(plan.GetCell(column, row));
+        for (int column = 0; column <= kMonths; ++column)
+            cells.push_back(plan.GetCell(column, row));
     return cells;
 }
 
@@ -151,8 +153,8 @@ protected:
         // rows up over the empty bonus lines.
         const int trimmed = run.plan.RowCount();
         ASSERT_EQ(trimmed, 23);
-        untrimmed_ = new std::vector<std::vector<std::string>>(
-            kMonths + 1, std::vector<std::string>(kFullRows));
+        untrimmed_ = new std::vector<std::vector<std::string>>(kMonths + 1,
+                                                               std::vector<std::string>(kFullRows));
         for (int column = 1; column <= kMonths; ++column)
             for (int row = 1; row < kFullRows; ++row) {
                 std::string& cell = (*untrimmed_)[column][row];
@@ -175,9 +177,8 @@ protected:
         layout.calculation.LayoutPlanTable();
         for (int column = 1; column <= kMonths; ++column)
             for (int row = 1; row < kFullRows; ++row) {
-                const bool written =
-                    column < fault.month ||
-                    (column == fault.month && StepWriting(row) < fault.step);
+                const bool written = column < fault.month ||
+                                     (column == fault.month && StepWriting(row) < fault.step);
                 if (written) layout.plan.SetCell(column, row, (*untrimmed_)[column][row]);
             }
         // The registrations text is copied as it stands before anything reads it.
@@ -230,14 +231,13 @@ TEST_F(FaultTable, BaseValues) {
     std::vector<Fault> faults;
     // Registrations: copied verbatim into month 1, then read as an integer for the growth matrix.
     Append(faults, WholeCell(kBase, 1, 0, "2", Read::Integer, 1, Step::GroupTurnover));
-    faults.push_back({kBase, 1, 0, "2147483648", "2147483648", Read::Integer, 1,
-                      Step::GroupTurnover});
+    faults.push_back(
+        {kBase, 1, 0, "2147483648", "2147483648", Read::Integer, 1, Step::GroupTurnover});
     faults.push_back({kBase, 1, 0, "2,0", "2,0", Read::Integer, 1, Step::GroupTurnover});
     // The start sum is first read by the group turnover, the monthly turnover by the
     // personal-group turnover of month 1.
     Append(faults, WholeCell(kBase, 1, 1, "24,00", Read::Decimal, 1, Step::GroupTurnover));
-    Append(faults,
-           WholeCell(kBase, 1, 2, "60,00", Read::Decimal, 1, Step::PersonalGroupTurnover));
+    Append(faults, WholeCell(kBase, 1, 2, "60,00", Read::Decimal, 1, Step::PersonalGroupTurnover));
     Check(faults);
 }
 
@@ -298,9 +298,11 @@ TEST_F(FaultTable, PremiumKeys) {
 TEST_F(FaultTable, PremiumPercents) {
     // Row r is the premium row of the discount first reached in month r + 1 (6, 10, 14, 19);
     // columns 2, 3 and 4 are read by the start, group and depth premiums of that month.
-    const char* const texts[5][5] = {
-        {}, {"", "", "2", "0", "0"}, {"", "", "4", "2", "0"}, {"", "", "4", "3", "0"},
-        {"", "", "4", "3", "2"}};
+    const char* const texts[5][5] = {{},
+                                     {"", "", "2", "0", "0"},
+                                     {"", "", "4", "2", "0"},
+                                     {"", "", "4", "3", "0"},
+                                     {"", "", "4", "3", "2"}};
     const Step steps[5] = {Step::Income, Step::Income, Step::StartPremium, Step::GroupPremium,
                            Step::DepthPremium};
     std::vector<Fault> faults;
@@ -321,7 +323,7 @@ TEST_F(FaultTable, LeaderBonusPercents) {
         int month;
     };
     const Use uses[] = {{2, 1, 7},  {2, 2, 8},  {4, 2, 9},  {4, 3, 10}, {6, 2, 11},
-                          {6, 3, 11}, {8, 2, 12}, {8, 3, 12}, {8, 4, 12}};
+                        {6, 3, 11}, {8, 2, 12}, {8, 3, 12}, {8, 4, 12}};
     std::vector<Fault> faults;
     PlanRun defaults(kDepth, kMonths);
     for (int row = 1; row <= 12; ++row)
@@ -332,8 +334,8 @@ TEST_F(FaultTable, LeaderBonusPercents) {
             const std::string text = defaults.settings.LeaderBonusTable.GetCell(column, row);
             for (std::string bad : Spoiled(text.empty() ? "0,5" : text)) {
                 if (bad == text) bad = "нет";  // an empty cell spoiled by emptying
-                faults.push_back({kLeader, column, row, bad, bad, Read::Decimal, month,
-                                  Step::LeaderBonus});
+                faults.push_back(
+                    {kLeader, column, row, bad, bad, Read::Decimal, month, Step::LeaderBonus});
             }
         }
     Check(faults);

@@ -28,8 +28,7 @@ Extended ComputeDiscountEarnings(RunContext& run, const std::string& turnoverTex
 }
 
 void WriteDiscount(RunContext& run, int month) {
-    // A copy: the turnover cell is read while the discount row of the same table is written.
-    const std::string turnoverText = run.TurnoverText(month);
+    const std::string& turnoverText = run.TurnoverText(month);
     run.WriteDecimal(month, DiscountRow(run.Depth()),
                      Div(ComputeDiscountEarnings(run, turnoverText, month), 100));
 }

@@ -1,5 +1,6 @@
 #include "plan_calculation.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "calc/plan_layout.h"
@@ -16,6 +17,8 @@ PlanCalculation::~PlanCalculation() = default;
 void PlanCalculation::LayoutPlanTable() {
     const int depth = inputs_.Depth();
     const int months = inputs_.MonthCount();
+    if (depth < kMinDepth || depth > kMaxDepth || months < 1 || months > kMaxMonths)
+        throw std::invalid_argument("depth 3..12 and 1..12 months only");
     state_.QualifiedGroupTurnover = 0;
     state_.TotalTwentyOneRow = 0;
     state_.BonusHeaderRow = 0;

@@ -37,13 +37,17 @@ public:
     PlanCalculation(const PlanCalculation&) = delete;
     PlanCalculation& operator=(const PlanCalculation&) = delete;
 
-    // Empties and reshapes the plan table for the inputs' depth and month count, resets the run
-    // state; the grid's width is then PlanGridWidth(MonthCount).
+    // Empties and reshapes the plan table for the inputs' depth and month count and resets the
+    // row indices and counters of the run state (the growth matrix is reset by the run); the
+    // grid's width is then PlanGridWidth(MonthCount). Depth 3..12 and 1..12 months, else
+    // std::invalid_argument.
     void LayoutPlanTable();
 
     // Lays the table out anew and fills every month; throws on the first failure.
     void RunCalculation();
 
+    // After the trimming at the end of a run, BonusHeaderRow and TotalTwentyOneRow still give
+    // the rows of the untrimmed layout.
     const RunState& State() const { return state_; }
 
 private:

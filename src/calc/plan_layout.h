@@ -12,6 +12,9 @@ inline constexpr int kPartnerRegistrationsRow = 2;
 inline constexpr int kStructureSizeRow = 3;
 inline constexpr int kLabelColumn = 0;
 inline constexpr int kLabelColumnWidth = 185;
+inline constexpr int kMinDepth = 3;
+inline constexpr int kMaxDepth = 12;
+inline constexpr int kMaxMonths = 12;
 
 constexpr int LineCountRow(int line) { return line + 3; }
 constexpr int GroupTurnoverRow(int depth) { return depth + 4; }

@@ -34,6 +34,13 @@ void Print(const CellTable& table, OutputFormat format) {
     std::cout.flush();
 }
 
+// A table that did not reach its reader is a failure a script must see.
+bool Written() {
+    if (std::cout) return true;
+    std::cerr << "miretan-plan: the table could not be written to the standard output\n";
+    return false;
+}
+
 int Run(const PlanOptions& options) {
     SettingsTables settings;
     FillSettingsDefaults(settings);
@@ -49,6 +56,7 @@ int Run(const PlanOptions& options) {
         return 1;
     }
     Print(plan, options.format);
+    if (!Written()) return 1;
     if (options.xlsxPath) {
 #ifdef MIRETAN_WITH_EXPORT
         try {

@@ -124,7 +124,7 @@ std::string FindWorkbookProblem(std::span<const unsigned char> bytes) {
 
         if (flags & 1) return "часть " + name + " зашифрована";
         if (size == 0) return "часть " + name + " пуста";
-        if (!in.Has(local, LocalSize) || in.U32(local) != LocalSignature ||
+        if (!in.Has(local, LocalSize + nameLength) || in.U32(local) != LocalSignature ||
             in.U16(local + 26) != nameLength ||
             !std::ranges::equal(in.Bytes(local + LocalSize, nameLength), rawName))
             return "часть " + name + " не найдена в архиве";

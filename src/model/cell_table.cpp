@@ -34,7 +34,12 @@ void CellTable::SetCell(int column, int row, std::string_view text) {
     CheckAddress(column, row);
     if (column >= storedCols_ || row >= storedRows_) {
         if (text.empty()) return;  // an empty text is a never-written cell
+        // Growing moves every stored text, and the new one may be one of them.
+        const std::string copy(text);
         Reserve(column, row);
+        cells_[static_cast<size_t>(row) * storedCols_ + column] = copy;
+        if (listener_ && column < colCount_ && row < rowCount_) listener_->CellChanged(column, row);
+        return;
     }
     std::string& cell = cells_[static_cast<size_t>(row) * storedCols_ + column];
     if (cell == text) return;

@@ -162,6 +162,8 @@ Extended ParseDecimal(std::string_view text) {
 std::string FormatInteger(int32_t value) { return std::to_string(value); }
 
 std::string FormatDecimal(Extended value) {
+    // Every figure of a run has passed the overflow checks; a value without digits has no text.
+    if (!std::isfinite(value)) throw EInvalidOp();
     const bool negative = std::signbit(value);
     const Extended magnitude = std::fabs(value);
     if (magnitude == 0) return "0,00";
@@ -214,8 +216,7 @@ std::string FormatDecimal(Extended value) {
             out.append(kept + 1, kept + significant);
         }
         out += 'E';
-        if (e < 10) out += '0';
-        out += std::to_string(e);
+        out += std::to_string(e);  // at least 15 here, so always two digits or more
         return out;
     }
     auto digitAt = [&](int power) -> char {

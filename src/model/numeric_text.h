@@ -24,6 +24,7 @@ std::string FormatInteger(int32_t value);
 
 // Fixed notation with two decimals: 18 significant digits first, then half away from zero at the
 // second decimal, at most 15 significant digits; from 10^15 on the exponent form ("1,5E20").
+// EInvalidOp for an infinite or undefined value.
 std::string FormatDecimal(Extended value);
 
 // Nearest integer, halves to even. EIntOverflow beyond 32 bits, EInvalidOp beyond 64 bits.

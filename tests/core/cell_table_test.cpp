@@ -27,6 +27,14 @@ TEST(CellTable, TextsOutsideTheCountsSurviveAndShowAgain) {
     EXPECT_EQ(plan.GetCell(3, 30), "old");
 }
 
+TEST(CellTable, CopyingACellIntoANewAreaOfTheSameTable) {
+    CellTable table(2, 2);
+    table.SetCell(0, 0, "24,00");  // short enough to live inside the string itself
+    table.SetCell(7, 9, table.GetCell(0, 0));
+    EXPECT_EQ(table.GetCell(7, 9), "24,00");
+    EXPECT_EQ(table.GetCell(0, 0), "24,00");
+}
+
 TEST(CellTable, WritingTheEmptyTextEqualsNeverWriting) {
     CellTable table(3, 3);
     table.SetCell(1, 1, "a");

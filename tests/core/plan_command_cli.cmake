@@ -34,5 +34,12 @@ if(NOT out STREQUAL "" OR NOT err MATCHES "usage: miretan-plan")
   message(FATAL_ERROR "a bad command line prints the usage on stderr only")
 endif()
 
+# A table that cannot be written is no success.
+execute_process(COMMAND ${PLAN} --format tsv OUTPUT_FILE /dev/full RESULT_VARIABLE code
+                ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT err MATCHES "could not be written")
+  message(FATAL_ERROR "writing to a full device: exit ${code}\n${err}")
+endif()
+
 run_plan(0 --help)
 run_plan(0 --version)

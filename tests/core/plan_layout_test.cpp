@@ -54,6 +54,14 @@ TEST(PlanLayout, ShapesAtTheEdges) {
     EXPECT_EQ(large.plan.GetCell(0, 39), "Общий доход лидера");
 }
 
+TEST(PlanLayout, RejectsShapesOutsideTheSelectors) {
+    for (const auto& [depth, months] :
+         {std::pair{2, 12}, std::pair{13, 12}, std::pair{3, 0}, std::pair{3, 13}}) {
+        PlanRun p(depth, months);
+        EXPECT_THROW(p.calculation.RunCalculation(), std::invalid_argument) << depth << months;
+    }
+}
+
 TEST(PlanLayout, GridWidths) {
     const int totals[] = {253, 322, 392, 463, 535, 614, 695, 778, 863, 950, 1039, 1130};
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(PlanGridWidth(m), totals[m - 1]) << m;

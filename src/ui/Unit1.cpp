@@ -165,7 +165,10 @@ QString TForm1::AskExportFileName() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Файлы Excel (*.xlsx)"));
-    dialog.setDefaultSuffix(QStringLiteral("xlsx"));  // before the overwrite question
+    // Qt's own dialog adds the extension before it asks about replacing a file; a desktop's
+    // native dialog would ask about the name as typed.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
     // The name chosen last, in its folder while that folder is still there.
     const QFileInfo last(lastExportName_);
     if (lastExportName_.isEmpty())

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -30,7 +31,7 @@ TForm3::TForm3(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("О программе"));
-    resize(314, 266);
+    resize(kOuterWidth, kOuterHeight);
     setMouseTracking(true);  // FormMouseMove sees the pointer without a button held
 }
 
@@ -66,6 +67,15 @@ void TForm3::BuildContents() {
 void TForm3::setVisible(bool visible) {
     if (visible) BuildContents();
     QDialog::setVisible(visible);
+    if (!visible || sized_) return;
+    // The outer size counts the frame, known only once the window is shown.
+    sized_ = true;
+    resize(QSize(kOuterWidth, kOuterHeight) - (frameGeometry().size() - size()));
+    if (const QScreen* desktop = screen()) {
+        QRect outer = frameGeometry();
+        outer.moveCenter(desktop->availableGeometry().center());
+        move(outer.topLeft());
+    }
 }
 
 void TForm3::FormCreate() { SetLinkLook(kLinkPoints); }

@@ -18,6 +18,8 @@ class TForm3 : public QDialog {
 public:
     static constexpr int kLinkPoints = 8;
     static constexpr int kLinkHoverPoints = 9;
+    static constexpr int kOuterWidth = 314;
+    static constexpr int kOuterHeight = 266;
 
     explicit TForm3(QWidget* parent = nullptr);
 
@@ -42,6 +44,7 @@ private:
     QTextEdit* RichEdit1 = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    bool sized_ = false;
 };
 
 }  // namespace miretan

@@ -20,14 +20,22 @@ QChar FilterMotivationKey(const QString& text, int caret, QChar key) {
 KeyPressFilter::KeyPressFilter(QLineEdit& edit, Handler handler)
     : QObject(&edit), edit_(edit), handler_(std::move(handler)) {
     edit_.installEventFilter(this);
+    // Input methods deliver composed text without key presses; without them every character
+    // comes as a key press, so the filter sees it.
+    edit_.setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &edit_ || event->type() != QEvent::KeyPress) return false;
     const auto* press = static_cast<QKeyEvent*>(event);
     const QString text = press->text();
-    if (text.isEmpty() || (press->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return false;
+    if (text.isEmpty()) return false;
+    // Editing commands (Ctrl+C, Ctrl+V, Ctrl+Z...) are shortcuts, not characters. AltGr arrives
+    // as Ctrl+Alt, and what it types is text: it goes through the filter.
+    const Qt::KeyboardModifiers modifiers = press->modifiers();
+    const bool altGr = (modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier) &&
+                       text.front().isPrint();
+    if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !altGr) return false;
     switch (press->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:

@@ -55,6 +55,11 @@ private slots:
         QCOMPARE(Link()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
 
+    void outerSizeCountsTheFrame() {
+        Open();
+        QCOMPARE(about_.frameGeometry().size(), QSize(314, 266));
+    }
+
     void hoverEnlargesTheLinkUntilThePointerIsOverTheBackground() {
         Open();
         const QPoint corner = Link()->pos();

@@ -294,6 +294,18 @@ private slots:
         QCOMPARE(edit->text(), result);
     }
 
+    void charactersTypedWithModifiersAreFilteredToo() {
+        // AltGr arrives as Ctrl+Alt: its characters are typed text, not shortcuts.
+        auto* edit = Find<QLineEdit>("Edit4");
+        edit->setText(QStringLiteral("28,65"));
+        edit->setCursorPosition(5);
+        const auto altGr = Qt::ControlModifier | Qt::AltModifier;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_At, QStringLiteral("@"), altGr);
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_7, QStringLiteral("7"), altGr);
+        QCOMPARE(edit->text(), QStringLiteral("28,65"));
+        QVERIFY(!edit->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
     void pastedTextIsNotFiltered() {
         auto* edit = Find<QLineEdit>("Edit4");
         QApplication::clipboard()->setText(QStringLiteral("1.5 abc"));

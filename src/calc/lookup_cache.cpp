@@ -14,29 +14,33 @@ auto& Remembered(Cache& cache, std::string_view key, LookUp lookUp) {
 }
 }  // namespace
 
+RunContext::Lookup& RunContext::DiscountLookup(std::string_view turnover) {
+    return Remembered(discountLookups_, turnover, [&]() -> const std::string& {
+        return LookupDiscountPercent(settings_.VolumeDiscountTable, turnover);
+    });
+}
+
+RunContext::Lookup& RunContext::PremiumLookup(std::string_view percent, int column) {
+    return Remembered(premiumLookups_[column], percent, [&]() -> const std::string& {
+        return LookupPremiumPercent(settings_.PremiumTable, percent, column);
+    });
+}
+
 const std::string& RunContext::DiscountPercent(std::string_view turnover) {
-    return *Remembered(discountLookups_, turnover, [&]() -> const std::string& {
-                return LookupDiscountPercent(settings_.VolumeDiscountTable, turnover);
-            }).result;
+    return *DiscountLookup(turnover).result;
 }
 
 const std::string& RunContext::PremiumPercent(std::string_view percent, int column) {
-    return *Remembered(premiumLookups_[column], percent, [&]() -> const std::string& {
-                return LookupPremiumPercent(settings_.PremiumTable, percent, column);
-            }).result;
+    return *PremiumLookup(percent, column).result;
 }
 
 Extended RunContext::DiscountPercentValue(std::string_view turnover) {
-    Lookup& lookup = Remembered(discountLookups_, turnover, [&]() -> const std::string& {
-        return LookupDiscountPercent(settings_.VolumeDiscountTable, turnover);
-    });
+    Lookup& lookup = DiscountLookup(turnover);
     return lookup.value.Of(*lookup.result);
 }
 
 Extended RunContext::PremiumPercentValue(std::string_view percent, int column) {
-    Lookup& lookup = Remembered(premiumLookups_[column], percent, [&]() -> const std::string& {
-        return LookupPremiumPercent(settings_.PremiumTable, percent, column);
-    });
+    Lookup& lookup = PremiumLookup(percent, column);
     return lookup.value.Of(*lookup.result);
 }
 

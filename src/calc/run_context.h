@@ -102,6 +102,8 @@ private:
         const std::string* result;
         RememberedDecimal value;
     };
+    Lookup& DiscountLookup(std::string_view turnover);
+    Lookup& PremiumLookup(std::string_view percent, int column);
     std::vector<Lookup> discountLookups_;
     std::vector<Lookup> premiumLookups_[5];
     RememberedDecimal registrations_;

@@ -78,12 +78,8 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
     p.StringGrid4->setGeometry(kPlanGridInset, kPlanGridInset, 1130, 464);
 
-    QWidget::setTabOrder(p.BitBtn3, p.StringGrid4);
-    QWidget::setTabOrder(p.StringGrid4, p.ComboBox2);
-    QWidget::setTabOrder(p.ComboBox2, p.ComboBox3);
-    QWidget::setTabOrder(p.ComboBox3, p.Edit4);
-    QWidget::setTabOrder(p.Edit4, p.BitBtn2);
-    QWidget::setTabOrder(p.BitBtn2, p.CheckBox1);
+    SetTabChain(
+        {p.BitBtn3, p.StringGrid4, p.ComboBox2, p.ComboBox3, p.Edit4, p.BitBtn2, p.CheckBox1});
     return p;
 }
 

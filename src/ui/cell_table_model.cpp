@@ -16,6 +16,13 @@ CellTableModel::CellTableModel(CellTable& table, QObject* parent)
 
 CellTableModel::~CellTableModel() { table_.SetListener(nullptr); }
 
+void CellTableModel::ReadShape() {
+    rows_ = table_.RowCount();
+    cols_ = table_.ColCount();
+    fixedRows_ = table_.FixedRows();
+    fixedCols_ = table_.FixedCols();
+}
+
 int CellTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
@@ -73,10 +80,7 @@ void CellTableModel::ShapeChanged() {
         table_.FixedRows() != fixedRows_ || table_.FixedCols() != fixedCols_) {
         // The table has already changed; views ask for nothing between these two calls.
         beginResetModel();
-        rows_ = table_.RowCount();
-        cols_ = table_.ColCount();
-        fixedRows_ = table_.FixedRows();
-        fixedCols_ = table_.FixedCols();
+        ReadShape();
         endResetModel();
     }
     emit GeometryChanged();
@@ -88,10 +92,7 @@ CellTableModel::BulkChange::BulkChange(CellTableModel& model) : model_(model) {
 
 CellTableModel::BulkChange::~BulkChange() {
     if (--model_.bulkDepth_ > 0) return;
-    model_.rows_ = model_.table_.RowCount();
-    model_.cols_ = model_.table_.ColCount();
-    model_.fixedRows_ = model_.table_.FixedRows();
-    model_.fixedCols_ = model_.table_.FixedCols();
+    model_.ReadShape();
     model_.endResetModel();
     emit model_.GeometryChanged();
 }

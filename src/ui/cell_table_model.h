@@ -49,6 +49,7 @@ signals:
 private:
     void CellChanged(int column, int row) override;
     void ShapeChanged() override;
+    void ReadShape();  // the counts the views are told of, taken from the table
 
     CellTable& table_;
     int rows_;

@@ -71,11 +71,8 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
     p.StringGrid6 = Grid(*p.GroupBox6, "StringGrid6", tables.ExtraBonusTable,
                          QRect(17, 24, 470, 81), noScrollBars);
 
-    QWidget::setTabOrder(p.StringGrid1, p.StringGrid2);
-    QWidget::setTabOrder(p.StringGrid2, p.StringGrid3);
-    QWidget::setTabOrder(p.StringGrid3, p.BitBtn1);
-    QWidget::setTabOrder(p.BitBtn1, p.StringGrid5);
-    QWidget::setTabOrder(p.StringGrid5, p.StringGrid6);
+    SetTabChain(
+        {p.StringGrid1, p.StringGrid2, p.StringGrid3, p.BitBtn1, p.StringGrid5, p.StringGrid6});
     return p;
 }
 

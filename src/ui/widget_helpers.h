@@ -5,6 +5,7 @@
 #include <QLatin1String>
 #include <QRect>
 #include <QWidget>
+#include <initializer_list>
 
 namespace miretan {
 
@@ -21,6 +22,15 @@ Widget* Make(QWidget& parent, const char* name, QRect geometry) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
     return widget;
+}
+
+// The keyboard order of a page's controls, first to last.
+inline void SetTabChain(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 }  // namespace miretan

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -160,75 +159,6 @@ Extended ParseDecimal(std::string_view text) {
 }
 
 std::string FormatInteger(int32_t value) { return std::to_string(value); }
-
-std::string FormatDecimal(Extended value) {
-    // Every figure of a run has passed the overflow checks; a value without digits has no text.
-    if (!std::isfinite(value)) throw EInvalidOp();
-    const bool negative = std::signbit(value);
-    const Extended magnitude = std::fabs(value);
-    if (magnitude == 0) return "0,00";
-
-    // Step 1: 18 significant digits, correctly rounded.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    char sig[18];
-    int count = 0;
-    const char* p = buffer;
-    for (; *p && *p != 'e' && *p != 'E'; ++p)
-        if (IsDigit(*p) && count < 18) sig[count++] = *p;
-    int e = std::atoi(p + 1);  // power of ten of sig[0]
-
-    // Step 2: keep the digits down to the second decimal, at most 15 of them; the first dropped
-    // digit decides, 5 or more rounds away from zero.
-    int keep = e + 3;
-    if (keep > 15) keep = 15;
-    if (keep < 0 || (keep == 0 && sig[0] < '5')) return "0,00";
-    char kept[20];
-    if (keep == 0) {  // rounds up to one hundredth
-        kept[0] = '1';
-        keep = 1;
-        e = -2;
-    } else {
-        for (int k = 0; k < keep; ++k) kept[k] = sig[k];
-        if (sig[keep] >= '5') {
-            int k = keep - 1;
-            while (k >= 0 && kept[k] == '9') kept[k--] = '0';
-            if (k >= 0) {
-                ++kept[k];
-            } else {  // carried past the first digit: one more digit in front
-                for (int j = keep; j > 0; --j) kept[j] = kept[j - 1];
-                kept[0] = '1';
-                ++keep;
-                ++e;
-            }
-        }
-    }
-    const int last = e - keep + 1;  // power of ten of the last kept digit
-
-    std::string out;
-    if (negative) out += '-';
-    if (e >= 15) {
-        int significant = keep;
-        while (significant > 1 && kept[significant - 1] == '0') --significant;
-        out += kept[0];
-        if (significant > 1) {
-            out += ',';
-            out.append(kept + 1, kept + significant);
-        }
-        out += 'E';
-        out += std::to_string(e);  // at least 15 here, so always two digits or more
-        return out;
-    }
-    auto digitAt = [&](int power) -> char {
-        if (power > e || power < last) return '0';
-        return kept[e - power];
-    };
-    for (int power = std::max(e, 0); power >= 0; --power) out += digitAt(power);
-    out += ',';
-    out += digitAt(-1);
-    out += digitAt(-2);
-    return out;
-}
 
 int32_t RoundToInteger(Extended value) {
     // Beyond the 64-bit integers the hardware rounding itself fails; beyond 32 bits the

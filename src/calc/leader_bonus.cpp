@@ -58,6 +58,9 @@ int32_t DeepestBonusLineCount(RunContext& run, int month) {
 
 Extended ComputeLeaderBonus(RunContext& run, int month) {
     RunState& state = run.State();
+    // Without a structure in the qualifying month (no registrations) the month has a total of 0
+    // groups and no first bonus line: no 21%-group, nothing paid, and the active line stays.
+    if (run.IsEmpty(month, BonusLineRow(state, 1))) return 0;
     const CellTable& percents = run.Settings().LeaderBonusTable;
     Extended sum = 0;
     for (int k = 1; k <= month; ++k) {

@@ -53,20 +53,6 @@ TEST(RunFailure, EmptyMotivationStopsAfterTheTurnovers) {
     EXPECT_EQ(p.plan.GetCell(1, MotivationRow(3)), "");
 }
 
-TEST(RunFailure, NoRegistrationsWithAHighTurnoverFailsAtTheLeaderBonus) {
-    PlanRun p(3, 12);
-    p.settings.BaseValuesTable.SetCell(1, 0, "0");
-    p.settings.BaseValuesTable.SetCell(1, 2, "6000");
-    EXPECT_EQ(p.RunExpectingFailure(), "'' is not a valid integer value");
-    // Month 1 qualifies; month 2 raises the group count but finds no structure.
-    const int total = p.calculation.State().TotalTwentyOneRow;
-    EXPECT_EQ(p.plan.GetCell(2, total), "0");
-    EXPECT_EQ(p.plan.GetCell(2, p.calculation.State().BonusHeaderRow + 1), "");
-    EXPECT_EQ(p.plan.GetCell(2, p.calculation.State().BonusHeaderRow), "");
-    EXPECT_EQ(p.plan.GetCell(2, total + 1), "");
-    EXPECT_EQ(p.plan.GetCell(2, total + 2), "");
-}
-
 TEST(RunFailure, CountsThatLeaveThirtyTwoBitsStopTheRun) {
     struct Case {
         const char* registrations;

@@ -796,6 +796,11 @@ class Plan:
         self.put(n, self.total21_row, format_integer(total))
 
     def leader_bonus(self, n):
+        # Changed from the rules: a month without a first bonus line (no structure in the
+        # qualifying month) has no 21%-group and gets 0, leaving `a` as it is, instead of
+        # failing to read that empty cell.
+        if self.cell(n, self.bonus_header_row + 1) == "":
+            return ZERO
         s = ZERO
         for k in range(1, n + 1):
             if self.a > 12:
@@ -1011,7 +1016,8 @@ def self_check():
     r = run_plan(cells=[("discount", 1, 1, "6000")])
     _check(r.error == "'' is not a valid floating point value", "range without dash", F)
     r = run_plan(cells=[("base", 1, 0, "0"), ("base", 1, 2, "6000")])
-    _check(r.error == "'' is not a valid integer value", "R=0 T=6000", F)
+    bonus = r.table.get(2, r.bonus_header_row) if r.error is None else None
+    _check(r.error is None and bonus == "0,00", "R=0 T=6000 completes with no bonus", F)
     _check(run_plan(new_mode=True, cells=[("base", 1, 0, "5")]).error == INT_OVERFLOW,
            "overflow R=5 new", F)
     _check(run_plan(cells=[("base", 1, 0, "6")]).error == INT_OVERFLOW, "overflow R=6", F)

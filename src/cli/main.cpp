@@ -8,12 +8,11 @@
 
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
+#include "cli/output_module.h"
 #include "cli/plan_options.h"
+#include "cli/plan_xlsx_module.h"
 #include "cli/table_output.h"
 #include "model/errors.h"
-#ifdef MIRETAN_WITH_EXPORT
-#include "export/workbook_export.h"
-#endif
 
 namespace {
 
@@ -41,6 +40,20 @@ bool Written() {
     return false;
 }
 
+// The workbook writer is a module, loaded only when a workbook is asked for.
+bool WriteWorkbook(const CellTable& plan, const std::string& path) {
+    std::string error;
+    auto* write =
+        LoadOutputEntry<decltype(MiretanPlanWriteXlsx)>(kPlanXlsxModule, kPlanXlsxEntry, error);
+    if (!write) {
+        std::cerr << "miretan-plan: " << error << '\n';
+        return false;
+    }
+    if (write(plan, path.c_str(), error)) return true;
+    std::cerr << error << '\n';
+    return false;
+}
+
 int Run(const PlanOptions& options) {
     SettingsTables settings;
     FillSettingsDefaults(settings);
@@ -57,19 +70,7 @@ int Run(const PlanOptions& options) {
     }
     Print(plan, options.format);
     if (!Written()) return 1;
-    if (options.xlsxPath) {
-#ifdef MIRETAN_WITH_EXPORT
-        try {
-            ExportTableToWorkbook(plan, *options.xlsxPath);
-        } catch (const std::exception& error) {
-            std::cerr << ErrorBoxText(error) << '\n';
-            return 1;
-        }
-#else
-        std::cerr << "This build of miretan-plan cannot write workbooks.\n";
-        return 1;
-#endif
-    }
+    if (options.xlsxPath && !WriteWorkbook(plan, *options.xlsxPath)) return 1;
     return 0;
 }
 

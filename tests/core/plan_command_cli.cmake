@@ -43,3 +43,17 @@ endif()
 
 run_plan(0 --help)
 run_plan(0 --version)
+
+# The workbook writer is a module beside the command; a command without it says so in one line
+# after printing the table, and fails.
+set(alone "${CMAKE_CURRENT_BINARY_DIR}/plan_command_without_modules")
+file(REMOVE_RECURSE "${alone}")
+file(COPY "${PLAN}" DESTINATION "${alone}")
+get_filename_component(name "${PLAN}" NAME)
+execute_process(COMMAND "${alone}/${name}" --format tsv --xlsx "${alone}/plan.xlsx"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(REMOVE_RECURSE "${alone}")
+if(NOT code EQUAL 1 OR NOT out MATCHES "^Месяц\t"
+   OR NOT err MATCHES "^miretan-plan: the module miretan-plan-xlsx\\.so was not found \\(looked in [^\n]*\\)\n$")
+  message(FATAL_ERROR "without its workbook module: exit ${code}\n${err}")
+endif()

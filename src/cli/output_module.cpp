@@ -1,0 +1,51 @@
+#include "cli/output_module.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <vector>
+
+namespace miretan {
+
+namespace {
+
+// The folder of the running executable, from the kernel's link (argv[0] may be relative or a
+// name found on PATH).
+std::string ExecutableFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return {};
+    const std::string executable(path, static_cast<size_t>(length));
+    const size_t slash = executable.rfind('/');
+    return slash == std::string::npos ? std::string() : executable.substr(0, slash);
+}
+
+}  // namespace
+
+void* LoadOutputModule(const std::string& name, const char* entryPoint, std::string& error) {
+    std::vector<std::string> folders;
+    if (std::string here = ExecutableFolder(); !here.empty()) folders.push_back(std::move(here));
+    folders.emplace_back(MIRETAN_MODULE_DIR);
+
+    std::string looked;
+    for (const std::string& folder : folders) {
+        const std::string file = folder + "/" + name + ".so";
+        if (access(file.c_str(), F_OK) != 0) {
+            looked += (looked.empty() ? "" : ", ") + folder;
+            continue;
+        }
+        void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            error = "the module " + file + " could not be loaded: " + dlerror();
+            return nullptr;
+        }
+        void* entry = dlsym(module, entryPoint);
+        if (!entry) error = "the module " + file + " has no entry point " + entryPoint;
+        return entry;
+    }
+    error = "the module " + name + ".so was not found (looked in " + looked + ")";
+    return nullptr;
+}
+
+}  // namespace miretan

@@ -1,0 +1,23 @@
+#pragma once
+// Outputs that need large libraries (the workbook writer, a report) live in loadable modules, so
+// that a plain table run loads none of those libraries and starts fast. A module "NAME" is the
+// file "NAME.so" beside the running executable (a build tree) or in the installed module folder
+// (<libdir>/miretan); it exports one extern "C" entry point. A loaded module stays loaded until
+// the process ends.
+
+#include <string>
+
+namespace miretan {
+
+// The address of `entryPoint` in the module `name`, or nullptr with `error` set to one line
+// (without a closing full stop) saying which module is missing or broken and where it was looked
+// for.
+void* LoadOutputModule(const std::string& name, const char* entryPoint, std::string& error);
+
+// The same, typed: Function is the entry point's function type.
+template <typename Function>
+Function* LoadOutputEntry(const std::string& name, const char* entryPoint, std::string& error) {
+    return reinterpret_cast<Function*>(LoadOutputModule(name, entryPoint, error));
+}
+
+}  // namespace miretan

@@ -1,0 +1,19 @@
+#pragma once
+// The plan command's workbook output, a loadable module (see output_module.h): only a run with
+// --xlsx loads it, and with it libxlsxwriter, minizip, libcrypto and zlib.
+
+#include <string>
+
+#include "model/cell_table.h"
+
+namespace miretan {
+
+inline constexpr const char* kPlanXlsxModule = "miretan-plan-xlsx";
+inline constexpr const char* kPlanXlsxEntry = "MiretanPlanWriteXlsx";
+
+}  // namespace miretan
+
+// Writes the table to the workbook at `path` (ExportTableToWorkbook). On failure returns false
+// with the error box's text in `error`.
+extern "C" bool MiretanPlanWriteXlsx(const miretan::CellTable& table, const char* path,
+                                     std::string& error);

@@ -27,8 +27,8 @@ void PlanCalculation::LayoutPlanTable() {
 
     plan_.SetColCount(months + 1);
     plan_.SetRowCount(PlanRowCount(depth, months));
-    for (int row = 0; row < plan_.RowCount(); ++row)
-        for (int column = 0; column < plan_.ColCount(); ++column) plan_.SetCell(column, row, "");
+    plan_.ClearCells();
+    plan_.ReserveCells(plan_.ColCount(), plan_.RowCount());
 
     for (int n = 1; n <= months; ++n) {
         plan_.SetColWidth(n, MonthColumnWidth(n));

@@ -14,12 +14,7 @@ void TrimEmptyBonusRows(RunContext& run) {
         const int tested = rows - 4;
         for (int column = 1; column <= months; ++column)
             if (!plan.GetCell(column, tested).empty()) return;
-        for (int column = 0; column <= months; ++column) {
-            plan.SetCell(column, rows - 4, plan.GetCell(column, rows - 3));
-            plan.SetCell(column, rows - 3, plan.GetCell(column, rows - 2));
-            plan.SetCell(column, rows - 2, plan.GetCell(column, rows - 1));
-        }
-        plan.SetRowCount(rows - 1);
+        plan.RemoveRow(tested);
     }
 }
 

@@ -64,6 +64,43 @@ void CellTable::Reserve(int column, int row) {
     storedRows_ = rows;
 }
 
+void CellTable::ReserveCells(int colCount, int rowCount) {
+    if (colCount > storedCols_ || rowCount > storedRows_)
+        Reserve(std::max(colCount, 1) - 1, std::max(rowCount, 1) - 1);
+}
+
+void CellTable::ClearCells() {
+    const int cols = std::min(colCount_, storedCols_);
+    const int rows = std::min(rowCount_, storedRows_);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < cols; ++column) {
+            std::string& cell = cells_[static_cast<size_t>(row) * storedCols_ + column];
+            if (cell.empty()) continue;
+            cell.clear();
+            if (listener_) listener_->CellChanged(column, row);
+        }
+    }
+}
+
+void CellTable::RemoveRow(int row) {
+    if (row < 0 || row >= rowCount_) throw EGridIndexError();
+    const int rows = std::min(rowCount_, storedRows_);
+    if (row < rows) {
+        const auto begin = cells_.begin() + static_cast<ptrdiff_t>(row) * storedCols_;
+        const auto end = cells_.begin() + static_cast<ptrdiff_t>(rows) * storedCols_;
+        std::rotate(begin, begin + storedCols_, end);  // the removed row's texts land last
+        for (auto cell = end - storedCols_; cell != end; ++cell) cell->clear();
+    }
+    rowHeights_.erase(rowHeights_.begin() + row);
+    --rowCount_;
+    if (rowCount_ == 0) {  // a table keeps one row
+        rowCount_ = 1;
+        rowHeights_.push_back(DefaultRowHeight);
+    }
+    if (fixedRows_ >= rowCount_) fixedRows_ = rowCount_ - 1;
+    NotifyShape();
+}
+
 void CellTable::SetColCount(int count) {
     count = std::max(count, 1);
     if (count == colCount_) return;

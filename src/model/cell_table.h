@@ -31,6 +31,16 @@ public:
     const std::string& GetCell(int column, int row) const;
     void SetCell(int column, int row, std::string_view text);
 
+    // Storage for at least this shape in one step, so that later writes inside it never move
+    // the stored texts.
+    void ReserveCells(int colCount, int rowCount);
+    // Empties every text inside the counts (texts beyond them stay); a table never written has
+    // nothing to do.
+    void ClearCells();
+    // The texts and heights of the rows below `row` move up by one over it, and the row count goes
+    // down by one; the row that leaves the count keeps no text.
+    void RemoveRow(int row);
+
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
     void SetColCount(int count);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/errors.h"
 
 namespace miretan {
@@ -79,6 +82,68 @@ TEST(CellTable, SizesBeyondTheCountsAreRejected) {
     } catch (const std::exception& error) {
         EXPECT_STREQ(error.what(), "Grid index out of range");
     }
+}
+
+TEST(CellTable, ReservedStorageKeepsTextsInPlace) {
+    CellTable table(2, 2);
+    table.SetCell(1, 1, "a text longer than the string's own buffer");
+    table.ReserveCells(13, 40);
+    const std::string* kept = &table.GetCell(1, 1);
+    for (int row = 0; row < 40; ++row)
+        for (int column = 0; column < 13; ++column) table.SetCell(column, row, "x");
+    EXPECT_EQ(&table.GetCell(1, 1), kept);
+    EXPECT_EQ(table.GetCell(12, 39), "x");
+}
+
+struct ChangeLog : CellTable::Listener {
+    void CellChanged(int column, int row) override {
+        cells.push_back(std::to_string(column) + ":" + std::to_string(row));
+    }
+    void ShapeChanged() override { ++shapes; }
+    std::vector<std::string> cells;
+    int shapes = 0;
+};
+
+TEST(CellTable, ClearingEmptiesTheTextsInsideTheCountsOnly) {
+    CellTable table(3, 3);
+    table.SetCell(1, 1, "in");
+    table.SetCell(2, 0, "in too");
+    table.SetCell(5, 1, "beyond");
+    ChangeLog log;
+    table.SetListener(&log);
+    table.ClearCells();
+    EXPECT_EQ(table.GetCell(1, 1), "");
+    EXPECT_EQ(table.GetCell(2, 0), "");
+    EXPECT_EQ(table.GetCell(5, 1), "beyond");
+    EXPECT_EQ(log.cells, (std::vector<std::string>{"2:0", "1:1"}));
+
+    CellTable fresh(4, 4);
+    fresh.ClearCells();
+    EXPECT_EQ(fresh.GetCell(3, 3), "");
+}
+
+TEST(CellTable, RemovingARowMovesTheRowsBelowUp) {
+    CellTable table(2, 5, 0, 4);
+    for (int row = 0; row < 5; ++row) {
+        table.SetCell(0, row, "r" + std::to_string(row));
+        table.SetRowHeight(row, 20 + row);
+    }
+    table.SetCell(1, 4, "last");
+    ChangeLog log;
+    table.SetListener(&log);
+    table.RemoveRow(1);
+    EXPECT_EQ(table.RowCount(), 4);
+    EXPECT_EQ(table.FixedRows(), 3);
+    EXPECT_EQ(log.shapes, 1);
+    const char* expected[] = {"r0", "r2", "r3", "r4"};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(table.GetCell(0, row), expected[row]);
+        EXPECT_EQ(table.RowHeight(row), row == 0 ? 20 : 21 + row);
+    }
+    EXPECT_EQ(table.GetCell(1, 3), "last");
+    EXPECT_EQ(table.GetCell(0, 4), "");  // the row that left the count
+    EXPECT_EQ(table.GetCell(1, 4), "");
+    EXPECT_THROW(table.RemoveRow(4), EGridIndexError);
 }
 
 }  // namespace

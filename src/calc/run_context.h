@@ -3,6 +3,11 @@
 // run state. Values are read from their texts at each use; the scale lookups are remembered
 // within a run, since the tables cannot change while it runs, and so are the values of the texts
 // read most often (RememberedDecimal).
+//
+// A figure the run writes keeps beside its text the value that reading that text gives (a
+// fixed-form decimal: its hundredths over 100, exactly what ParseDecimal makes of it; an integer:
+// itself), and a later read of that cell as the same kind uses it. Every other cell (texts copied
+// from the settings, exponent forms, cells read as the other kind) is read from its text.
 
 #include <string>
 #include <string_view>
@@ -11,6 +16,7 @@
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
 #include "model/cell_table.h"
+#include "model/decimal_format.h"
 #include "model/numeric_text.h"
 
 namespace miretan {
@@ -38,7 +44,12 @@ class RunContext {
 public:
     RunContext(CellTable& plan, const SettingsTables& settings, const RunInputs& inputs,
                RunState& state)
-        : plan_(plan), settings_(settings), inputs_(inputs), state_(state) {}
+        : plan_(plan),
+          settings_(settings),
+          inputs_(inputs),
+          state_(state),
+          knownCols_(plan.ColCount()),
+          known_(static_cast<size_t>(plan.ColCount()) * plan.RowCount()) {}
 
     RunState& State() { return state_; }
     const RunState& State() const { return state_; }
@@ -51,14 +62,30 @@ public:
     // and writes during the run never move the texts that references point to.
     const std::string& Cell(int column, int row) const { return plan_.GetCell(column, row); }
     bool IsEmpty(int column, int row) const { return Cell(column, row).empty(); }
-    int32_t ReadInteger(int column, int row) const { return ParseInteger(Cell(column, row)); }
-    Extended ReadDecimal(int column, int row) const { return ParseDecimal(Cell(column, row)); }
-    void Write(int column, int row, std::string_view text) { plan_.SetCell(column, row, text); }
+    int32_t ReadInteger(int column, int row) const {
+        if (const KnownValue* known = Known(column, row); known && known->kind == Kind::Integer)
+            return known->integer;
+        return ParseInteger(Cell(column, row));
+    }
+    Extended ReadDecimal(int column, int row) const {
+        if (const KnownValue* known = Known(column, row); known && known->kind == Kind::Decimal)
+            return known->decimal;
+        return ParseDecimal(Cell(column, row));
+    }
+    void Write(int column, int row, std::string_view text) {
+        plan_.SetCell(column, row, text);
+        Remember(column, row, {});
+    }
     void WriteInteger(int column, int row, int32_t value) {
-        Write(column, row, FormatInteger(value));
+        plan_.SetCell(column, row, FormatInteger(value));
+        Remember(column, row, {Kind::Integer, value, 0});
     }
     void WriteDecimal(int column, int row, Extended value) {
-        Write(column, row, FormatDecimal(value));
+        const FormattedDecimal formatted = FormatDecimalParts(value);
+        plan_.SetCell(column, row, formatted.text);
+        Remember(column, row,
+                 formatted.fixed ? KnownValue{Kind::Decimal, 0, ValueOfCents(formatted.cents)}
+                                 : KnownValue{});
     }
 
     const CellTable& Plan() const { return plan_; }
@@ -82,7 +109,12 @@ public:
     const std::string& TurnoverText(int month) const {
         return Cell(month, PersonalGroupTurnoverRow(Depth()));
     }
-    Extended Turnover(int month) { return turnovers_[month].Of(TurnoverText(month)); }
+    Extended Turnover(int month) {
+        if (const KnownValue* known = Known(month, PersonalGroupTurnoverRow(Depth()));
+            known && known->kind == Kind::Decimal)
+            return known->decimal;
+        return turnovers_[month].Of(TurnoverText(month));
+    }
 
     // The scale lookups, as texts and as values.
     const std::string& DiscountPercent(std::string_view turnover);
@@ -91,10 +123,30 @@ public:
     Extended PremiumPercentValue(std::string_view percent, int column);
 
 private:
+    enum class Kind : uint8_t { Text, Integer, Decimal };
+    struct KnownValue {
+        Kind kind = Kind::Text;
+        int32_t integer = 0;
+        Extended decimal = 0;
+    };
+    // Within the laid-out shape; the run writes nowhere else.
+    const KnownValue* Known(int column, int row) const {
+        if (column < 0 || row < 0 || column >= knownCols_) return nullptr;
+        const size_t at = static_cast<size_t>(row) * knownCols_ + column;
+        return at < known_.size() ? &known_[at] : nullptr;
+    }
+    void Remember(int column, int row, const KnownValue& value) {
+        if (column < 0 || row < 0 || column >= knownCols_) return;
+        const size_t at = static_cast<size_t>(row) * knownCols_ + column;
+        if (at < known_.size()) known_[at] = value;
+    }
+
     CellTable& plan_;
     const SettingsTables& settings_;
     const RunInputs& inputs_;
     RunState& state_;
+    int knownCols_;
+    std::vector<KnownValue> known_;
     // A lookup that failed has thrown and ended the run, so only successful ones are kept, and
     // a kept answer is what the same lookup would give again. Its value is read when first asked.
     struct Lookup {

@@ -1,5 +1,7 @@
 // The calculation run against its floor, and the run over every shape for how its cost grows.
-// Names: Run/<depth>/<months>/<new>, RunFloor/<depth>/<months>/<new>, Growth/<depth>/<months>.
+// Names: Run/<depth>/<months>/<new>, its floors RunFloor/... (the program's formatters),
+// RunCentsFloor/... (an integer-cents formatter) and RunCopyFloor/... (the texts copied, for
+// reference), and Growth/<depth>/<months>. Repetitions come from --benchmark_repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -39,12 +41,15 @@ void CheckSameTexts(const CellTable& run, const CellTable& floor) {
     }
 }
 
-void RunFloor(benchmark::State& state, Shape shape) {
+// A floor: the table that `store` makes from the final texts of the shape, which must be the
+// run's texts exactly.
+template <CellTable (*store)(const FinalTable&)>
+void Floor(benchmark::State& state, Shape shape) {
     const CellTable completed = RunOnce(shape, Settings());
     const FinalTable final = FinalTableOf(completed);
-    CheckSameTexts(completed, StoreFinalTable(final));
+    CheckSameTexts(completed, store(final));
     for (auto _ : state) {
-        CellTable plan = StoreFinalTable(final);
+        CellTable plan = store(final);
         benchmark::DoNotOptimize(plan);
     }
     state.counters["cells"] = static_cast<double>(final.cells.size());
@@ -64,12 +69,21 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(NameOf("Run", shape).c_str(), Run, shape)
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(0.2)
-            ->Repetitions(5)
             ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(NameOf("RunFloor", shape).c_str(), RunFloor, shape)
+        benchmark::RegisterBenchmark(NameOf("RunFloor", shape).c_str(), Floor<StoreFinalTable>,
+                                     shape)
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(0.2)
-            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(NameOf("RunCentsFloor", shape).c_str(),
+                                     Floor<StoreFinalTableWithCents>, shape)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(0.2)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(NameOf("RunCopyFloor", shape).c_str(), Floor<CopyFinalTexts>,
+                                     shape)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(0.2)
             ->ReportAggregatesOnly(true);
     }
     for (int depth = 3; depth <= 12; ++depth)
@@ -79,7 +93,6 @@ const bool kRegistered = [] {
                 Shape{depth, months, false})
                 ->Unit(benchmark::kMicrosecond)
                 ->MinTime(0.05)
-                ->Repetitions(3)
                 ->ReportAggregatesOnly(true);
     return true;
 }();

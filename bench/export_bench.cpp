@@ -64,16 +64,8 @@ void WriterFloor(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
 }
 
-BENCHMARK(Writer)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(WriterFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(Writer)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);
+BENCHMARK(WriterFloor)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace miretan::bench

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Prints the benchmark figures and their ratios against the budget as one table.
 
-    summarize.py CALC_JSON [EXPORT_JSON] [WINDOW_JSON] [PROGRAM_KB MINIMAL_KB]
+    summarize.py CALC_JSON [EXPORT_JSON] [WINDOW_JSON] [PROCESS_JSON] [PROGRAM_KB MINIMAL_KB]
 
-Times are the medians of the repetitions: processor time for the calculation, wall-clock time
-for the writer (which waits for the disk) and the window.
+Any JSON may be "-" when its benchmark did not run. Times are the medians of the repetitions:
+processor time for the calculation, wall-clock time for the writer (which waits for the disk),
+the window and the plan command's whole process.
 """
 import json
 import math
@@ -35,10 +36,16 @@ def main(args):
     # The run is computation alone: its processor time is what a busy machine disturbs least.
     context, calc = medians(args[0], "cpu_time")
     rows = []
-    for shape, label in (("3/12/0", "depth 3, 12 months"), ("12/12/1", "depth 12, 12 months, New"),
-                         ("3/1/0", "depth 3, 1 month")):
+    shapes = (("3/12/0", "depth 3, 12 months"), ("12/12/1", "depth 12, 12 months, New"),
+              ("3/1/0", "depth 3, 1 month"))
+    for shape, label in shapes:
         run, floor = calc[f"Run/{shape}"], calc[f"RunFloor/{shape}"]
         rows.append((f"run, {label}", f"{run:9.1f} us", f"{floor:9.1f} us", run / floor, 2.0))
+    # The second floor: figures formatted by a plain integer-cents formatter.
+    for shape, label in shapes:
+        run, floor = calc[f"Run/{shape}"], calc[f"RunCentsFloor/{shape}"]
+        rows.append((f"run / cents floor, {label}", f"{run:9.1f} us", f"{floor:9.1f} us",
+                     run / floor, 4.0))
 
     if len(args) > 1 and args[1] != "-":
         _, export = medians(args[1])
@@ -50,14 +57,23 @@ def main(args):
         w, f = window["Window"], window["WindowFloor"]
         rows.append(("window to first frame", f"{w / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms", w / f,
                      1.5))
-    if len(args) > 4:
-        program, minimal = int(args[3]), int(args[4])
+    if len(args) > 3 and args[3] != "-":
+        _, process = medians(args[3])
+        p, f = process["PlanProcess"], process["PlanProcessFloor"]
+        rows.append(("plan command --depth 12 --new tsv", f"{p / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms",
+                     p / f, 3.0))
+    if len(args) > 5:
+        program, minimal = int(args[4]), int(args[5])
         rows.append(("peak resident memory", f"{program / 1024:9.1f} MB",
                      f"{minimal / 1024:9.1f} MB", program / minimal, 1.3))
 
-    print(f"{'measure':34} {'program':>12} {'floor':>12} {'ratio':>6}  budget")
+    print(f"{'measure':44} {'program':>12} {'floor':>12} {'ratio':>6}  budget")
     for name, value, floor, ratio, budget in rows:
-        print(f"{name:34} {value:>12} {floor:>12} {ratio:6.2f}  <= {budget:<4} {mark(ratio, budget)}")
+        print(f"{name:44} {value:>12} {floor:>12} {ratio:6.2f}  <= {budget:<4} {mark(ratio, budget)}")
+
+    print()
+    print("for reference, the final texts copied into a table of the same shape, nothing formatted:")
+    print("  " + ", ".join(f"{label} {calc[f'RunCopyFloor/{shape}']:.1f} us" for shape, label in shapes))
 
     # Growth: every depth and month count, NewMode off.
     print()

@@ -69,16 +69,8 @@ void WindowFloor(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Window)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(WindowFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(Window)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);
+BENCHMARK(WindowFloor)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace miretan::bench

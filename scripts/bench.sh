@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/ or $BUILD_DIR) and runs all of them: the
-# calculation run against its floor and over every shape, the workbook writer against its floor,
-# the window's start-up against its floor and the program's peak memory against the least Qt
-# Widgets program. Prints one table of figures and ratios, each marked against its budget.
-# Extra arguments go to every benchmark (e.g. --benchmark_repetitions=9).
+# calculation run against its two floors and over every shape, the plan command's whole process
+# against the least program printing its text, the workbook writer against its floor, the
+# window's start-up against its floor and the program's peak memory against the least Qt Widgets
+# program. Prints one table of figures and ratios, each marked against its budget.
+# Extra arguments go to every benchmark after the defaults, so they win (e.g.
+# --benchmark_repetitions=9; five repetitions by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRETAN_BUILD_TESTS=OFF \
   -DMIRETAN_BUILD_BENCH=ON >/dev/null
-cmake --build "$build_dir" --parallel >/dev/null
+cmake --build "$build_dir" --parallel "${BUILD_JOBS:-6}" >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 bench="$build_dir/bench"
-options=(--benchmark_enable_random_interleaving=true --benchmark_format=console "$@")
+options=(--benchmark_enable_random_interleaving=true --benchmark_format=console
+         --benchmark_repetitions=5 "$@")
 export QT_QPA_PLATFORM=offscreen
 
 echo "calculation..." >&2
 "$bench/calc_bench" --benchmark_out="$out/calc.json" --benchmark_out_format=json \
   "${options[@]}" >/dev/null 2>"$out/calc.log"
+echo "plan command..." >&2
+"$bench/process_bench" --benchmark_out="$out/process.json" --benchmark_out_format=json \
+  "${options[@]}" >/dev/null 2>"$out/process.log"
 export_json=-
 if [ -x "$bench/export_bench" ]; then
   echo "workbook writer..." >&2
@@ -42,4 +48,5 @@ fi
 echo
 echo "Miretan benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc)"
 echo
-python3 bench/summarize.py "$out/calc.json" "$export_json" "$window_json" "${memory[@]}"
+python3 bench/summarize.py "$out/calc.json" "$export_json" "$window_json" "$out/process.json" \
+  "${memory[@]}"

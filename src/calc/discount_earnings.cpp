@@ -7,30 +7,28 @@
 namespace miretan {
 
 void WriteDiscountMonthOne(RunContext& run) {
-    const std::string& turnoverText = run.TurnoverText(1);
     const Extended turnover = run.Turnover(1);
-    const Extended percent = run.DiscountPercentValue(turnoverText);
+    const Extended percent = run.DiscountPercentValue(1);
     run.WriteDecimal(1, DiscountRow(run.Depth()), Div(Mul(percent, turnover), 100));
 }
 
-Extended ComputeDiscountEarnings(RunContext& run, const std::string& turnoverText, int month) {
+Extended ComputeDiscountEarnings(RunContext& run, int month) {
     Extended sum = 0;
     for (int k = 1; k < month; ++k) {
         const Extended earlier = run.Turnover(k);
-        const Extended earlierPercent = run.DiscountPercentValue(run.TurnoverText(k));
-        const Extended percent = run.DiscountPercentValue(turnoverText);
+        const Extended earlierPercent = run.DiscountPercentValue(k);
+        const Extended percent = run.DiscountPercentValue(month);
         const Extended registrations = run.RegistrationsAsDecimal();
         sum = Add(sum, Mul(registrations, Mul(earlier, Sub(percent, earlierPercent))));
     }
     const Extended first = run.Turnover(1);
-    const Extended percent = run.DiscountPercentValue(turnoverText);
+    const Extended percent = run.DiscountPercentValue(month);
     return Add(sum, Mul(first, percent));
 }
 
 void WriteDiscount(RunContext& run, int month) {
-    const std::string& turnoverText = run.TurnoverText(month);
     run.WriteDecimal(month, DiscountRow(run.Depth()),
-                     Div(ComputeDiscountEarnings(run, turnoverText, month), 100));
+                     Div(ComputeDiscountEarnings(run, month), 100));
 }
 
 }  // namespace miretan

@@ -21,17 +21,14 @@ bool IsPremiumEligible(RunContext& run, int month) {
 }
 
 void ComputeLinePremium(RunContext& run, int month, int premiumRow, int premiumColumn, int line) {
-    const std::string& turnoverText = run.TurnoverText(month);
-    if (run.DiscountPercentValue(turnoverText) < kMinimumDiscountPercent) return;
+    if (run.DiscountPercentValue(month) < kMinimumDiscountPercent) return;
     if (!IsPremiumEligible(run, month)) return;
-    const std::string& discount = run.DiscountPercent(turnoverText);
-    if (run.PremiumPercentValue(discount, premiumColumn) <= 0) return;
+    if (run.PremiumPercentValue(month, premiumColumn) <= 0) return;
     const int lineRow = LineCountRow(line);
     if (run.IsEmpty(month - 1, lineRow)) return;
 
     const Extended turnover = run.MonthlyPersonalTurnover();
-    const Extended percent =
-        run.PremiumPercentValue(run.DiscountPercent(turnoverText), premiumColumn);
+    const Extended percent = run.PremiumPercentValue(month, premiumColumn);
     const int32_t structures = run.ReadInteger(month - 1, lineRow);
     run.WriteDecimal(month, premiumRow, Div(Mul(structures, Mul(percent, turnover)), 100));
 }

@@ -15,6 +15,7 @@
 
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
+#include "calc/scale_lookup.h"
 #include "model/cell_table.h"
 #include "model/decimal_format.h"
 #include "model/numeric_text.h"
@@ -40,6 +41,24 @@ private:
     Extended value_ = 0;
 };
 
+// The same for an integer text.
+class RememberedInteger {
+public:
+    int32_t Of(const std::string& text) {
+        if (!known_ || text != text_) {
+            value_ = ParseInteger(text);
+            text_ = text;
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    bool known_ = false;
+    std::string text_;
+    int32_t value_ = 0;
+};
+
 class RunContext {
 public:
     RunContext(CellTable& plan, const SettingsTables& settings, const RunInputs& inputs,
@@ -49,7 +68,8 @@ public:
           inputs_(inputs),
           state_(state),
           knownCols_(plan.ColCount()),
-          known_(static_cast<size_t>(plan.ColCount()) * plan.RowCount()) {}
+          known_(static_cast<size_t>(plan.ColCount()) * plan.RowCount()),
+          scales_(settings) {}
 
     RunState& State() { return state_; }
     const RunState& State() const { return state_; }
@@ -95,7 +115,7 @@ public:
     const std::string& RegistrationsText() const {
         return settings_.BaseValuesTable.GetCell(kValueColumn, kRegistrationsPerMonthRow);
     }
-    int32_t RegistrationsAsInteger() const { return ParseInteger(RegistrationsText()); }
+    int32_t RegistrationsAsInteger() { return registrationsInteger_.Of(RegistrationsText()); }
     Extended RegistrationsAsDecimal() { return registrations_.Of(RegistrationsText()); }
     Extended StartSum() {
         return startSum_.Of(settings_.BaseValuesTable.GetCell(kValueColumn, kStartSumRow));
@@ -116,11 +136,18 @@ public:
         return turnovers_[month].Of(TurnoverText(month));
     }
 
-    // The scale lookups, as texts and as values.
-    const std::string& DiscountPercent(std::string_view turnover);
-    const std::string& PremiumPercent(std::string_view percent, int column);
-    Extended DiscountPercentValue(std::string_view turnover);
-    Extended PremiumPercentValue(std::string_view percent, int column);
+    // The scale lookups for the turnover of a month, as texts and as values.
+    const std::string& DiscountPercent(int month) {
+        return scales_.DiscountPercent(scales_.DiscountRow(Turnover(month)));
+    }
+    Extended DiscountPercentValue(int month) {
+        return scales_.DiscountPercentValue(scales_.DiscountRow(Turnover(month)));
+    }
+    // The premium percent of `column` for the month's discount percent.
+    Extended PremiumPercentValue(int month, int column) {
+        const int row = scales_.PremiumRow(DiscountPercentValue(month));
+        return scales_.PremiumPercentValue(row, column);
+    }
 
 private:
     enum class Kind : uint8_t { Text, Integer, Decimal };
@@ -147,17 +174,8 @@ private:
     RunState& state_;
     int knownCols_;
     std::vector<KnownValue> known_;
-    // A lookup that failed has thrown and ended the run, so only successful ones are kept, and
-    // a kept answer is what the same lookup would give again. Its value is read when first asked.
-    struct Lookup {
-        std::string key;
-        const std::string* result;
-        RememberedDecimal value;
-    };
-    Lookup& DiscountLookup(std::string_view turnover);
-    Lookup& PremiumLookup(std::string_view percent, int column);
-    std::vector<Lookup> discountLookups_;
-    std::vector<Lookup> premiumLookups_[5];
+    ScaleLookups scales_;
+    RememberedInteger registrationsInteger_;
     RememberedDecimal registrations_;
     RememberedDecimal startSum_;
     RememberedDecimal personalTurnover_;

@@ -21,7 +21,7 @@ void WriteMotivation(RunContext& run, int month);
 
 // Volume discount.
 void WriteDiscountMonthOne(RunContext& run);
-Extended ComputeDiscountEarnings(RunContext& run, const std::string& turnoverText, int month);
+Extended ComputeDiscountEarnings(RunContext& run, int month);
 void WriteDiscount(RunContext& run, int month);
 
 // Line premiums: start (column 2, line 1), group (3, 2), depth (4, 3).

@@ -1,6 +1,6 @@
 // After the last month: the bonus-line rows (and, when nothing was paid, the bonus header and
 // premium rows) that are empty in every month go, from the bottom up; the three total rows move
-// up over them with their labels.
+// up over them with their labels, all in one move.
 
 #include "calc/run_steps.h"
 
@@ -9,13 +9,15 @@ namespace miretan {
 void TrimEmptyBonusRows(RunContext& run) {
     CellTable& plan = run.Plan();
     const int months = run.Months();
-    for (;;) {
-        const int rows = plan.RowCount();
-        const int tested = rows - 4;
+    const int totals = plan.RowCount() - 3;
+    auto isEmpty = [&](int row) {
         for (int column = 1; column <= months; ++column)
-            if (!plan.GetCell(column, tested).empty()) return;
-        plan.RemoveRow(tested);
-    }
+            if (!plan.GetCell(column, row).empty()) return false;
+        return true;
+    };
+    int first = totals;  // the month header row is never empty, so this stops
+    while (isEmpty(first - 1)) --first;
+    plan.RemoveRows(first, totals - first);
 }
 
 }  // namespace miretan

@@ -42,9 +42,13 @@ void CellTable::SetCell(int column, int row, std::string_view text) {
         return;
     }
     std::string& cell = cells_[static_cast<size_t>(row) * storedCols_ + column];
+    if (!listener_) {  // nobody to tell, so no need to see whether the text changes
+        cell.assign(text);
+        return;
+    }
     if (cell == text) return;
     cell.assign(text);
-    if (listener_ && column < colCount_ && row < rowCount_) listener_->CellChanged(column, row);
+    if (column < colCount_ && row < rowCount_) listener_->CellChanged(column, row);
 }
 
 void CellTable::Reserve(int column, int row) {
@@ -82,18 +86,20 @@ void CellTable::ClearCells() {
     }
 }
 
-void CellTable::RemoveRow(int row) {
-    if (row < 0 || row >= rowCount_) throw EGridIndexError();
+void CellTable::RemoveRows(int first, int count) {
+    if (first < 0 || count < 0 || first + count > rowCount_) throw EGridIndexError();
+    if (count == 0) return;
     const int rows = std::min(rowCount_, storedRows_);
-    if (row < rows) {
-        const auto begin = cells_.begin() + static_cast<ptrdiff_t>(row) * storedCols_;
-        const auto end = cells_.begin() + static_cast<ptrdiff_t>(rows) * storedCols_;
-        std::rotate(begin, begin + storedCols_, end);  // the removed row's texts land last
-        for (auto cell = end - storedCols_; cell != end; ++cell) cell->clear();
+    if (first < rows) {
+        const auto at = [&](int row) {
+            return cells_.begin() + static_cast<ptrdiff_t>(std::min(row, rows)) * storedCols_;
+        };
+        const auto end = std::move(at(first + count), at(rows), at(first));
+        std::for_each(end, at(rows), [](std::string& cell) { cell.clear(); });
     }
-    rowHeights_.erase(rowHeights_.begin() + row);
-    --rowCount_;
-    if (rowCount_ == 0) {  // a table keeps one row
+    rowHeights_.erase(rowHeights_.begin() + first, rowHeights_.begin() + first + count);
+    rowCount_ -= count;
+    if (rowCount_ == 0) {
         rowCount_ = 1;
         rowHeights_.push_back(DefaultRowHeight);
     }

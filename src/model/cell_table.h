@@ -37,9 +37,10 @@ public:
     // Empties every text inside the counts (texts beyond them stay); a table never written has
     // nothing to do.
     void ClearCells();
-    // The texts and heights of the rows below `row` move up by one over it, and the row count goes
-    // down by one; the row that leaves the count keeps no text.
-    void RemoveRow(int row);
+    // The texts and heights of the rows below the `count` rows from `first` move up over them,
+    // and the row count goes down by `count` (a table keeps one row); the rows that leave the
+    // count keep no text. EGridIndexError for rows outside the count.
+    void RemoveRows(int first, int count);
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }

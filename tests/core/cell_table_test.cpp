@@ -122,28 +122,34 @@ TEST(CellTable, ClearingEmptiesTheTextsInsideTheCountsOnly) {
     EXPECT_EQ(fresh.GetCell(3, 3), "");
 }
 
-TEST(CellTable, RemovingARowMovesTheRowsBelowUp) {
-    CellTable table(2, 5, 0, 4);
-    for (int row = 0; row < 5; ++row) {
+TEST(CellTable, RemovingRowsMovesTheRowsBelowUp) {
+    CellTable table(2, 6, 0, 5);
+    for (int row = 0; row < 6; ++row) {
         table.SetCell(0, row, "r" + std::to_string(row));
         table.SetRowHeight(row, 20 + row);
     }
-    table.SetCell(1, 4, "last");
+    table.SetCell(1, 5, "last");
     ChangeLog log;
     table.SetListener(&log);
-    table.RemoveRow(1);
+    table.RemoveRows(1, 2);
     EXPECT_EQ(table.RowCount(), 4);
     EXPECT_EQ(table.FixedRows(), 3);
     EXPECT_EQ(log.shapes, 1);
-    const char* expected[] = {"r0", "r2", "r3", "r4"};
+    const char* expected[] = {"r0", "r3", "r4", "r5"};
+    const int heights[] = {20, 23, 24, 25};
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(table.GetCell(0, row), expected[row]);
-        EXPECT_EQ(table.RowHeight(row), row == 0 ? 20 : 21 + row);
+        EXPECT_EQ(table.RowHeight(row), heights[row]);
     }
     EXPECT_EQ(table.GetCell(1, 3), "last");
-    EXPECT_EQ(table.GetCell(0, 4), "");  // the row that left the count
-    EXPECT_EQ(table.GetCell(1, 4), "");
-    EXPECT_THROW(table.RemoveRow(4), EGridIndexError);
+    for (int row = 4; row < 6; ++row) {  // the rows that left the count
+        EXPECT_EQ(table.GetCell(0, row), "");
+        EXPECT_EQ(table.GetCell(1, row), "");
+    }
+    EXPECT_THROW(table.RemoveRows(3, 2), EGridIndexError);
+    table.RemoveRows(0, 4);  // a table keeps one row
+    EXPECT_EQ(table.RowCount(), 1);
+    EXPECT_EQ(table.GetCell(0, 0), "");
 }
 
 }  // namespace

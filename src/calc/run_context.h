@@ -138,10 +138,10 @@ public:
 
     // The scale lookups for the turnover of a month, as texts and as values.
     const std::string& DiscountPercent(int month) {
-        return scales_.DiscountPercent(scales_.DiscountRow(Turnover(month)));
+        return scales_.DiscountPercent(DiscountRowOf(month));
     }
     Extended DiscountPercentValue(int month) {
-        return scales_.DiscountPercentValue(scales_.DiscountRow(Turnover(month)));
+        return scales_.DiscountPercentValue(DiscountRowOf(month));
     }
     // The premium percent of `column` for the month's discount percent.
     Extended PremiumPercentValue(int month, int column) {
@@ -162,6 +162,16 @@ private:
         const size_t at = static_cast<size_t>(row) * knownCols_ + column;
         return at < known_.size() ? &known_[at] : nullptr;
     }
+    // The discount row of a month's turnover, looked up again only when the turnover differs.
+    int DiscountRowOf(int month) {
+        const Extended turnover = Turnover(month);
+        DiscountOfMonth& known = discountRows_[month];
+        if (known.row < 0 || !(known.turnover == turnover)) {
+            known.row = scales_.DiscountRow(turnover);
+            known.turnover = turnover;
+        }
+        return known.row;
+    }
     void Remember(int column, int row, const KnownValue& value) {
         if (column < 0 || row < 0 || column >= knownCols_) return;
         const size_t at = static_cast<size_t>(row) * knownCols_ + column;
@@ -175,6 +185,11 @@ private:
     int knownCols_;
     std::vector<KnownValue> known_;
     ScaleLookups scales_;
+    struct DiscountOfMonth {
+        int row = -1;  // not looked up yet
+        Extended turnover = 0;
+    };
+    DiscountOfMonth discountRows_[25];  // by month
     RememberedInteger registrationsInteger_;
     RememberedDecimal registrations_;
     RememberedDecimal startSum_;

@@ -1,5 +1,6 @@
 // miretan-plan: the marketing plan from the command line, for people and scripts.
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -76,6 +77,9 @@ int Run(const PlanOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Beyond a file-size limit a write fails (EFBIG) and is reported like any failed write,
+    // instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     PlanOptions options;

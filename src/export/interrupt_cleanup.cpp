@@ -88,6 +88,15 @@ InterruptCleanup::~InterruptCleanup() {
     if (--guards == 0) Restore();
 }
 
+InterruptsDeferred::InterruptsDeferred() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : CleanedSignals) sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+}
+
+InterruptsDeferred::~InterruptsDeferred() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
 int ArmStageRemoval(int parentFd, const std::string& name) {
     if (name.size() >= sizeof slots[0].name) return -1;
     for (size_t i = 0; i < slots.size(); ++i) {

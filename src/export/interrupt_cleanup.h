@@ -6,6 +6,8 @@
 // fails with EFBIG and becomes the export's own error. Everything is restored when the last
 // InterruptCleanup ends. SIGKILL cannot be caught: its stage is left for stale_stages.h.
 
+#include <signal.h>
+
 #include <string>
 
 namespace miretan::exporting {
@@ -16,6 +18,19 @@ public:
     ~InterruptCleanup();
     InterruptCleanup(const InterruptCleanup&) = delete;
     InterruptCleanup& operator=(const InterruptCleanup&) = delete;
+};
+
+// Holds SIGINT, SIGTERM and SIGHUP back in this thread while it lives, so that a folder can be
+// created and armed as one step: a signal that arrives meanwhile is delivered afterwards.
+class InterruptsDeferred {
+public:
+    InterruptsDeferred();
+    ~InterruptsDeferred();
+    InterruptsDeferred(const InterruptsDeferred&) = delete;
+    InterruptsDeferred& operator=(const InterruptsDeferred&) = delete;
+
+private:
+    sigset_t previous_;
 };
 
 // Makes the handler remove the folder `name` in the open folder `parentFd` (which must stay

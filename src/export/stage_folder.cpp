@@ -45,15 +45,21 @@ StageFolder::StageFolder(const std::string& folder) {
     if (parentFd_ < 0) throw ExportCause(CauseOfErrno(errno));
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = RandomName();
-        if (::mkdirat(parentFd_, name.c_str(), 0700) != 0) {
-            if (errno == EEXIST) continue;
-            const int error = errno;
-            ::close(parentFd_);
-            // The folder was there a moment ago: this is a folder such as /proc.
-            if (error == ENOENT) throw ExportCause("в этой папке нельзя создавать файлы");
-            throw ExportCause(CauseOfErrno(error));
+        int slot = -1;
+        {
+            // A signal is delivered when a system call returns: without this, one arriving
+            // during mkdirat would find the new folder not yet armed.
+            const InterruptsDeferred deferred;
+            if (::mkdirat(parentFd_, name.c_str(), 0700) != 0) {
+                if (errno == EEXIST) continue;
+                const int error = errno;
+                ::close(parentFd_);
+                // The folder was there a moment ago: this is a folder such as /proc.
+                if (error == ENOENT) throw ExportCause("в этой папке нельзя создавать файлы");
+                throw ExportCause(CauseOfErrno(error));
+            }
+            slot = ArmStageRemoval(parentFd_, name);
         }
-        const int slot = ArmStageRemoval(parentFd_, name);
         const int fd =
             ::openat(parentFd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {

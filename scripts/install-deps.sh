@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf git
   qt6-base-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libbenchmark-dev
+  nlohmann-json3-dev
   qt6-translations-l10n python3 python3-openpyxl python3-mpmath fonts-dejavu-core
 )
 [ "${1:-}" = "--ci" ] && packages+=(clang libclang-rt-14-dev libgmp-dev xvfb xauth libreoffice-calc-nogui)

@@ -33,7 +33,6 @@ struct RunState {
 class PlanCalculation {
 public:
     PlanCalculation(CellTable& planTable, const SettingsTables& settings, const RunInputs& inputs);
-    ~PlanCalculation();
     PlanCalculation(const PlanCalculation&) = delete;
     PlanCalculation& operator=(const PlanCalculation&) = delete;
 

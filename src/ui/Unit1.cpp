@@ -140,7 +140,7 @@ void TForm1::ComboBox2Change() {
     });
 }
 
-void TForm1::Edit4KeyPress(QChar& key) {
+void TForm1::Edit4KeyPress(QChar& key) const {
     const QLineEdit& edit = *calc_.Edit4;
     const int caret = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
     key = FilterMotivationKey(edit.text(), caret, key);

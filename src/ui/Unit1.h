@@ -56,7 +56,7 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void ComboBox2Change();
-    void Edit4KeyPress(QChar& key);
+    void Edit4KeyPress(QChar& key) const;
     void Image1Click();
     void Image2Click();
     void Image3Click();

@@ -72,7 +72,7 @@ GoalSeekResult SeekWhole(Seeker& seeker, GoalSeekRange range) {
     return result;
 }
 
-GoalSeekResult SeekAmount(Seeker& seeker, GoalSeekRange range) {
+GoalSeekResult SeekAmount(Seeker& seeker, GoalSeekRange range, long long confirmedCents) {
     GoalSeekResult result;
     const long long span = range.high - range.low;
     std::vector<long long> grid;
@@ -100,7 +100,7 @@ GoalSeekResult SeekAmount(Seeker& seeker, GoalSeekRange range) {
     } else {
         below = range.high + 1;
     }
-    if (below - range.low <= kMaxConfirmedCents) {
+    if (below - range.low <= confirmedCents) {
         if (const auto least = seeker.LeastIn(range.low, below)) found = least;
     } else {
         result.exact = false;
@@ -119,10 +119,11 @@ GoalSeekRange DefaultGoalSeekRange(Lever lever) {
 }
 
 GoalSeekResult SeekGoal(const Scenario& base, const Goal& goal, Lever lever, GoalSeekRange range,
-                        int threads) {
+                        int threads, long long confirmedCents) {
     Seeker seeker(base, goal, lever, threads);
     if (range.high < range.low) return {std::nullopt, true, 0};
-    return LeverIsAmount(lever) ? SeekAmount(seeker, range) : SeekWhole(seeker, range);
+    return LeverIsAmount(lever) ? SeekAmount(seeker, range, confirmedCents)
+                                : SeekWhole(seeker, range);
 }
 
 }  // namespace miretan

@@ -39,7 +39,8 @@ struct GoalSeekResult {
     long long runs = 0;  // plans run to get there
 };
 
+// `confirmedCents` is the widest stretch below a found amount that is run cent by cent.
 GoalSeekResult SeekGoal(const Scenario& base, const Goal& goal, Lever lever, GoalSeekRange range,
-                        int threads);
+                        int threads, long long confirmedCents = kMaxConfirmedCents);
 
 }  // namespace miretan

@@ -97,9 +97,12 @@ std::string FormatAligned(const CellTable& table) {
             const std::string& text = shown[row][column];
             const std::string padding(widths[column] - CharacterCount(text), ' ');
             if (column == 0) {
-                line += text + padding;
+                line += text;
+                line += padding;
             } else {
-                line += "  " + padding + text;
+                line += "  ";
+                line += padding;
+                line += text;
             }
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();

@@ -19,7 +19,7 @@ size_t CharacterCount(const std::string& text) {
 // A cell can never split a row: backslash, TAB, line feed and carriage return are written
 // \\, \t, \n and \r, as tools that read TSV line by line expect.
 std::string TsvField(const std::string& cell) {
-    const std::string text = ValidUtf8(cell);
+    std::string text = ValidUtf8(cell);
     if (text.find_first_of("\\\t\n\r") == std::string::npos) return text;
     std::string escaped;
     for (const char c : text) {
@@ -44,7 +44,7 @@ std::string TsvField(const std::string& cell) {
 }
 
 std::string CsvField(const std::string& cell) {
-    const std::string text = ValidUtf8(cell);
+    std::string text = ValidUtf8(cell);
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {

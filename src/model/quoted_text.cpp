@@ -1,5 +1,6 @@
 #include "quoted_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,8 @@ size_t SequenceAt(std::string_view text, size_t at, char32_t& code) {
     if (lead < 0x80) {
         code = lead;
         return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2, code = lead & 0x1F, lowest = 0x80;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3, code = lead & 0x0F, lowest = 0x800;
@@ -53,9 +55,7 @@ std::string Hex(uint32_t value, int digits) {
 }
 
 bool PrintableAscii(std::string_view text) {
-    for (const char c : text)
-        if (c < 0x20 || c > 0x7E) return false;
-    return true;
+    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
 // Each shown character of the text: an unchanged character or its escape.

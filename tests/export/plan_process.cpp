@@ -25,6 +25,7 @@ PlanProcess RunPlanCommand(const std::vector<std::string>& args, std::optional<C
     std::vector<std::string> all = {MIRETAN_PLAN_COMMAND};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (std::string& arg : all) argv.push_back(arg.data());
     argv.push_back(nullptr);
     const std::string out = stdoutPath.empty() ? "/dev/null" : stdoutPath;

@@ -41,7 +41,8 @@ std::string Describe(const PlanProcess& run) {
 bool WholeWorkbook(const std::string& path) {
     const std::string bytes = ReadBytes(path);
     return exporting::FindWorkbookProblem(
-               {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}) == "";
+               {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()})
+        .empty();
 }
 
 class FileSizeLimit : public ::testing::TestWithParam<rlim_t> {};

@@ -79,6 +79,7 @@ void MainWindow::WatchScenarioEdits() {
     connect(scenarioButtons_.saveButton, &QPushButton::clicked, this, [this] { OnSaveScenario(); });
     connect(scenarioButtons_.saveAsButton, &QPushButton::clicked, this,
             [this] { OnSaveScenarioAs(); });
+    ConnectScenarioTools();
     QWidget::setTabOrder(settingsPage_.extraBonusGrid, scenarioButtons_.openButton);
 }
 

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +44,7 @@ public:
     QString saveName;  // what the save dialog answers
     Answer answer = Answer::Cancel;
     bool realFileDialog = false;
+    bool realQuestion = false;
     int openDialogs = 0;
     int saveDialogs = 0;
     int questions = 0;
@@ -59,7 +61,7 @@ protected:
     }
     Answer AskSaveChanges() override {
         ++questions;
-        return answer;
+        return realQuestion ? MainWindow::AskSaveChanges() : answer;
     }
     void ShowError(const std::exception& error) override {
         errors << QString::fromStdString(miretan::ErrorBoxText(error));
@@ -275,6 +277,30 @@ private slots:
                      QStringLiteral("30"));
         }
         QVERIFY(window_->errors.isEmpty());
+    }
+
+    void questionOffersSaveDiscardAndCancel() {
+        ShowWindow();
+        QTest::keyClick(Find<QWidget>("CheckBox1"), Qt::Key_Space);
+        window_->realQuestion = true;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        {
+            ModalCatcher catcher([&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (!box) return false;
+                text = box->text();
+                buttons = box->standardButtons();
+                box->button(QMessageBox::Cancel)->click();
+                return true;
+            });
+            QVERIFY(!window_->close());
+            QVERIFY(catcher.Caught());
+        }
+        QCOMPARE(text, QStringLiteral("Сохранить изменения?"));
+        QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(window_->saveDialogs, 0);
     }
 
     void nothingToLoseAsksNothing() {

@@ -34,6 +34,8 @@ variants=(
   "--cell premium:3:2=abc"
   "--cell premium:1:1=6,0000000000000000000001"
   "--cell base:1:2=6O,00"
+  "--cell base:1:0=0 --cell base:1:2=6000"
+  "--cell base:1:0=0 --cell base:1:2=6000,50 --cell base:1:1=0"
 )
 
 : >"$out"

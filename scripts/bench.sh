@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/ or $BUILD_DIR) and runs all of them: the
-# calculation run against its two floors and over every shape, the plan command's whole process
-# against the least program printing its text, the workbook writer against its floor, the
-# window's start-up against its floor and the program's peak memory against the least Qt Widgets
-# program. Prints one table of figures and ratios, each marked against its budget.
+# calculation run against its two floors and over every shape, sweeps and goal seeks against the
+# runs they are made of, the plan command's whole process against the least program printing its
+# text, the workbook writer against its floor, the window's start-up against its floor and the
+# program's peak memory against the least Qt Widgets program. Prints one table of figures and
+# ratios, each marked against its budget.
 # Extra arguments go to every benchmark after the defaults, so they win (e.g.
 # --benchmark_repetitions=9; five repetitions by default).
 set -euo pipefail
@@ -26,6 +27,9 @@ echo "calculation..." >&2
 echo "plan command..." >&2
 "$bench/process_bench" --benchmark_out="$out/process.json" --benchmark_out_format=json \
   "${options[@]}" >/dev/null 2>"$out/process.log"
+echo "sweeps and goal seeks..." >&2
+"$bench/scenario_bench" --benchmark_out="$out/scenario.json" --benchmark_out_format=json \
+  "${options[@]}" >/dev/null 2>"$out/scenario.log"
 export_json=-
 if [ -x "$bench/export_bench" ]; then
   echo "workbook writer..." >&2
@@ -48,5 +52,5 @@ fi
 echo
 echo "Miretan benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc)"
 echo
-python3 bench/summarize.py "$out/calc.json" "$export_json" "$window_json" "$out/process.json" \
-  "${memory[@]}"
+python3 bench/summarize.py --scenario "$out/scenario.json" "$out/calc.json" "$export_json" \
+  "$window_json" "$out/process.json" "${memory[@]}"

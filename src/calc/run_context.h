@@ -9,6 +9,7 @@
 // itself), and a later read of that cell as the same kind uses it. Every other cell (texts copied
 // from the settings, exponent forms, cells read as the other kind) is read from its text.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -194,7 +195,7 @@ private:
     RememberedDecimal registrations_;
     RememberedDecimal startSum_;
     RememberedDecimal personalTurnover_;
-    RememberedDecimal turnovers_[25];  // by month
+    std::array<RememberedDecimal, kMaxMonths + 1> turnovers_;  // by month, 1..kMaxMonths
 };
 
 }  // namespace miretan

@@ -2,12 +2,12 @@
 
 #include <locale.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "errors.h"
+#include "quoted_text.h"
 
 namespace miretan {
 
@@ -23,11 +23,11 @@ int HexValue(char c) {
 }
 
 [[noreturn]] void RejectInteger(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError("'" + QuoteUserText(text) + "' is not a valid integer value");
 }
 
 [[noreturn]] void RejectDecimal(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError("'" + QuoteUserText(text) + "' is not a valid floating point value");
 }
 
 // strtold reads the locale's decimal point; a window sets the user's locale, so read in "C".
@@ -152,7 +152,6 @@ Extended ParseDecimal(std::string_view text) {
             if (!digits.empty() || c != '0') digits += c;
     digits += 'e';
     digits += std::to_string(scale);
-    errno = 0;
     const Extended value = strtold_l(digits.c_str(), nullptr, CLocale());
     if (std::isinf(value)) RejectDecimal(text);
     return negative ? -value : value;

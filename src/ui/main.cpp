@@ -1,13 +1,15 @@
-// Start-up: the look, the main window with its tables, the hidden About window, the event loop.
+// Start-up: the look, the main window with its tables, the hidden About window, the plan file
+// named on the command line, the event loop.
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include "Unit1.h"
-#include "Unit3.h"
+#include "about_window.h"
 #include "look.h"
+#include "main_window.h"
+#include "start_file.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -18,8 +20,9 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTexts);
 
-    miretan::TForm3 Form3;
-    miretan::TForm1 Form1(Form3);
-    Form1.show();
+    miretan::AboutWindow about;
+    miretan::MainWindow window(about);
+    window.show();
+    miretan::OpenStartFile(window, QApplication::arguments());
     return application.exec();
 }

@@ -127,7 +127,9 @@ const Extended kTens[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
 
 // The i-th value of the sequence; the same for any number of threads.
 Extended Sample(uint64_t i) {
-    const uint64_t r1 = Mix(i * 4 + 0), r2 = Mix(i * 4 + 1), r3 = Mix(i * 4 + 2);
+    const uint64_t r1 = Mix(i * 4 + 0);
+    const uint64_t r2 = Mix(i * 4 + 1);
+    const uint64_t r3 = Mix(i * 4 + 2);
     const unsigned kind = static_cast<unsigned>(r3 % 1000);
     const unsigned sign = (r3 >> 20) & 1 ? 0x8000u : 0;
     Extended value;
@@ -190,6 +192,7 @@ void CheckValue(Extended value, Tally& tally) {
 template <typename Body>
 void InThreads(uint64_t count, int threads, Body body) {
     std::vector<std::thread> workers;
+    workers.reserve(static_cast<size_t>(threads));
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([=] {
             for (uint64_t i = static_cast<uint64_t>(t); i < count;

@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 // Starts the program with its standard output going to `output` and waits for it.
 int RunProcess(const std::vector<std::string>& args, const char* output) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

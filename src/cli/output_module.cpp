@@ -30,9 +30,11 @@ void* LoadOutputModule(const std::string& name, const char* entryPoint, std::str
 
     std::string looked;
     for (const std::string& folder : folders) {
-        const std::string file = folder + "/" + name + ".so";
+        std::string file = folder;
+        file.append("/").append(name).append(".so");
         if (access(file.c_str(), F_OK) != 0) {
-            looked += (looked.empty() ? "" : ", ") + folder;
+            if (!looked.empty()) looked += ", ";
+            looked += folder;
             continue;
         }
         void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -68,7 +68,6 @@ Extended ComputeLeaderBonus(RunContext& run, int month) {
     // Without a structure in the qualifying month (no registrations) the month has a total of 0
     // groups and no first bonus line: no 21%-group, nothing paid, and the active line stays.
     if (run.IsEmpty(month, BonusLineRow(state, 1))) return 0;
-    const CellTable& percents = run.Settings().LeaderBonusTable;
     Extended sum = 0;
     for (int k = 1; k <= month; ++k) {
         assert(state.ActiveBonusLine >= 0 && state.ActiveBonusLine <= kLeaderBonusLines);
@@ -76,8 +75,7 @@ Extended ComputeLeaderBonus(RunContext& run, int month) {
         int32_t firstLineGroups = run.ReadInteger(month, BonusLineRow(state, 1));
         if (firstLineGroups > kLeaderBonusGroups) firstLineGroups = kLeaderBonusGroups;
         // The bonus line paid is the one below the deepest line of the month counted before.
-        const Extended percent =
-            ParseDecimal(percents.GetCell(firstLineGroups, state.ActiveBonusLine + 1));
+        const Extended percent = run.LeaderBonusPercent(firstLineGroups, state.ActiveBonusLine + 1);
         const int32_t groups = DeepestBonusLineCount(run, k);
         const int32_t paidOn = MulInt(groups, state.QualifiedGroupTurnover);
         sum = Add(sum, Div(Mul(paidOn, percent), 100));

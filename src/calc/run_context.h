@@ -77,7 +77,20 @@ public:
     int Depth() const { return inputs_.Depth(); }
     int Months() const { return inputs_.MonthCount(); }
     bool NewMode() const { return inputs_.NewMode(); }
-    Extended MotivationPercent() const { return ParseDecimal(inputs_.MotivationPercent()); }
+    // The field is read at each use; its text is read again only when it differs.
+    Extended MotivationPercent() { return motivation_.Of(inputs_.MotivationPercent()); }
+    // LeaderBonusTable cell (column, row), read from its text when first asked in the run.
+    Extended LeaderBonusPercent(int column, int row) {
+        const size_t at = static_cast<size_t>(row) * kLeaderColumns + column;
+        if (column < 0 || row < 0 || column >= kLeaderColumns || at >= leaderPercents_.size())
+            return ParseDecimal(settings_.LeaderBonusTable.GetCell(column, row));
+        LeaderPercent& known = leaderPercents_[at];
+        if (!known.read) {
+            known.value = ParseDecimal(settings_.LeaderBonusTable.GetCell(column, row));
+            known.read = true;
+        }
+        return known.value;
+    }
 
     // The layout writes the last row and column, so the table's storage covers the whole shape
     // and writes during the run never move the texts that references point to.
@@ -192,6 +205,14 @@ private:
     };
     DiscountOfMonth discountRows_[25];  // by month
     RememberedInteger registrationsInteger_;
+    // The leader table's columns 0..20 by rows 0..12, as the run reads them.
+    static constexpr int kLeaderColumns = 21;
+    struct LeaderPercent {
+        bool read = false;
+        Extended value = 0;
+    };
+    std::array<LeaderPercent, kLeaderColumns * 13> leaderPercents_{};
+    RememberedDecimal motivation_;
     RememberedDecimal registrations_;
     RememberedDecimal startSum_;
     RememberedDecimal personalTurnover_;

@@ -10,6 +10,7 @@
 // from the settings, exponent forms, cells read as the other kind) is read from its text.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,8 @@ public:
           inputs_(inputs),
           state_(state),
           knownCols_(plan.ColCount()),
-          known_(static_cast<size_t>(plan.ColCount()) * plan.RowCount()),
+          knownKinds_(static_cast<size_t>(plan.ColCount()) * plan.RowCount(), Kind::Text),
+          knownNumbers_(new KnownNumber[knownKinds_.size()]),
           scales_(settings) {}
 
     RunState& State() { return state_; }
@@ -80,16 +82,13 @@ public:
     // The field is read at each use; its text is read again only when it differs.
     Extended MotivationPercent() { return motivation_.Of(inputs_.MotivationPercent()); }
     // LeaderBonusTable cell (column, row), read from its text when first asked in the run.
+    // A run reads only a few of them, so they are kept in a short list.
     Extended LeaderBonusPercent(int column, int row) {
-        const size_t at = static_cast<size_t>(row) * kLeaderColumns + column;
-        if (column < 0 || row < 0 || column >= kLeaderColumns || at >= leaderPercents_.size())
-            return ParseDecimal(settings_.LeaderBonusTable.GetCell(column, row));
-        LeaderPercent& known = leaderPercents_[at];
-        if (!known.read) {
-            known.value = ParseDecimal(settings_.LeaderBonusTable.GetCell(column, row));
-            known.read = true;
-        }
-        return known.value;
+        for (const LeaderPercent& known : leaderPercents_)
+            if (known.column == column && known.row == row) return known.value;
+        const Extended value = ParseDecimal(settings_.LeaderBonusTable.GetCell(column, row));
+        leaderPercents_.push_back({column, row, value});
+        return value;
     }
 
     // The layout writes the last row and column, so the table's storage covers the whole shape
@@ -97,29 +96,33 @@ public:
     const std::string& Cell(int column, int row) const { return plan_.GetCell(column, row); }
     bool IsEmpty(int column, int row) const { return Cell(column, row).empty(); }
     int32_t ReadInteger(int column, int row) const {
-        if (const KnownValue* known = Known(column, row); known && known->kind == Kind::Integer)
-            return known->integer;
+        const int at = KnownAt(column, row);
+        if (at >= 0 && knownKinds_[at] == Kind::Integer) return knownNumbers_[at].integer;
         return ParseInteger(Cell(column, row));
     }
     Extended ReadDecimal(int column, int row) const {
-        if (const KnownValue* known = Known(column, row); known && known->kind == Kind::Decimal)
-            return known->decimal;
+        const int at = KnownAt(column, row);
+        if (at >= 0 && knownKinds_[at] == Kind::Decimal) return knownNumbers_[at].decimal;
         return ParseDecimal(Cell(column, row));
     }
     void Write(int column, int row, std::string_view text) {
         plan_.SetCell(column, row, text);
-        Remember(column, row, {});
+        if (const int at = KnownAt(column, row); at >= 0) knownKinds_[at] = Kind::Text;
     }
     void WriteInteger(int column, int row, int32_t value) {
         plan_.SetCell(column, row, FormatInteger(value));
-        Remember(column, row, {Kind::Integer, value, 0});
+        if (const int at = KnownAt(column, row); at >= 0) {
+            knownKinds_[at] = Kind::Integer;
+            knownNumbers_[at].integer = value;
+        }
     }
     void WriteDecimal(int column, int row, Extended value) {
         const FormattedDecimal formatted = FormatDecimalParts(value);
         plan_.SetCell(column, row, formatted.text);
-        Remember(column, row,
-                 formatted.fixed ? KnownValue{Kind::Decimal, 0, ValueOfCents(formatted.cents)}
-                                 : KnownValue{});
+        if (const int at = KnownAt(column, row); at >= 0) {
+            knownKinds_[at] = formatted.fixed ? Kind::Decimal : Kind::Text;
+            knownNumbers_[at].decimal = ValueOfCents(formatted.cents);
+        }
     }
 
     const CellTable& Plan() const { return plan_; }
@@ -144,9 +147,8 @@ public:
         return Cell(month, PersonalGroupTurnoverRow(Depth()));
     }
     Extended Turnover(int month) {
-        if (const KnownValue* known = Known(month, PersonalGroupTurnoverRow(Depth()));
-            known && known->kind == Kind::Decimal)
-            return known->decimal;
+        const int at = KnownAt(month, PersonalGroupTurnoverRow(Depth()));
+        if (at >= 0 && knownKinds_[at] == Kind::Decimal) return knownNumbers_[at].decimal;
         return turnovers_[month].Of(TurnoverText(month));
     }
 
@@ -165,16 +167,16 @@ public:
 
 private:
     enum class Kind : uint8_t { Text, Integer, Decimal };
-    struct KnownValue {
-        Kind kind = Kind::Text;
-        int32_t integer = 0;
-        Extended decimal = 0;
+    // Left uninitialised: a number is read only where its kind says it was written.
+    union KnownNumber {
+        int32_t integer;
+        Extended decimal;
     };
-    // Within the laid-out shape; the run writes nowhere else.
-    const KnownValue* Known(int column, int row) const {
-        if (column < 0 || row < 0 || column >= knownCols_) return nullptr;
+    // The index of a cell inside the laid-out shape (the run writes nowhere else), else -1.
+    int KnownAt(int column, int row) const {
+        if (column < 0 || row < 0 || column >= knownCols_) return -1;
         const size_t at = static_cast<size_t>(row) * knownCols_ + column;
-        return at < known_.size() ? &known_[at] : nullptr;
+        return at < knownKinds_.size() ? static_cast<int>(at) : -1;
     }
     // The discount row of a month's turnover, looked up again only when the turnover differs.
     int DiscountRowOf(int month) {
@@ -186,18 +188,14 @@ private:
         }
         return known.row;
     }
-    void Remember(int column, int row, const KnownValue& value) {
-        if (column < 0 || row < 0 || column >= knownCols_) return;
-        const size_t at = static_cast<size_t>(row) * knownCols_ + column;
-        if (at < known_.size()) known_[at] = value;
-    }
 
     CellTable& plan_;
     const SettingsTables& settings_;
     const RunInputs& inputs_;
     RunState& state_;
     int knownCols_;
-    std::vector<KnownValue> known_;
+    std::vector<Kind> knownKinds_;
+    std::unique_ptr<KnownNumber[]> knownNumbers_;
     ScaleLookups scales_;
     struct DiscountOfMonth {
         int row = -1;  // not looked up yet
@@ -205,13 +203,12 @@ private:
     };
     DiscountOfMonth discountRows_[25];  // by month
     RememberedInteger registrationsInteger_;
-    // The leader table's columns 0..20 by rows 0..12, as the run reads them.
-    static constexpr int kLeaderColumns = 21;
     struct LeaderPercent {
-        bool read = false;
-        Extended value = 0;
+        int column;
+        int row;
+        Extended value;
     };
-    std::array<LeaderPercent, kLeaderColumns * 13> leaderPercents_{};
+    std::vector<LeaderPercent> leaderPercents_;
     RememberedDecimal motivation_;
     RememberedDecimal registrations_;
     RememberedDecimal startSum_;

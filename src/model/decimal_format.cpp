@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -202,16 +201,17 @@ char* WriteDigits(char* end, uint64_t value) {
 }  // namespace
 
 FormattedDecimal FormatDecimalParts(Extended value) {
-    // Every figure of a run has passed the overflow checks; a value without digits has no text.
-    if (!std::isfinite(value)) throw EInvalidOp();
-    FormattedDecimal result;
-    result.fixed = true;
     uint64_t significand;
     uint16_t signAndExponent;
     std::memcpy(&significand, &value, sizeof significand);
     std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
     const bool negative = signAndExponent & 0x8000u;
     const int exponentField = signAndExponent & 0x7fff;
+    // Every figure of a run has passed the overflow checks; a value without digits (the
+    // exponent field all ones: infinities and NaNs) has no text.
+    if (exponentField == 0x7fff) throw EInvalidOp();
+    FormattedDecimal result;
+    result.fixed = true;
     // Below 2^-14 (subnormals and zeros too) the eighteen digits start at 10^-5 or lower.
     if (exponentField - 16383 < -14 || significand == 0) {
         result.text = "0,00";
@@ -236,9 +236,9 @@ FormattedDecimal FormatDecimalParts(Extended value) {
         keep = 1;
         e = -2;
     } else {
-        const int dropped = 18 - keep;
-        kept = sig / kPowers[dropped];
-        if ((sig / kPowers[dropped - 1]) % 10 >= 5) ++kept;
+        const uint64_t withFirstDropped = sig / kPowers[17 - keep];
+        kept = withFirstDropped / 10;
+        if (withFirstDropped % 10 >= 5) ++kept;
         if (kept == kPowers[keep]) {  // carried past the first digit: one more digit in front
             ++keep;
             ++e;

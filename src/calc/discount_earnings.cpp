@@ -13,17 +13,17 @@ void WriteDiscountMonthOne(RunContext& run) {
 }
 
 Extended ComputeDiscountEarnings(RunContext& run, int month) {
+    // This month's percent is the only value here not read by an earlier step, and reading the
+    // others cannot fail, so it is looked up once, first; the arithmetic keeps its order.
+    const Extended percent = run.DiscountPercentValue(month);
+    const Extended registrations = run.RegistrationsAsDecimal();
     Extended sum = 0;
     for (int k = 1; k < month; ++k) {
         const Extended earlier = run.Turnover(k);
         const Extended earlierPercent = run.DiscountPercentValue(k);
-        const Extended percent = run.DiscountPercentValue(month);
-        const Extended registrations = run.RegistrationsAsDecimal();
         sum = Add(sum, Mul(registrations, Mul(earlier, Sub(percent, earlierPercent))));
     }
-    const Extended first = run.Turnover(1);
-    const Extended percent = run.DiscountPercentValue(month);
-    return Add(sum, Mul(first, percent));
+    return Add(sum, Mul(run.Turnover(1), percent));
 }
 
 void WriteDiscount(RunContext& run, int month) {

@@ -15,28 +15,27 @@ void WriteStructureMonthOne(RunContext& run) {
 
 namespace {
 
-void WriteLineCounts(RunContext& run, int month) {
+void WriteLineCounts(RunContext& run, int month, int32_t registrations) {
     const int previous = month - 1;
     for (int line = 1; line <= run.Depth(); ++line) {
         const int row = LineCountRow(line);
         if (line == 1) {
             const int32_t count = run.ReadInteger(previous, row);
-            run.WriteInteger(month, row, AddInt(count, run.RegistrationsAsInteger()));
+            run.WriteInteger(month, row, AddInt(count, registrations));
             continue;
         }
         if (run.IsEmpty(previous, row - 1)) continue;
         const int32_t upper = run.ReadInteger(previous, row - 1);
-        int32_t count = MulInt(upper, run.RegistrationsAsInteger());
+        int32_t count = MulInt(upper, registrations);
         if (run.NewMode() && month != line) count = AddInt(count, run.ReadInteger(previous, row));
         run.WriteInteger(month, row, count);
     }
 }
 
-void UpdateGrowthMatrix(RunContext& run, int month) {
+void UpdateGrowthMatrix(RunContext& run, int month, int32_t registrations) {
     GrowthMatrixType& matrix = run.State().GrowthMatrix;
     const int j = month - 1;
     for (int line = 1; line <= run.Months(); ++line) {
-        const int32_t registrations = run.RegistrationsAsInteger();
         if (line == 1) {
             matrix[0][j] = AddInt(registrations, matrix[0][j - 1]);
             continue;
@@ -66,8 +65,11 @@ void WritePartnerRegistrations(RunContext& run, int month) {
 
 void WriteStructureMonth(RunContext& run, int month) {
     run.Write(month, kPersonalRegistrationsRow, run.RegistrationsText());
-    WriteLineCounts(run, month);
-    UpdateGrowthMatrix(run, month);
+    // Month 1 has read this text as an integer already, so reading it once here cannot fail
+    // where a later read would not.
+    const int32_t registrations = run.RegistrationsAsInteger();
+    WriteLineCounts(run, month, registrations);
+    UpdateGrowthMatrix(run, month, registrations);
     WriteStructureSize(run, month);
     WritePartnerRegistrations(run, month);
 }

@@ -136,14 +136,16 @@ Extended Sample(uint64_t i) {
     if (kind < 300) {  // any bit pattern of the fixed form's range and just above it
         const unsigned exponent = 16383 - 16 + static_cast<unsigned>((r2 >> 8) % 76);
         value = FromBits(r1 | (uint64_t{1} << 63), exponent | sign);
-    } else if (kind < 550) {  // a tie at the 18th digit: 17 digits and a 5, at some power
-        const uint64_t digits = (r1 % 900000000000000000ull + 100000000000000000ull) / 10 * 10 + 5;
-        const int power = static_cast<int>(r2 % 38) - 22;  // 18 digits from 10^-5 to 10^32
+    } else if (kind < 550) {  // near a tie at the 18th digit: 18 digits and a 5 (or 17 and a 5)
+        const bool nineteen = (r2 >> 40) & 1;
+        const uint64_t lowest = nineteen ? 1000000000000000000ull : 100000000000000000ull;
+        const uint64_t digits = (r1 % (9 * lowest) + lowest) / 10 * 10 + 5;  // below 2^64
+        const int power = static_cast<int>(r2 % 38) - 23;  // first digit from 10^-5 to 10^32
         const Extended d = static_cast<Extended>(digits);  // exact: below 2^64
         value = power < 0 ? d / kTens[-power] : d * kTens[power];
         value = Nudged(value, r2 >> 16);
-    } else if (kind <
-               800) {  // a tie at the hundredths or at the 15th digit: thousandths ending in 5
+    } else if (kind < 800) {
+        // A tie at the hundredths or at the 15th digit: thousandths ending in 5.
         const int digitCount = 1 + static_cast<int>(r2 % 18);
         const uint64_t digits = r1 % static_cast<uint64_t>(kTens[digitCount]) / 10 * 10 + 5;
         const int power = static_cast<int>((r2 >> 8) % 5) - 3;

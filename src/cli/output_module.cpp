@@ -25,8 +25,12 @@ std::string ExecutableFolder() {
 
 void* LoadOutputModule(const std::string& name, const char* entryPoint, std::string& error) {
     std::vector<std::string> folders;
-    if (std::string here = ExecutableFolder(); !here.empty()) folders.push_back(std::move(here));
-    folders.emplace_back(MIRETAN_MODULE_DIR);
+    if (const std::string here = ExecutableFolder(); !here.empty()) {
+        folders.push_back(here);
+        folders.push_back(here + "/" + MIRETAN_MODULE_DIR_FROM_BIN);
+    }
+    if (folders.empty() || folders.back() != MIRETAN_MODULE_DIR)
+        folders.emplace_back(MIRETAN_MODULE_DIR);
 
     std::string looked;
     for (const std::string& folder : folders) {

@@ -8,19 +8,29 @@
 
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
+#include "cli/json_output.h"
 #include "cli/plan_options.h"
 #include "cli/table_output.h"
 #include "model/errors.h"
 #ifdef MIRETAN_WITH_EXPORT
 #include "export/workbook_export.h"
 #endif
+#ifdef MIRETAN_WITH_REPORT
+#include "cli/pdf_module_loader.h"
+#endif
 
 namespace {
 
 using namespace miretan;
 
-void Print(const CellTable& table, OutputFormat format) {
-    switch (format) {
+void Print(const CellTable& table, const PlanOptions& options, const SettingsTables& settings,
+           const std::string& stopMessage = {}) {
+    if (options.summary) {
+        std::cout << FormatSummary(table, options.depth);
+        std::cout.flush();
+        return;
+    }
+    switch (options.format) {
         case OutputFormat::Tsv:
             std::cout << FormatTsv(table);
             break;
@@ -29,6 +39,9 @@ void Print(const CellTable& table, OutputFormat format) {
             break;
         case OutputFormat::Table:
             std::cout << FormatAligned(table);
+            break;
+        case OutputFormat::Json:
+            std::cout << FormatJson(table, options, settings, stopMessage);
             break;
     }
     std::cout.flush();
@@ -51,11 +64,11 @@ int Run(const PlanOptions& options) {
     try {
         calculation.RunCalculation();
     } catch (const std::exception& error) {
-        Print(plan, options.format);
+        Print(plan, options, settings, ErrorBoxText(error));
         std::cerr << ErrorBoxText(error) << '\n';
         return 1;
     }
-    Print(plan, options.format);
+    Print(plan, options, settings);
     if (!Written()) return 1;
     if (options.xlsxPath) {
 #ifdef MIRETAN_WITH_EXPORT
@@ -67,6 +80,19 @@ int Run(const PlanOptions& options) {
         }
 #else
         std::cerr << "This build of miretan-plan cannot write workbooks.\n";
+        return 1;
+#endif
+    }
+    if (options.pdfPath) {
+#ifdef MIRETAN_WITH_REPORT
+        const std::string error =
+            WritePdfThroughModule({&plan, &inputs, &settings, {}, *options.pdfPath});
+        if (!error.empty()) {
+            std::cerr << ErrorBoxText(error) << '\n';
+            return 1;
+        }
+#else
+        std::cerr << "This build of miretan-plan cannot write reports.\n";
         return 1;
 #endif
     }

@@ -7,8 +7,8 @@ namespace miretan {
 
 const char* const kPlanUsage =
     "usage: miretan-plan [--depth N] [--months N] [--new] [--motivation TEXT]\n"
-    "                    [--cell TABLE:COL:ROW=TEXT]... [--format table|tsv|csv]\n"
-    "                    [--xlsx FILE] [--help] [--version]\n"
+    "                    [--cell TABLE:COL:ROW=TEXT]... [--format table|tsv|csv|json]\n"
+    "                    [--summary] [--xlsx FILE] [--pdf FILE] [--help] [--version]\n"
     "\n"
     "Calculates the marketing plan month by month and prints the plan table.\n"
     "\n"
@@ -25,12 +25,18 @@ const char* const kPlanUsage =
     "                      discount rows 1-7: column 1 turnover range, column 2 percent;\n"
     "                      premium rows 1-4: column 1 discount key, columns 2-4 percents;\n"
     "                      leader columns 1-20 (groups) by rows 1-12 (bonus lines)\n"
-    "  --format F        table (aligned, the default), tsv or csv\n"
+    "  --format F        table (aligned, the default), tsv, csv or json: the inputs, every\n"
+    "                    row's label and cell texts, the summary, and the message of a\n"
+    "                    stopped run (\"error\", null when the run completed)\n"
+    "  --summary         prints only the summary, one \"name<TAB>text\" line each:\n"
+    "                    break_even (month number, empty when not reached), completed_months,\n"
+    "                    total_income, last_income, effective_rate (percent)\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
+    "  --pdf FILE        also writes the PDF report after a completed run\n"
     "\n"
     "Exit status: 0 the run completed; 1 the run stopped on an error (the table as the run\n"
-    "left it is printed, the message is the last line on stderr) or the workbook could not\n"
-    "be written; 2 a bad command line.\n";
+    "left it is printed, the message is the last line on stderr) or the workbook or the report\n"
+    "could not be written; 2 a bad command line.\n";
 
 namespace {
 
@@ -143,19 +149,28 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             options.cells.push_back(std::move(edit));
         } else if (name == "--format") {
             const auto text = value();
-            if (!text) return UsageError{"--format needs table, tsv or csv"};
+            if (!text) return UsageError{"--format needs table, tsv, csv or json"};
             if (*text == "table")
                 options.format = OutputFormat::Table;
             else if (*text == "tsv")
                 options.format = OutputFormat::Tsv;
             else if (*text == "csv")
                 options.format = OutputFormat::Csv;
+            else if (*text == "json")
+                options.format = OutputFormat::Json;
             else
-                return UsageError{"--format must be table, tsv or csv, not '" + *text + "'"};
+                return UsageError{"--format must be table, tsv, csv or json, not '" + *text + "'"};
         } else if (name == "--xlsx") {
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--xlsx needs a file name"};
             options.xlsxPath = *text;
+        } else if (name == "--pdf") {
+            const auto text = value();
+            if (!text || text->empty()) return UsageError{"--pdf needs a file name"};
+            options.pdfPath = *text;
+        } else if (name == "--summary") {
+            if (!flag()) return UsageError{"--summary takes no value"};
+            options.summary = true;
         } else {
             return UsageError{"unknown option '" + args[i] + "'"};
         }

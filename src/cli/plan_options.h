@@ -9,7 +9,7 @@
 
 namespace miretan {
 
-enum class OutputFormat { Table, Tsv, Csv };
+enum class OutputFormat { Table, Tsv, Csv, Json };
 
 struct CellEdit {
     SettingsTableId table;
@@ -26,6 +26,8 @@ struct PlanOptions {
     std::vector<CellEdit> cells;
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> xlsxPath;
+    std::optional<std::string> pdfPath;
+    bool summary = false;  // prints the summary lines in place of the table
     bool help = false;
     bool version = false;
 };

@@ -13,6 +13,7 @@
 #include "cli/table_output.h"
 #include "model/errors.h"
 #ifdef MIRETAN_WITH_EXPORT
+#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #endif
 #ifdef MIRETAN_WITH_REPORT
@@ -73,7 +74,7 @@ int Run(const PlanOptions& options) {
     if (options.xlsxPath) {
 #ifdef MIRETAN_WITH_EXPORT
         try {
-            ExportTableToWorkbook(plan, *options.xlsxPath);
+            ExportTableToWorkbook(plan, *options.xlsxPath, PlanWorkbookChart());
         } catch (const std::exception& error) {
             std::cerr << ErrorBoxText(error) << '\n';
             return 1;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "export/data_sheet.h"
 #include "export/export_cause.h"
 
 namespace miretan::exporting {
@@ -77,8 +78,8 @@ void WriteCells(lxw_worksheet* sheet, const Formats& formats, const CellTable& t
 
 }  // namespace
 
-void WriteWorkbook(const CellTable& table, const std::string& path,
-                   const std::string& partsFolder) {
+void WriteWorkbook(const CellTable& table, const std::string& path, const std::string& partsFolder,
+                   const WorkbookChart& chart) {
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(partsFolder.c_str());  // libxlsxwriter only reads it
     WorkbookPtr workbook(workbook_new_opt(path.c_str(), &options));
@@ -95,6 +96,7 @@ void WriteWorkbook(const CellTable& table, const std::string& path,
 
     SetColumns(sheet, formats, static_cast<lxw_col_t>(std::max(table.ColCount(), 0)));
     WriteCells(sheet, formats, table);
+    WriteDataSheet(workbook.get(), table, chart);
 
     errno = 0;
     const lxw_error closed = workbook_close(workbook.release());  // frees it in every case

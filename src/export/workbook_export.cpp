@@ -59,14 +59,15 @@ Destination CheckDestination(const std::string& targetPath) {
 
 }  // namespace
 
-void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath) {
+void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath,
+                           const WorkbookChart& chart) {
     try {
         const Destination destination = CheckDestination(targetPath);
         exporting::PendingFile pending(destination.folder, destination.target,
                                        destination.existingMode);
         // The parts go to the target's folder too, not to TMPDIR: if they do not fit, the
         // check below sees it, and nothing of ours is left in a shared temporary folder.
-        exporting::WriteWorkbook(table, pending.Path(), destination.folder);
+        exporting::WriteWorkbook(table, pending.Path(), destination.folder, chart);
         const std::string problem = exporting::FindWorkbookProblem(pending.SyncAndRead());
         if (!problem.empty())
             throw ExportCause("записанная книга неполна (" + problem +

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Prints the benchmark figures and their ratios against the budget as one table.
 
-    summarize.py CALC_JSON [EXPORT_JSON] [WINDOW_JSON] [PROGRAM_KB MINIMAL_KB]
+    summarize.py CALC_JSON [EXPORT_JSON] [WINDOW_JSON] [PROGRAM_KB MINIMAL_KB] [--report JSON]
 
 Times are the medians of the repetitions: processor time for the calculation, wall-clock time
-for the writer (which waits for the disk) and the window.
+for the writer (which waits for the disk), the report and the window.
 """
 import json
 import math
@@ -32,6 +32,11 @@ def mark(ratio, budget):
 
 
 def main(args):
+    report_json = "-"
+    if "--report" in args:
+        at = args.index("--report")
+        report_json = args[at + 1]
+        args = args[:at] + args[at + 2:]
     # The run is computation alone: its processor time is what a busy machine disturbs least.
     context, calc = medians(args[0], "cpu_time")
     rows = []
@@ -45,6 +50,11 @@ def main(args):
         w, f = export["Writer"], export["WriterFloor"]
         rows.append(("workbook writer, largest table", f"{w / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms",
                      w / f, 1.3))
+    if report_json != "-":
+        _, report = medians(report_json)
+        r, f = report["Report"], report["ReportFloor"]
+        rows.append(("PDF report, largest table", f"{r / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms",
+                     r / f, 2.0))
     if len(args) > 2 and args[2] != "-":
         _, window = medians(args[2])
         w, f = window["Window"], window["WindowFloor"]

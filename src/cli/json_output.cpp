@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "calc/plan_figures.h"
-#include "cli/plan_options.h"
 
 namespace miretan {
 namespace {
@@ -24,16 +23,16 @@ std::vector<std::pair<std::string, std::string>> SummaryFields(const PlanSummary
 
 }  // namespace
 
-std::string FormatJson(const CellTable& plan, const PlanOptions& options,
-                       const SettingsTables& settings, const std::string& stopMessage) {
+std::string FormatJson(const CellTable& plan, const RunInputs& run, const SettingsTables& settings,
+                       const std::string& stopMessage) {
     Json base = Json::array();
     const CellTable& values = settings.BaseValuesTable;
     for (int r = 0; r < values.RowCount(); ++r)
         base.push_back({{"label", values.GetCell(0, r)}, {"text", values.GetCell(1, r)}});
-    Json inputs = {{"depth", options.depth},
-                   {"months", options.months},
-                   {"new", options.newMode},
-                   {"motivation", options.motivation},
+    Json inputs = {{"depth", run.Depth()},
+                   {"months", run.MonthCount()},
+                   {"new", run.NewMode()},
+                   {"motivation", run.MotivationPercent()},
                    {"base_values", base}};
 
     Json rows = Json::array();
@@ -43,7 +42,7 @@ std::string FormatJson(const CellTable& plan, const PlanOptions& options,
         rows.push_back({{"label", plan.GetCell(0, r)}, {"cells", cells}});
     }
 
-    const PlanSummary figures = SummarizePlan(ReadPlanFigures(plan, options.depth));
+    const PlanSummary figures = SummarizePlan(ReadPlanFigures(plan, run.Depth()));
     Json summary = Json::object();
     for (const auto& [name, text] : SummaryFields(figures)) summary[name] = text;
     summary["break_even_caption"] = BreakEvenCaption(figures);

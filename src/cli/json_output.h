@@ -8,16 +8,15 @@
 
 #include <string>
 
+#include "calc/run_inputs.h"
 #include "model/cell_table.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
 
-struct PlanOptions;
-
 // {"inputs": {...}, "rows": [{"label", "cells"}...], "summary": {...}, "completed": bool,
 //  "error": message or null}, UTF-8, one line and a line break.
-std::string FormatJson(const CellTable& plan, const PlanOptions& options,
+std::string FormatJson(const CellTable& plan, const RunInputs& inputs,
                        const SettingsTables& settings, const std::string& stopMessage);
 
 std::string FormatSummary(const CellTable& plan, int depth);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/scenario_options.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
@@ -27,14 +28,13 @@ struct PlanOptions {
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> xlsxPath;
     std::optional<std::string> pdfPath;
-    bool summary = false;  // prints the summary lines in place of the table
+    bool summary = false;   // prints the summary lines in place of the table
+    bool depthSet = false;  // given on the command line: overrides the scenario file
+    bool monthsSet = false;
+    bool motivationSet = false;
+    ScenarioOptions scenario;
     bool help = false;
     bool version = false;
-};
-
-// A bad command line: the message says what is wrong.
-struct UsageError {
-    std::string message;
 };
 
 // Parses argv[1..]; returns UsageError for an unknown option, a missing or bad value.

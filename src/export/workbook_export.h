@@ -5,9 +5,10 @@
 // The second sheet "Данные" holds the same cells with every count and amount as a number
 // (formats "0" and "0.00"), and under them native charts of the rows the caller names.
 //
-// Nothing is lost: the workbook is written to a temporary file beside the target, read back and
-// checked, synced and only then renamed over the target. A failed export leaves an existing
-// file as it was and no temporary file behind.
+// Nothing is lost: the workbook is written in a locked temporary folder beside the target
+// (stage_folder.h), read back and checked, synced and only then renamed over the target. A
+// failed export leaves an existing file as it was and no temporary file behind; an interrupted
+// one leaves at most its temporary folder, which the next export into that folder removes.
 
 #include <stdexcept>
 #include <string>

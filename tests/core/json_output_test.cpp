@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/plan_figures.h"
-#include "cli/plan_options.h"
 #include "plan_fixture.h"
 
 namespace miretan {
@@ -42,10 +41,7 @@ TEST_P(JsonOutput, HoldsTheTablesTextsTheInputsAndTheSummary) {
     } else {
         run.Run();
     }
-    PlanOptions options;
-    options.depth = GetParam().depth;
-    options.newMode = GetParam().newMode;
-    const std::string text = FormatJson(run.plan, options, run.settings, message);
+    const std::string text = FormatJson(run.plan, run.inputs, run.settings, message);
     ASSERT_EQ(text.back(), '\n');
     const auto json = nlohmann::json::parse(text);
 

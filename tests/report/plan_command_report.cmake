@@ -53,6 +53,14 @@ if(NOT error STREQUAL "'x' is not a valid floating point value." OR
   message(FATAL_ERROR "stopped run: ${error}\n${err}")
 endif()
 
+# The inputs are the effective ones: a plan file's depth, when no --depth overrides it.
+run_plan(0 --depth 6 --format tsv --save-scenario ${WORK}/six.mpplan)
+run_plan(0 --scenario ${WORK}/six.mpplan --format json)
+string(JSON depth GET "${out}" inputs depth)
+if(NOT depth EQUAL 6)
+  message(FATAL_ERROR "the JSON's depth is ${depth}, not the plan file's 6")
+endif()
+
 run_plan(2 --format xml)
 run_plan(2 --pdf)
 run_plan(2 --summary=yes)

@@ -58,8 +58,12 @@ std::string FormatJson(const CellTable& plan, const RunInputs& run, const Settin
 
 std::string FormatSummary(const CellTable& plan, int depth) {
     std::string out;
-    for (const auto& [name, text] : SummaryFields(SummarizePlan(ReadPlanFigures(plan, depth))))
-        out += name + '\t' + text + '\n';
+    for (const auto& [name, text] : SummaryFields(SummarizePlan(ReadPlanFigures(plan, depth)))) {
+        out += name;
+        out += '\t';
+        out += text;
+        out += '\n';
+    }
     return out;
 }
 

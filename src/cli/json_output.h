@@ -16,8 +16,8 @@ namespace miretan {
 
 // {"inputs": {...}, "rows": [{"label", "cells"}...], "summary": {...}, "completed": bool,
 //  "error": message or null}, UTF-8, one line and a line break.
-std::string FormatJson(const CellTable& plan, const RunInputs& inputs,
-                       const SettingsTables& settings, const std::string& stopMessage);
+std::string FormatJson(const CellTable& plan, const RunInputs& run, const SettingsTables& settings,
+                       const std::string& stopMessage);
 
 std::string FormatSummary(const CellTable& plan, int depth);
 

@@ -158,8 +158,8 @@ void DrawRow(QPainter& painter, const CellTable& plan, const TableLayout& layout
         painter.setFont(header || c == 0 ? layout.bold : layout.font);
         const QRectF cell(x + kCellPadding, top, layout.widths[c] - 2 * kCellPadding,
                           layout.rowHeight);
-        const Qt::Alignment align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
-        painter.drawText(cell, align | Qt::AlignVCenter, Text(plan.GetCell(c, row)));
+        const Qt::Alignment align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        painter.drawText(cell, static_cast<int>(align.toInt()), Text(plan.GetCell(c, row)));
         x += layout.widths[c];
     }
 }

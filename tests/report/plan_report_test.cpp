@@ -237,7 +237,7 @@ protected:
         WriteBytes(folder_ / "отчёт.pdf", "the report of last month\n");
     }
     QString Failed(const std::string& target) {
-        const QString message = WritePlanReport(content_, QString::fromStdString(target));
+        QString message = WritePlanReport(content_, QString::fromStdString(target));
         EXPECT_TRUE(message.startsWith(QStringLiteral("Файл \"") + QString::fromStdString(target) +
                                        QStringLiteral("\" не сохранён: ")))
             << message.toStdString();

@@ -37,6 +37,13 @@ if [ -x "$bench/export_bench" ]; then
     "${options[@]}" >/dev/null 2>"$out/export.log"
   export_json="$out/export.json"
 fi
+report_json=-
+if [ -x "$bench/report_bench" ]; then
+  echo "report..." >&2
+  "$bench/report_bench" --benchmark_out="$out/report.json" --benchmark_out_format=json \
+    "${options[@]}" >/dev/null 2>"$out/report.log"
+  report_json="$out/report.json"
+fi
 window_json=-
 memory=()
 if [ -x "$bench/window_bench" ]; then
@@ -52,5 +59,5 @@ fi
 echo
 echo "Miretan benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc)"
 echo
-python3 bench/summarize.py --scenario "$out/scenario.json" "$out/calc.json" "$export_json" \
-  "$window_json" "$out/process.json" "${memory[@]}"
+python3 bench/summarize.py --scenario "$out/scenario.json" --report "$report_json" \
+  "$out/calc.json" "$export_json" "$window_json" "$out/process.json" "${memory[@]}"

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <new>
 #include <vector>
 
 namespace miretan {
@@ -21,9 +22,19 @@ std::string ExecutableFolder() {
     return slash == std::string::npos ? std::string() : executable.substr(0, slash);
 }
 
+// The dynamic loader's messages when mmap or malloc failed (glibc keeps no errno for them).
+bool NoMemory(const std::string& cause) {
+    for (const char* sign : {"failed to map segment", "cannot map zero-fill pages",
+                             "annot allocate memory", "cannot create shared object descriptor"})
+        if (cause.find(sign) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
-void* LoadOutputModule(const std::string& name, const char* entryPoint, std::string& error) {
+void* LoadOutputModule(const std::string& name, const char* entryPoint, std::string& error,
+                       bool* found) {
+    if (found) *found = false;
     std::vector<std::string> folders;
     if (const std::string here = ExecutableFolder(); !here.empty()) {
         folders.push_back(here);
@@ -41,9 +52,13 @@ void* LoadOutputModule(const std::string& name, const char* entryPoint, std::str
             looked += folder;
             continue;
         }
+        if (found) *found = true;
         void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
-            error = "the module " + file + " could not be loaded: " + dlerror();
+            const std::string cause = dlerror();
+            // No room to map the module or its libraries is running out of memory, as elsewhere.
+            if (NoMemory(cause)) throw std::bad_alloc();
+            error = "the module " + file + " could not be loaded: " + cause;
             return nullptr;
         }
         void* entry = dlsym(module, entryPoint);

@@ -11,13 +11,16 @@ namespace miretan {
 
 // The address of `entryPoint` in the module `name`, or nullptr with `error` set to one line
 // (without a closing full stop) saying which module is missing or broken and where it was looked
-// for.
-void* LoadOutputModule(const std::string& name, const char* entryPoint, std::string& error);
+// for; `found`, when given, tells whether the module's file was there (then it could not be
+// loaded or lacks the entry point). std::bad_alloc when there is no memory to map the module.
+void* LoadOutputModule(const std::string& name, const char* entryPoint, std::string& error,
+                       bool* found = nullptr);
 
 // The same, typed: Function is the entry point's function type.
 template <typename Function>
-Function* LoadOutputEntry(const std::string& name, const char* entryPoint, std::string& error) {
-    return reinterpret_cast<Function*>(LoadOutputModule(name, entryPoint, error));
+Function* LoadOutputEntry(const std::string& name, const char* entryPoint, std::string& error,
+                          bool* found = nullptr) {
+    return reinterpret_cast<Function*>(LoadOutputModule(name, entryPoint, error, found));
 }
 
 }  // namespace miretan

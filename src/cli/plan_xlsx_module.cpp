@@ -4,13 +4,14 @@
 
 #include <exception>
 
+#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #include "model/errors.h"
 
 extern "C" __attribute__((visibility("default"))) bool MiretanPlanWriteXlsx(
     const miretan::CellTable& table, const char* path, std::string& error) {
     try {
-        miretan::ExportTableToWorkbook(table, path);
+        miretan::ExportTableToWorkbook(table, path, miretan::PlanWorkbookChart());
         return true;
     } catch (const std::exception& failure) {
         error = miretan::ErrorBoxText(failure);

@@ -13,7 +13,7 @@ inline constexpr const char* kPlanXlsxEntry = "MiretanPlanWriteXlsx";
 
 }  // namespace miretan
 
-// Writes the table to the workbook at `path` (ExportTableToWorkbook). On failure returns false
-// with the error box's text in `error`.
+// Writes the plan table to the workbook at `path` (ExportTableToWorkbook with the plan's chart).
+// On failure returns false with the error box's text in `error`.
 extern "C" bool MiretanPlanWriteXlsx(const miretan::CellTable& table, const char* path,
                                      std::string& error);

@@ -53,8 +53,7 @@ std::string LeverText(Lever lever, long long units) {
     if (!LeverIsAmount(lever)) return std::to_string(units);
     const unsigned long long magnitude =
         units < 0 ? 0ULL - static_cast<unsigned long long>(units) : units;
-    // Appended piece by piece: g++ 12 at -O3 sees a false overlap in insert and operator+ here.
-    const unsigned long long cents = magnitude % 100;
+    const unsigned cents = magnitude % 100;
     std::string text = units < 0 ? "-" : "";
     text += std::to_string(magnitude / 100);
     text += ',';

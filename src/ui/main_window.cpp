@@ -24,6 +24,7 @@
 #include "picture_label.h"
 #include "ui/site_addresses.h"
 #ifdef MIRETAN_WITH_EXPORT
+#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #endif
 
@@ -126,7 +127,8 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        ExportTableToWorkbook(planTable_, QFile::encodeName(path).toStdString());
+        ExportTableToWorkbook(planTable_, QFile::encodeName(path).toStdString(),
+                              PlanWorkbookChart());
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");

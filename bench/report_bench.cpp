@@ -87,14 +87,8 @@ void ReportFloor(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target.toStdString()));
 }
 
-BENCHMARK(Report)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(ReportFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(Report)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);
+BENCHMARK(ReportFloor)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace miretan::bench

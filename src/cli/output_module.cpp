@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <new>
 #include <vector>
@@ -24,10 +26,11 @@ std::string ExecutableFolder() {
 
 // The dynamic loader's messages when mmap or malloc failed (glibc keeps no errno for them).
 bool NoMemory(const std::string& cause) {
-    for (const char* sign : {"failed to map segment", "cannot map zero-fill pages",
-                             "annot allocate memory", "cannot create shared object descriptor"})
-        if (cause.find(sign) != std::string::npos) return true;
-    return false;
+    constexpr std::array<const char*, 4> kSigns = {
+        "failed to map segment", "cannot map zero-fill pages", "annot allocate memory",
+        "cannot create shared object descriptor"};
+    return std::ranges::any_of(
+        kSigns, [&](const char* sign) { return cause.find(sign) != std::string::npos; });
 }
 
 }  // namespace
@@ -58,7 +61,8 @@ void* LoadOutputModule(const std::string& name, const char* entryPoint, std::str
             const std::string cause = dlerror();
             // No room to map the module or its libraries is running out of memory, as elsewhere.
             if (NoMemory(cause)) throw std::bad_alloc();
-            error = "the module " + file + " could not be loaded: " + cause;
+            error = "the module ";
+            error.append(file).append(" could not be loaded: ").append(cause);
             return nullptr;
         }
         void* entry = dlsym(module, entryPoint);

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,7 +19,9 @@
 #include "about_window.h"
 #include "calc/plan_layout.h"
 #include "error_box.h"
+#include "file_dialog_locale.h"
 #include "motivation_filter.h"
+#include "outer_size.h"
 #include "picture_label.h"
 #include "ui/site_addresses.h"
 #ifdef MIRETAN_WITH_EXPORT
@@ -39,7 +40,9 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
       settingsTab_(new QWidget) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Miretan"));
-    resize(kOuterWidth, kOuterHeight);
+    // The width is fixed and only the height the user's: the window manager is told so.
+    new OuterSizeKeeper(*this, QSize(kOuterWidth, kOuterHeight), OuterSizeKeeper::Held::Width,
+                        OuterSizeKeeper::Centre::AtFirstShow);
     setMinimumHeight(300);
 
     tabs_->setObjectName(QStringLiteral("PageControl1"));
@@ -102,10 +105,7 @@ void MainWindow::LoadDefaults() {
 
 void MainWindow::FitToWindow() {
     Handle([this] {
-        // The frame is not ours to size: hold its outer width and derive the client's.
-        const QRect outer = frameGeometry();
-        const int frameWidth = outer.width() - width();
-        if (outer.width() != kOuterWidth) resize(kOuterWidth - frameWidth, height());
+        // The outer width is held by the size keeper; the plan area follows the outer height.
         calcPage_.planBox->resize(calcPage_.planBox->width(), frameGeometry().height() - 130);
         calcPage_.planGrid->resize(calcPage_.planGrid->width(), calcPage_.planBox->height() - 30);
     });
@@ -172,6 +172,7 @@ QString MainWindow::AskExportFileName() {
     // native dialog would ask about the name as typed.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    ShowFileListInLocale(dialog);
     // The name chosen last, in its folder while that folder is still there.
     const QFileInfo last(lastExportName_);
     if (lastExportName_.isEmpty())
@@ -195,20 +196,6 @@ void MainWindow::OpenAddress(const QString& address) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    FitToWindow();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    // The outer size counts the frame, known only now that the window is shown.
-    resize(width(), kOuterHeight - (frameGeometry().height() - height()));
-    if (const QScreen* desktop = screen()) {
-        QRect outer = frameGeometry();
-        outer.moveCenter(desktop->availableGeometry().center());
-        move(outer.topLeft());
-    }
     FitToWindow();
 }
 

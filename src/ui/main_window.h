@@ -79,7 +79,7 @@ public:
     // The start-up state: the calculation page, the default selections, the empty plan and the
     // default settings.
     void LoadDefaults();
-    // Holds the window's outer width and lets the plan box and grid follow its height.
+    // Lets the plan box and grid follow the window's outer height (its width is held fixed).
     void FitToWindow();
     void OnCalculate();
     void OnExport();
@@ -98,7 +98,6 @@ protected:
     virtual void OpenAddress(const QString& address);
 
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -117,7 +116,6 @@ private:
     SettingsPage settingsPage_{};
     bool settingsBuilt_ = false;
     QString lastExportName_;
-    bool centred_ = false;
 };
 
 }  // namespace miretan

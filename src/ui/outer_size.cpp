@@ -75,9 +75,8 @@ void OuterSizeKeeper::KeepMaximisedWidth() {
         const QScreen* screen = window_.screen();
         if (!(window_.windowState() & Qt::WindowMaximized) || !screen) return;
         const QRect area = screen->availableGeometry();
-        QRect outer(area.topLeft(), QSize(outer_.width(), held_ == Held::Width
-                                                              ? area.height()
-                                                              : outer_.height()));
+        QRect outer(area.topLeft(),
+                    QSize(outer_.width(), held_ == Held::Width ? area.height() : outer_.height()));
         outer.moveCenter(area.center());
         window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
         window_.setGeometry(outer.marginsRemoved(frame_));

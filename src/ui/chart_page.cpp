@@ -159,13 +159,17 @@ void ChartPage::ConnectTooltips() {
         if (auto* columns = qobject_cast<QStackedBarSeries*>(series)) {
             for (QBarSet* set : columns->barSets())
                 connect(set, &QBarSet::hovered, this, [this, set](bool status, int index) {
-                    if (status) ShowTooltip(set, index + 1);
-                    else QToolTip::hideText();
+                    if (status)
+                        ShowTooltip(set, index + 1);
+                    else
+                        QToolTip::hideText();
                 });
         } else if (auto* xy = qobject_cast<QXYSeries*>(series)) {
             connect(xy, &QXYSeries::hovered, this, [this, xy](const QPointF& point, bool state) {
-                if (state) ShowTooltip(xy, static_cast<int>(std::lround(point.x())) + 1);
-                else QToolTip::hideText();
+                if (state)
+                    ShowTooltip(xy, static_cast<int>(std::lround(point.x())) + 1);
+                else
+                    QToolTip::hideText();
             });
         }
     }
@@ -182,8 +186,8 @@ void ChartPage::OnSaveChart() {
         if (!chart_) return;
         const QString path = hooks_.askImageName();
         if (path.isEmpty()) return;
-        const QSize size = view_->isVisible() && !view_->size().isEmpty() ? view_->size()
-                                                                          : kImageSize;
+        const QSize size =
+            view_->isVisible() && !view_->size().isEmpty() ? view_->size() : kImageSize;
         const QString error = SaveChartImage(chart_, path, size);
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     } catch (const std::exception& error) {

@@ -15,11 +15,14 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "about_window.h"
 #include "calc/plan_layout.h"
+#include "chart_page.h"
 #include "error_box.h"
 #include "file_dialog_locale.h"
+#include "model/errors.h"
 #include "motivation_filter.h"
 #include "outer_size.h"
 #include "picture_label.h"
@@ -37,7 +40,8 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
       calculation_(planTable_, settings_, *this),
       tabs_(new QTabWidget(this)),
       calcTab_(new QWidget),
-      settingsTab_(new QWidget) {
+      settingsTab_(new QWidget),
+      chartTab_(new QWidget) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Miretan"));
     // The width is fixed and only the height the user's: the window manager is told so.
@@ -48,15 +52,21 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     tabs_->setObjectName(QStringLiteral("PageControl1"));
     calcTab_->setObjectName(QStringLiteral("TabSheet1"));
     settingsTab_->setObjectName(QStringLiteral("TabSheet2"));
+    chartTab_->setObjectName(QStringLiteral("TabSheet3"));
     tabs_->addTab(calcTab_, QStringLiteral("Расчет МП"));
     tabs_->addTab(settingsTab_, QStringLiteral("Настройки расчета МП"));
+    tabs_->addTab(chartTab_, QStringLiteral("График"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
 
     calcPage_ = BuildCalcPage(*calcTab_, planTable_);
-    // The settings page is hidden at start-up; its controls wait for its first showing.
+    // The settings and chart pages are hidden at start-up; their controls wait for their first
+    // showing.
     settingsTab_->installEventFilter(this);
+    chartPage_ = new ChartPage(*chartTab_, planTable_,
+                               {[this] { return AskChartFileName(); },
+                                [this](const std::exception& error) { ShowError(error); }});
 
     connect(calcPage_.calculateButton, &QPushButton::clicked, this, &MainWindow::OnCalculate);
     connect(calcPage_.exportButton, &QPushButton::clicked, this, &MainWindow::OnExport);
@@ -113,10 +123,22 @@ void MainWindow::FitToWindow() {
 
 void MainWindow::OnCalculate() {
     Handle([this] {
-        // One reset for the whole run, ended also when the run stops on a failure, so the
-        // grid shows the table as the run left it behind the error box.
-        CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
-        calculation_.RunCalculation();
+        std::exception_ptr failure;
+        std::string stopMessage;
+        {
+            // One reset for the whole run, ended also when the run stops on a failure, so the
+            // grid shows the table as the run left it behind the error box.
+            CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
+            try {
+                calculation_.RunCalculation();
+            } catch (const std::exception& error) {
+                failure = std::current_exception();
+                stopMessage = ErrorBoxText(error);
+            }
+        }
+        // The chart shows the run as it ended before the error box opens over it.
+        chartPage_->RunEnded(Depth(), stopMessage);
+        if (failure) std::rethrow_exception(failure);
     });
 }
 
@@ -183,6 +205,8 @@ QString MainWindow::AskExportFileName() {
     lastExportName_ = dialog.selectedFiles().constFirst();
     return lastExportName_;
 }
+
+QString MainWindow::AskChartFileName() { return AskChartImageName(this, lastChartName_); }
 
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),

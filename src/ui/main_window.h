@@ -11,6 +11,7 @@
 //   PageControl1  tabs_
 //   TabSheet1     calcTab_
 //   TabSheet2     settingsTab_
+//   TabSheet3     chartTab_                         (its controls: ChartPage)
 //   BitBtn3       calcPage_.calculateButton         OnCalculate
 //   CheckBox1     calcPage_.newModeBox
 //   ComboBox2     calcPage_.depthBox                OnDepthChosen
@@ -53,6 +54,7 @@ class QTabWidget;
 namespace miretan {
 
 class AboutWindow;
+class ChartPage;
 
 class MainWindow : public QWidget, public RunInputs {
     Q_OBJECT
@@ -75,6 +77,8 @@ public:
     // The settings page's controls, built when its tab is first opened or when asked for here.
     // Its tables exist from the start: the run reads them, not the controls.
     SettingsPage& SettingsControls();
+    // The chart page, whose controls are made when its tab is first opened.
+    ChartPage& ChartControls() { return *chartPage_; }
 
     // The start-up state: the calculation page, the default selections, the empty plan and the
     // default settings.
@@ -94,6 +98,8 @@ protected:
     virtual void ShowError(const std::exception& error);
     // The workbook's path, or an empty text when the user cancels.
     virtual QString AskExportFileName();
+    // The chart image's path (PNG or SVG), or an empty text when the user cancels.
+    virtual QString AskChartFileName();
     virtual void ShowExportDone();
     virtual void OpenAddress(const QString& address);
 
@@ -112,10 +118,13 @@ private:
     QTabWidget* tabs_;
     QWidget* calcTab_;
     QWidget* settingsTab_;
+    QWidget* chartTab_;
+    ChartPage* chartPage_ = nullptr;
     CalcPage calcPage_{};
     SettingsPage settingsPage_{};
     bool settingsBuilt_ = false;
     QString lastExportName_;
+    QString lastChartName_;
 };
 
 }  // namespace miretan

@@ -165,7 +165,7 @@ void MainWindow::OnDepthChosen() {
     });
 }
 
-void MainWindow::OnMotivationKey(QChar& key) {
+void MainWindow::OnMotivationKey(QChar& key) const {
     const QLineEdit& edit = *calcPage_.motivationEdit;
     const int caret = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
     key = FilterMotivationKey(edit.text(), caret, key);

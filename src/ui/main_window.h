@@ -89,7 +89,7 @@ public:
     void OnExport();
     void OnApply();
     void OnDepthChosen();  // a depth below 3 goes back to 3
-    void OnMotivationKey(QChar& key);
+    void OnMotivationKey(QChar& key) const;
     void OnFirstBannerClicked();
     void OnSecondBannerClicked();
     void OnInfoClicked();  // opens the About window

@@ -6,7 +6,7 @@
 namespace miretan {
 namespace {
 
-std::string Parse(std::vector<std::string> args, PlanOptions& options) {
+std::string Parse(const std::vector<std::string>& args, PlanOptions& options) {
     const auto error = ParsePlanOptions(args, options);
     return error ? error->message : "";
 }

@@ -116,7 +116,7 @@ void ChartPage::Build() {
 
     auto* top = new QHBoxLayout;
     top->addWidget(note_, 1);
-    top->addWidget(saveButton_);
+    top->addWidget(saveButton_, 0, Qt::AlignRight);
     auto* layout = new QVBoxLayout(&tab_);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(top);

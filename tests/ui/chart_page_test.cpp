@@ -35,7 +35,6 @@
 #include "ui/main_window.h"
 
 using miretan::CellTable;
-using miretan::testing::ModalCatcher;
 using miretan::testing::Text;
 
 namespace {

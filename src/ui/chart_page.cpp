@@ -6,8 +6,6 @@
 #include <QChartView>
 #include <QCursor>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,15 +16,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "file_dialog_locale.h"
 #include "report/plan_chart.h"
+#include "save_dialog.h"
 
 namespace miretan {
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("Рисунок PNG (*.png)");
-const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 // The image's size when the chart is saved before the page has been laid out.
 constexpr QSize kImageSize(1100, 480);
 
@@ -55,27 +51,10 @@ QString StoppedRunText(int month, const std::string& message) {
 }
 
 QString AskChartImageName(QWidget* parent, QString& lastName) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog, as for the workbook: the extension is added before the overwrite question.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({kPngFilter, kSvgFilter});
-    const bool svg = lastName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    dialog.selectNameFilter(svg ? kSvgFilter : kPngFilter);
-    dialog.setDefaultSuffix(svg ? QStringLiteral("svg") : QStringLiteral("png"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        dialog.setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
-    });
-    ShowFileListInLocale(dialog);
-    const QFileInfo last(lastName);
-    if (lastName.isEmpty())
-        dialog.selectFile(QStringLiteral("График"));
-    else
-        dialog.selectFile(last.dir().exists() ? last.filePath() : last.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    lastName = dialog.selectedFiles().constFirst();
-    return lastName;
+    return AskSaveFileName(parent,
+                           {{QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png")},
+                            {QStringLiteral("Рисунки SVG (*.svg)"), QStringLiteral("svg")}},
+                           QStringLiteral("График"), lastName);
 }
 
 ChartPage::ChartPage(QWidget& tab, const CellTable& plan, Hooks hooks)

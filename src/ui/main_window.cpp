@@ -3,11 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,16 +13,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
+#include <stdexcept>
 
 #include "about_window.h"
 #include "calc/plan_layout.h"
 #include "chart_page.h"
 #include "error_box.h"
-#include "file_dialog_locale.h"
 #include "model/errors.h"
 #include "motivation_filter.h"
 #include "outer_size.h"
 #include "picture_label.h"
+#include "report_file.h"
+#include "save_dialog.h"
 #include "ui/site_addresses.h"
 #ifdef MIRETAN_WITH_EXPORT
 #include "export/workbook_export.h"
@@ -70,6 +69,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
 
     connect(calcPage_.calculateButton, &QPushButton::clicked, this, &MainWindow::OnCalculate);
     connect(calcPage_.exportButton, &QPushButton::clicked, this, &MainWindow::OnExport);
+    connect(calcPage_.reportButton, &QPushButton::clicked, this, &MainWindow::OnReport);
     connect(calcPage_.depthBox, &QComboBox::activated, this, &MainWindow::OnDepthChosen);
     connect(calcPage_.firstBanner, &PictureLabel::clicked, this, &MainWindow::OnFirstBannerClicked);
     connect(calcPage_.infoPicture, &PictureLabel::clicked, this, &MainWindow::OnInfoClicked);
@@ -137,6 +137,7 @@ void MainWindow::OnCalculate() {
             }
         }
         // The chart shows the run as it ended before the error box opens over it.
+        runStopMessage_ = stopMessage;
         chartPage_->RunEnded(Depth(), stopMessage);
         if (failure) std::rethrow_exception(failure);
     });
@@ -152,6 +153,15 @@ void MainWindow::OnExport() {
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");
 #endif
+    });
+}
+
+void MainWindow::OnReport() {
+    Handle([this] {
+        const QString path = AskReportFileName();
+        if (path.isEmpty()) return;
+        const QString error = WriteReportFile(planTable_, *this, settings_, runStopMessage_, path);
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     });
 }
 
@@ -186,27 +196,13 @@ void MainWindow::OnInfoClicked() {
 void MainWindow::ShowError(const std::exception& error) { ShowErrorBox(this, error); }
 
 QString MainWindow::AskExportFileName() {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Файлы Excel (*.xlsx)"));
-    // Qt's own dialog adds the extension before it asks about replacing a file; a desktop's
-    // native dialog would ask about the name as typed.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    ShowFileListInLocale(dialog);
-    // The name chosen last, in its folder while that folder is still there.
-    const QFileInfo last(lastExportName_);
-    if (lastExportName_.isEmpty())
-        dialog.selectFile(QStringLiteral("МП"));
-    else
-        dialog.selectFile(last.dir().exists() ? last.filePath() : last.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    lastExportName_ = dialog.selectedFiles().constFirst();
-    return lastExportName_;
+    return AskSaveFileName(this, {{QStringLiteral("Файлы Excel (*.xlsx)"), QStringLiteral("xlsx")}},
+                           QStringLiteral("МП"), lastExportName_);
 }
 
 QString MainWindow::AskChartFileName() { return AskChartImageName(this, lastChartName_); }
+
+QString MainWindow::AskReportFileName() { return AskReportName(this, lastReportName_); }
 
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),

@@ -21,6 +21,7 @@
 //   Image3        calcPage_.secondBanner            OnSecondBannerClicked
 //   Image2        calcPage_.infoPicture             OnInfoClicked
 //   BitBtn2       calcPage_.exportButton            OnExport
+//   ReportButton  calcPage_.reportButton            OnReport
 //   GroupBox4     calcPage_.planBox
 //   StringGrid4   calcPage_.planGrid
 //   Label5/6/12   calcPage_.depthCaption, monthCountCaption, motivationCaption
@@ -38,6 +39,7 @@
 // the window without modal windows or a browser.
 
 #include <exception>
+#include <string>
 
 #include <QString>
 #include <QWidget>
@@ -87,6 +89,7 @@ public:
     void FitToWindow();
     void OnCalculate();
     void OnExport();
+    void OnReport();  // «Отчёт PDF…»: the report of the run the plan table shows
     void OnApply();
     void OnDepthChosen();  // a depth below 3 goes back to 3
     void OnMotivationKey(QChar& key) const;
@@ -100,6 +103,8 @@ protected:
     virtual QString AskExportFileName();
     // The chart image's path (PNG or SVG), or an empty text when the user cancels.
     virtual QString AskChartFileName();
+    // The PDF report's path, or an empty text when the user cancels.
+    virtual QString AskReportFileName();
     virtual void ShowExportDone();
     virtual void OpenAddress(const QString& address);
 
@@ -125,6 +130,8 @@ private:
     bool settingsBuilt_ = false;
     QString lastExportName_;
     QString lastChartName_;
+    QString lastReportName_;
+    std::string runStopMessage_;  // the last run's error box text; "" when it completed
 };
 
 }  // namespace miretan

@@ -1,7 +1,7 @@
 // The chart page «График» driven as a user drives it: the hint before the first run, the chart
 // of a run equal to the plan table's figures cell by cell (New off and on, and a run that
-// stopped), the break-even caption and the summary, the tooltips, a redraw after every run, and
-// «Сохранить график…» writing PNG and SVG.
+// stopped), the break-even caption and the summary, the tooltips, a redraw after every run,
+// «Сохранить график…» writing PNG and SVG, and «Отчёт PDF…» on the calculation page.
 //
 // The expected figures are read from the plan table's cells here, by their row labels, and
 // summed here: nothing of the chart's own reading is reused.
@@ -42,11 +42,13 @@ namespace {
 class TestMainWindow final : public miretan::MainWindow {
 public:
     using MainWindow::MainWindow;
-    QString chartName;  // what the save dialog answers
+    QString chartName;   // what the chart's save dialog answers
+    QString reportName;  // what the report's save dialog answers
     QStringList errors;
 
 protected:
     QString AskChartFileName() override { return chartName; }
+    QString AskReportFileName() override { return reportName; }
     void ShowError(const std::exception& error) override {
         errors << Text(miretan::ErrorBoxText(error));  // what the error box would say
     }
@@ -307,6 +309,27 @@ private slots:
         QCOMPARE(window_->errors.size(), 1);
         QVERIFY2(window_->errors.value(0).contains(QStringLiteral("график.png")),
                  qPrintable(window_->errors.value(0)));
+    }
+
+    void reportButtonWritesThePdfOfTheRun() {
+        QTemporaryDir folder;
+        window_->reportName = folder.filePath(QStringLiteral("МП.pdf"));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        auto* report = Find<QPushButton>("ReportButton");
+        QCOMPARE(report->text(), QStringLiteral("Отчёт PDF…"));
+        QVERIFY(report->isVisible());
+        window_->OnCalculate();
+        QTest::mouseClick(report, Qt::LeftButton);
+#if __has_include("report/plan_report.h")
+        QCOMPARE(window_->errors, QStringList());
+        QFile written(window_->reportName);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(5), QByteArray("%PDF-"));
+#else
+        QCOMPARE(window_->errors.size(), 1);  // this build writes no reports and says so
+        QVERIFY(!QFile::exists(window_->reportName));
+#endif
     }
 };
 

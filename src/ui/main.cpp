@@ -1,5 +1,5 @@
 // Start-up: the look and the language, the main window with its tables, the hidden About window,
-// the event loop.
+// the plan file named on the command line, the event loop.
 
 #include <QApplication>
 
@@ -7,6 +7,7 @@
 #include "interface_language.h"
 #include "look.h"
 #include "main_window.h"
+#include "start_file.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -16,5 +17,6 @@ int main(int argc, char* argv[]) {
     miretan::AboutWindow about;
     miretan::MainWindow window(about);
     window.show();
+    miretan::OpenStartFile(window, QApplication::arguments());
     return application.exec();
 }

@@ -240,6 +240,21 @@ private slots:
                                        : caption);
     }
 
+    void runStoppedInItsFirstMonthShowsOnlyTheLine() {
+        ShowChartPage();
+        window_->OnCalculate();
+        window_->Settings().BaseValuesTable.SetCell(1, 0, "");  // no registrations a month
+        window_->OnCalculate();
+        QCOMPARE(window_->errors.size(), 1);
+        QCOMPARE(Find<QLabel>("ChartNote")->text(),
+                 QStringLiteral("Расчет остановлен в 1-м месяце: ") + window_->errors.value(0));
+        QVERIFY(Find<QLabel>("ChartNote")->isVisible());
+        QVERIFY(!Chart());
+        QVERIFY(!Find<QWidget>("ChartView")->isVisible());
+        QVERIFY(!Find<QWidget>("ChartSummary")->isVisible());
+        QVERIFY(!Find<QPushButton>("SaveChartButton")->isEnabled());
+    }
+
     void tooltipNamesSeriesMonthAndTheTablesText() {
         ShowChartPage();
         window_->OnCalculate();

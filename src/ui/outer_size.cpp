@@ -44,14 +44,18 @@ QSize OuterSizeKeeper::OuterNow() const {
 }
 
 void OuterSizeKeeper::Fit() {
+    // Once the first frame is drawn the frame is known. Later changes of it are the window
+    // manager's own doing, such as the borders it drops while a window is maximised (announced
+    // before the state change itself): following them would resize the window and undo what
+    // the window manager does.
+    if (painted_ || (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
     const QMargins frame = ReadFrame();
     if (frame == frame_) return;
     const QSize outer = OuterNow();
     frame_ = frame;
     const QSize client = Less(outer, frame_);
     Constrain(client);
-    if (!(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        window_.resize(client);
+    window_.resize(client);
     if (placing_) PlaceCentred();
 }
 
@@ -84,9 +88,20 @@ void OuterSizeKeeper::KeepMaximisedWidth() {
 }
 
 bool OuterSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_) return QObject::eventFilter(watched, event);
+    if (watched != &window_) {
+        // A reparenting window manager has put its frame round the window by the time it is
+        // first exposed; the client is sized for it before that expose paints it.
+        if (watched == window_.windowHandle() && event->type() == QEvent::Expose) Fit();
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
         case QEvent::Show:
+            // A window manager unframes a hidden window and frames it anew when it is shown.
+            painted_ = false;
+            if (QWindow* handle = window_.windowHandle(); handle && handle != watchedHandle_) {
+                handle->installEventFilter(this);
+                watchedHandle_ = handle;
+            }
             // Every showing starts at the window's own size: a hidden window may have been
             // maximised before.
             if (held_ == Held::WidthAndHeight)
@@ -101,6 +116,7 @@ bool OuterSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
             shown_ = true;
             break;
         case QEvent::Paint:
+            painted_ = true;
             placing_ = false;  // from now on the user may move it
             break;
         case QEvent::Move:

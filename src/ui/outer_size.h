@@ -1,16 +1,18 @@
 #pragma once
 // Holds a top-level window's outer size (its frame included) from its first frame on, whatever
 // frame the window manager draws. The frame is known only once the window is managed, under a
-// reparenting window manager only after it has been mapped; so the client is sized anew whenever
-// the frame margins change, which the window learns with the move or resize that comes with the
-// frame, before its first paint. The held sides are given to the window manager as size
-// constraints (the same minimum and maximum), so that it offers no resizing of them.
+// reparenting window manager only after it has been mapped; so until its first paint the client
+// is sized anew whenever the frame margins change, which the window learns with the move or
+// resize that comes with the frame or, at the latest, with its first expose. The held sides are
+// given to the window manager as size constraints (the same minimum and maximum), so that it offers
+// no resizing of them.
 
 #include <QMargins>
 #include <QObject>
 #include <QSize>
 
 class QWidget;
+class QWindow;
 
 namespace miretan {
 
@@ -41,7 +43,9 @@ private:
     const Held held_;
     const Centre centre_;
     QMargins frame_;
+    QWindow* watchedHandle_ = nullptr;  // the native window whose exposes are watched
     bool shown_ = false;
+    bool painted_ = false;  // the first frame of this showing is drawn
     bool placing_ = false;  // centred at this showing and not yet painted
     bool fixingMaximised_ = false;
 };

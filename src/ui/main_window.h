@@ -45,8 +45,8 @@
 // the window without modal windows or a browser.
 
 #include <exception>
-#include <string>
 #include <optional>
+#include <string>
 
 #include <QString>
 #include <QWidget>

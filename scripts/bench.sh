@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/ or $BUILD_DIR) and runs all of them: the
 # calculation run against its floor and over every shape, sweeps and goal seeks against the runs
-# they are made of, the workbook writer against its floor,
-# the window's start-up against its floor and the program's peak memory against the least Qt
-# Widgets program. Prints one table of figures and ratios, each marked against its budget.
+# they are made of, the workbook writer against its floor, the window's start-up and its chart
+# redraw against their floors, and the program's peak memory against the least Qt Widgets
+# program. Prints one table of figures and ratios, each marked against its budget.
 # Extra arguments go to every benchmark (e.g. --benchmark_repetitions=9).
 set -euo pipefail
 cd "$(dirname "$0")/.."

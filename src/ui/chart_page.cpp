@@ -137,9 +137,9 @@ void ChartPage::Redraw() {
     const bool drawn = figures_.completedMonths > 0;
     QChart* shown = view_->chart();
     chart_ = drawn ? BuildPlanChart(figures_) : nullptr;
+    if (chart_ && comparison_) AddComparisonIncomeLine(chart_, *comparison_, ComparisonLineName());
     view_->setChart(chart_ ? chart_ : new QChart);
     delete shown;  // the view lets go of the chart it showed
-    if (chart_ && comparison_) AddComparisonIncomeLine(chart_, *comparison_, ComparisonLineName());
     if (chart_) ConnectTooltips();
     summary_->setText(drawn ? SummaryText(SummarizePlan(figures_)) : QString());
     view_->setVisible(drawn);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian 12's own packages.
 #   --ci  also what only CI uses: clang with libFuzzer and the sanitizer runtimes, GMP for the
-#         fuzzers' reference numbers, LibreOffice for opening the workbook, the lint tools.
+#         fuzzers' reference numbers, LibreOffice for opening the workbook, the lint tools,
+#         the package's tools (dpkg-shlibdeps, the desktop entry and AppStream validators).
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
 )
 if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-14-dev libgmp-dev libreoffice-calc-nogui
-             clang-format-14 clang-tidy-14)
+             clang-format-14 clang-tidy-14 dpkg-dev desktop-file-utils appstream)
 fi
 
 # sudo drops the environment: DEBIAN_FRONTEND goes through env, past it.

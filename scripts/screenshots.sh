@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja >/dev/null
+cmake --preset dev -B "$build_dir" >/dev/null
 cmake --build "$build_dir" --target miretan-screenshots
 mkdir -p docs/screenshots
 QT_QPA_PLATFORM=offscreen "$build_dir/src/ui/miretan-screenshots" docs/screenshots 2>/dev/null

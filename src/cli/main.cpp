@@ -10,6 +10,7 @@
 #include "calc/plan_layout.h"
 #include "cli/plan_options.h"
 #include "cli/table_output.h"
+#include "miretan_version.h"
 #include "model/errors.h"
 #ifdef MIRETAN_WITH_EXPORT
 #include "export/workbook_export.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::cout << "miretan-plan " << MIRETAN_VERSION << '\n';
+        std::cout << "miretan-plan " << miretan::kVersion << '\n';
         return 0;
     }
     try {

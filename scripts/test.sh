@@ -14,4 +14,4 @@ fi
 bash scripts/install-deps.sh "${deps[@]}"
 bash scripts/build.sh -DMIRETAN_BUILD_TESTS=ON "$@"
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --no-tests=error \
-  --parallel "$(nproc)"
+  --parallel "${JOBS:-$(nproc)}"

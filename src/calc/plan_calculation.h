@@ -50,8 +50,6 @@ public:
     const RunState& State() const { return state_; }
 
 private:
-    class Run;
-
     CellTable& plan_;
     const SettingsTables& settings_;
     const RunInputs& inputs_;

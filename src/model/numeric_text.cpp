@@ -2,7 +2,6 @@
 
 #include <locale.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -153,7 +152,6 @@ Extended ParseDecimal(std::string_view text) {
             if (!digits.empty() || c != '0') digits += c;
     digits += 'e';
     digits += std::to_string(scale);
-    errno = 0;
     const Extended value = strtold_l(digits.c_str(), nullptr, CLocale());
     if (std::isinf(value)) RejectDecimal(text);
     return negative ? -value : value;

@@ -50,11 +50,15 @@ int WholeNumber(const Json& inputs, const char* key, int low, int high) {
 void ReadTable(const Json& tables, SettingsTableId id, CellTable& table) {
     const std::string name = SettingsTableName(id);
     const Json& rows = Member(tables, name.c_str(), "tables." + name);
-    const Problem shape{text::WrongShape(name, table.ColCount(), table.RowCount())};
-    if (!rows.is_array() || rows.size() != static_cast<size_t>(table.RowCount())) throw shape;
+    const auto wrongShape = [&] {
+        return Problem{text::WrongShape(name, table.ColCount(), table.RowCount())};
+    };
+    if (!rows.is_array() || rows.size() != static_cast<size_t>(table.RowCount()))
+        throw wrongShape();
     for (int row = 0; row < table.RowCount(); ++row) {
         const Json& cells = rows[static_cast<size_t>(row)];
-        if (!cells.is_array() || cells.size() != static_cast<size_t>(table.ColCount())) throw shape;
+        if (!cells.is_array() || cells.size() != static_cast<size_t>(table.ColCount()))
+            throw wrongShape();
         for (int column = 0; column < table.ColCount(); ++column) {
             const Json& cell = cells[static_cast<size_t>(column)];
             if (!cell.is_string())

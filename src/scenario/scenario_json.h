@@ -30,6 +30,6 @@ std::string ScenarioToJson(const Scenario& scenario);
 
 // The scenario a file's text describes, or ScenarioError whose message names
 // `fileNameForMessages` and the problem.
-Scenario ScenarioFromJson(std::string_view text, const std::string& fileNameForMessages);
+Scenario ScenarioFromJson(std::string_view source, const std::string& fileNameForMessages);
 
 }  // namespace miretan

@@ -14,6 +14,7 @@ using testing::PlanRun;
 
 std::vector<std::string> Texts(const std::vector<MoneyFigure>& figures) {
     std::vector<std::string> texts;
+    texts.reserve(figures.size());
     for (const MoneyFigure& figure : figures) texts.push_back(figure.text);
     return texts;
 }

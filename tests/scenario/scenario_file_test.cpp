@@ -37,7 +37,8 @@ TEST_F(ScenarioFiles, SaveThenOpenGivesTheSamePlanTable) {
         SaveScenarioFile(original, path);
         const Scenario opened = LoadScenarioFile(path);
         EXPECT_TRUE(SameScenario(opened, original));
-        std::string errorBefore = "-", errorAfter = "-";
+        std::string errorBefore = "-";
+        std::string errorAfter = "-";
         EXPECT_EQ(RunPlan(opened, &errorAfter), RunPlan(original, &errorBefore));
         EXPECT_EQ(errorBefore, "-");
         EXPECT_EQ(errorAfter, "-");
@@ -57,7 +58,8 @@ TEST_F(ScenarioFiles, TextsTheRunRejectsAreKeptAsTyped) {
     const Scenario opened = LoadScenarioFile(path);
     EXPECT_EQ(opened.tables.BaseValuesTable.GetCell(1, 0), "2,5");
     EXPECT_EQ(opened.motivation, "abc");
-    std::string before, after;
+    std::string before;
+    std::string after;
     EXPECT_EQ(RunPlan(opened, &after), RunPlan(s, &before));
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(after, before);

@@ -1,14 +1,18 @@
 // miretan-plan: the marketing plan from the command line, for people and scripts.
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
 #include "cli/plan_options.h"
+#include "cli/scenario_commands.h"
 #include "cli/table_output.h"
 #include "miretan_version.h"
 #include "model/errors.h"
@@ -29,6 +33,7 @@ void Print(const CellTable& table, OutputFormat format) {
             std::cout << FormatCsv(table);
             break;
         case OutputFormat::Table:
+        case OutputFormat::Json:  // only for --compare
             std::cout << FormatAligned(table);
             break;
     }
@@ -43,11 +48,14 @@ bool Written() {
 }
 
 int Run(const PlanOptions& options) {
-    SettingsTables settings;
-    FillSettingsDefaults(settings);
-    ApplyCellEdits(options.cells, settings);
+    if (options.scenario.mode == PlanMode::Compare) return RunComparison(options);
+    const Scenario scenario = EffectiveScenario(options);
+    if (!SaveRequestedScenario(options, scenario)) return 1;
+    if (options.scenario.mode == PlanMode::GoalSeek) return RunGoalSeek(options, scenario);
+    if (options.scenario.mode == PlanMode::Sweep) return RunSweepCommand(options, scenario);
+    const SettingsTables& settings = scenario.tables;
     CellTable plan = MakePlanTable();
-    const FixedRunInputs inputs(options.depth, options.months, options.motivation, options.newMode);
+    const FixedRunInputs inputs = InputsOf(scenario);
     PlanCalculation calculation(plan, settings, inputs);
     try {
         calculation.RunCalculation();
@@ -74,14 +82,21 @@ int Run(const PlanOptions& options) {
     return 0;
 }
 
-}  // namespace
+// Whether the heap has some room left. When the address space is this close to full, the C++
+// runtime may have found none for its emergency exception buffer, and then even bad_alloc
+// cannot be thrown: the program would abort at its first failed allocation.
+bool HeapHasRoom() {
+    void* room = std::malloc(1 << 20);
+    std::free(room);
+    return room != nullptr;
+}
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     PlanOptions options;
     if (const auto error = ParsePlanOptions(args, options)) {
-        std::cerr << "miretan-plan: " << error->message << "\n\n" << kPlanUsage;
+        std::cerr << "miretan-plan: " << error->message << "\nTry 'miretan-plan --help'.\n";
         return 2;
     }
     if (options.help) {
@@ -97,5 +112,24 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::cerr << ErrorBoxText(error) << '\n';
         return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Beyond a file-size limit a write fails (EFBIG) and is reported like any failed write,
+    // instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Also when the streams could not get their buffers: stdio needs none for this.
+    const auto outOfMemory = [] {
+        std::fputs("Out of memory.\n", stderr);
+        return 1;
+    };
+    if (!HeapHasRoom()) return outOfMemory();
+    try {
+        return Main(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
     }
 }

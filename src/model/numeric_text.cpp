@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "errors.h"
+#include "quoted_text.h"
 
 namespace miretan {
 
@@ -23,11 +24,11 @@ int HexValue(char c) {
 }
 
 [[noreturn]] void RejectInteger(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError("'" + QuoteUserText(text) + "' is not a valid integer value");
 }
 
 [[noreturn]] void RejectDecimal(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError("'" + QuoteUserText(text) + "' is not a valid floating point value");
 }
 
 // strtold reads the locale's decimal point; a window sets the user's locale, so read in "C".

@@ -85,7 +85,9 @@ TEST(GoalSeek, AWideRangeSaysItsAnswerIsTheLeastFound) {
 
 TEST(GoalSeek, ARunThatStopsDoesNotReach) {
     Scenario base = DefaultScenario();
-    base.motivation = "x";  // every run stops
+    // Moved in whole: GCC 12 at -O3 takes copying a literal over the inlined default text for
+    // an overlapping copy (-Wrestrict).
+    base.motivation = std::string("x");  // every run stops
     const GoalSeekResult result =
         SeekGoal(base, *ParseGoal("income:12>=-1e9"), Lever::Registrations, {0, 5}, 1);
     EXPECT_FALSE(result.value);

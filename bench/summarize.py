@@ -91,6 +91,10 @@ def main(args):
         w, f = window["Window"], window["WindowFloor"]
         rows.append(("window to first frame", f"{w / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms", w / f,
                      1.5))
+        if "ChartRedraw" in window:
+            c, f = window["ChartRedraw"], window["ChartRedrawFloor"]
+            rows.append(("run with the chart showing", f"{c / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms",
+                         c / f, 2.0))
     if len(args) > 3 and args[3] != "-":
         _, process = medians(args[3])
         p, f = process["PlanProcess"], process["PlanProcessFloor"]

@@ -2,17 +2,16 @@
 # Builds the benchmarks (Release, in build-bench/ or $BUILD_DIR) and runs all of them: the
 # calculation run against its two floors and over every shape, sweeps and goal seeks against the
 # runs they are made of, the plan command's whole process against the least program printing its
-# text, the workbook writer against its floor, the window's start-up against its floor and the
-# program's peak memory against the least Qt Widgets program. Prints one table of figures and
-# ratios, each marked against its budget.
+# text, the workbook writer against its floor, the window's start-up and its chart redraw against
+# their floors, and the program's peak memory against the least Qt Widgets program. Prints one
+# table of figures and ratios, each marked against its budget.
 # Extra arguments go to every benchmark after the defaults, so they win (e.g.
 # --benchmark_repetitions=9; five repetitions by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-bench}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRETAN_BUILD_TESTS=OFF \
-  -DMIRETAN_BUILD_BENCH=ON >/dev/null
-cmake --build "$build_dir" --parallel "${BUILD_JOBS:-6}" >/dev/null
+cmake --preset release -B "$build_dir" -DMIRETAN_BUILD_TESTS=OFF -DMIRETAN_BUILD_BENCH=ON >/dev/null
+cmake --build "$build_dir" --parallel "${JOBS:-6}" >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -17,6 +17,7 @@
 #include "cli/plan_xlsx_module.h"
 #include "cli/scenario_commands.h"
 #include "cli/table_output.h"
+#include "miretan_version.h"
 #include "model/errors.h"
 #ifdef MIRETAN_WITH_REPORT
 #include "cli/pdf_module_loader.h"
@@ -129,7 +130,7 @@ int Main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::cout << "miretan-plan " << MIRETAN_VERSION << '\n';
+        std::cout << "miretan-plan " << miretan::kVersion << '\n';
         return 0;
     }
     try {

@@ -20,7 +20,8 @@ namespace miretan {
 
 namespace {
 
-using u128 = unsigned __int128;
+// A GNU extension both g++ and clang++ have; __extension__ keeps -Wpedantic quiet about it.
+__extension__ typedef unsigned __int128 u128;
 
 constexpr uint64_t kPowers[20] = {1ull,
                                   10ull,

@@ -122,7 +122,7 @@ TEST_P(WorkbookContent, ReadsBackAsTheTableAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, WorkbookContent, ::testing::ValuesIn(ContentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WorkbookExport, ReplacesAnExistingFileAndKeepsItsPermissions) {
     ScratchFolder folder;

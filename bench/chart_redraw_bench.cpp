@@ -70,10 +70,7 @@ void ChartRedrawFloor(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ChartRedraw)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(ChartRedraw)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);
 BENCHMARK(ChartRedrawFloor)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5)

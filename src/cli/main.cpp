@@ -11,6 +11,7 @@
 #include "cli/plan_options.h"
 #include "cli/table_output.h"
 #include "model/errors.h"
+#include "platform/console.h"
 #ifdef MIRETAN_WITH_EXPORT
 #include "export/workbook_export.h"
 #endif
@@ -77,7 +78,8 @@ int Run(const PlanOptions& options) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    platform::UseBinaryStandardStreams();
+    const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     PlanOptions options;
     if (const auto error = ParsePlanOptions(args, options)) {
         std::cerr << "miretan-plan: " << error->message << "\n\n" << kPlanUsage;

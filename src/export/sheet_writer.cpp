@@ -8,6 +8,7 @@
 #include <string>
 
 #include "export/export_cause.h"
+#include "platform/errno_codes.h"
 
 namespace miretan::exporting {
 namespace {
@@ -102,7 +103,7 @@ void WriteWorkbook(const CellTable& table, const std::string& path,
     if (closed == LXW_NO_ERROR) return;
     switch (closeErrno) {
         case ENOSPC:
-        case EDQUOT:
+        case platform::kErrnoQuotaExceeded:
         case EACCES:
         case EPERM:
         case EROFS:

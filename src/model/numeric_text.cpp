@@ -1,7 +1,5 @@
 #include "numeric_text.h"
 
-#include <locale.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include <limits>
 
 #include "errors.h"
+#include "platform/decimal_reading.h"
 
 namespace miretan {
 
@@ -29,12 +28,6 @@ int HexValue(char c) {
 
 [[noreturn]] void RejectDecimal(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-// strtold reads the locale's decimal point; a window sets the user's locale, so read in "C".
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
 }
 
 // 10^k for k <= 27 needs at most 64 significant bits (5^27 < 2^64): exact as extended values.
@@ -154,7 +147,7 @@ Extended ParseDecimal(std::string_view text) {
     digits += 'e';
     digits += std::to_string(scale);
     errno = 0;
-    const Extended value = strtold_l(digits.c_str(), nullptr, CLocale());
+    const Extended value = platform::ReadDecimalDigits(digits.c_str());
     if (std::isinf(value)) RejectDecimal(text);
     return negative ? -value : value;
 }

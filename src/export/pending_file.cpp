@@ -55,7 +55,7 @@ std::vector<unsigned char> PendingFile::SyncAndRead() const {
 }
 
 void PendingFile::Commit() {
-    Check(platform::ReplaceFile(path_, target_));
+    Check(platform::MoveOverFile(path_, target_));
     // The folder is not synced: the workbook's own bytes are on disk before the rename, so
     // after a crash the folder holds either the old file or the whole new one.
     committed_ = true;

@@ -3,8 +3,9 @@
 
 namespace miretan::platform {
 
-// Reads `text` (digits, then 'e' and a signed exponent; no decimal point) as strtold does in
-// the "C" locale, correctly rounded to the nearest long double. Overflow gives infinity.
+// Reads `text` (an optional sign, digits, then 'e' and a signed exponent; no decimal point) as
+// strtold does in the "C" locale, correctly rounded to the nearest long double. Overflow gives
+// infinity.
 long double ReadDecimalDigits(const char* text);
 
 }  // namespace miretan::platform

@@ -40,6 +40,6 @@ FileResult RemoveFile(const std::string& path);
 FileResult SyncAndReadFile(const std::string& path, std::vector<unsigned char>& bytes);
 
 // Puts `from` in the place of `to` in one step, replacing a file there; within one folder.
-FileResult ReplaceFile(const std::string& from, const std::string& to);
+FileResult MoveOverFile(const std::string& from, const std::string& to);
 
 }  // namespace miretan::platform

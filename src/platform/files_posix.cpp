@@ -93,7 +93,7 @@ FileResult SyncAndReadFile(const std::string& path, std::vector<unsigned char>& 
     return std::nullopt;
 }
 
-FileResult ReplaceFile(const std::string& from, const std::string& to) {
+FileResult MoveOverFile(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return Errno(errno);
     return std::nullopt;
 }

@@ -163,7 +163,7 @@ FileResult SyncAndReadFile(const std::string& path, std::vector<unsigned char>& 
 
 // rename() does not replace an existing file here; write-through returns after the move is on
 // the disk.
-FileResult ReplaceFile(const std::string& from, const std::string& to) {
+FileResult MoveOverFile(const std::string& from, const std::string& to) {
     if (!MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return LastFailure();

@@ -162,12 +162,22 @@ FileResult SyncAndReadFile(const std::string& path, std::vector<unsigned char>& 
 }
 
 // rename() does not replace an existing file here; write-through returns after the move is on
-// the disk.
+// the disk. A file another program holds open (a spreadsheet, most often) cannot be replaced
+// either, but Windows says only "access denied"; opening it for deletion, sharing everything,
+// tells the two apart.
 FileResult MoveOverFile(const std::string& from, const std::string& to) {
-    if (!MoveFileExW(WideFromUtf8(from).c_str(), WideFromUtf8(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return LastFailure();
-    return std::nullopt;
+    const std::wstring target = WideFromUtf8(to);
+    if (MoveFileExW(WideFromUtf8(from).c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return std::nullopt;
+    const FileFailure failure = LastFailure();
+    if (failure.error != EACCES) return failure;
+    Handle probe(CreateFileW(target.c_str(), DELETE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!probe.Valid() && GetLastError() == ERROR_SHARING_VIOLATION)
+        return FailureOfCode(ERROR_SHARING_VIOLATION);
+    return failure;
 }
 
 }  // namespace miretan::platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the benchmark figures and their ratios against the budget as one table.
 
-    summarize.py CALC_JSON [EXPORT_JSON] [WINDOW_JSON] [PROGRAM_KB MINIMAL_KB]
+    summarize.py [--scenario SCENARIO_JSON] CALC_JSON [EXPORT_JSON] [WINDOW_JSON]
+                 [PROGRAM_KB MINIMAL_KB]
 
 Times are the medians of the repetitions: processor time for the calculation, wall-clock time
 for the writer (which waits for the disk) and the window.
@@ -31,7 +32,31 @@ def mark(ratio, budget):
     return "ok" if ratio <= budget else "OVER"
 
 
+def scenario_rows(path):
+    """A sweep of 10 000 plans on all cores against 10 000 runs shared by the cores, and a goal
+    seek over registrations 0..100 against 120 runs."""
+    _, cpu = medians(path, "cpu_time")
+    _, real = medians(path)
+    with open(path) as f:
+        data = json.load(f)
+    threads = next(b["threads"] for b in data["benchmarks"] if b["name"].startswith("Sweep10000"))
+    run12 = cpu["OneRun/12/12/1"]
+    sweep = next(v for k, v in real.items() if k.startswith("Sweep10000"))
+    share = 10000 * run12 / threads
+    seek, run3 = cpu["GoalSeek/registrations"], cpu["OneRun/3/12/0"]
+    return [
+        (f"sweep 10 000 plans, {threads:.0f} threads", f"{sweep / 1e3:9.1f} ms",
+         f"{share / 1e3:9.1f} ms", sweep / share, 1.5),
+        ("goal seek, registrations 0..100", f"{seek / 1e3:9.2f} ms", f"{120 * run3 / 1e3:9.2f} ms",
+         seek / (120 * run3), 1.0),
+    ]
+
+
 def main(args):
+    extra = []
+    if args[:1] == ["--scenario"]:
+        extra = scenario_rows(args[1])
+        args = args[2:]
     # The run is computation alone: its processor time is what a busy machine disturbs least.
     context, calc = medians(args[0], "cpu_time")
     rows = []
@@ -55,6 +80,7 @@ def main(args):
         rows.append(("peak resident memory", f"{program / 1024:9.1f} MB",
                      f"{minimal / 1024:9.1f} MB", program / minimal, 1.3))
 
+    rows += extra
     print(f"{'measure':34} {'program':>12} {'floor':>12} {'ratio':>6}  budget")
     for name, value, floor, ratio, budget in rows:
         print(f"{name:34} {value:>12} {floor:>12} {ratio:6.2f}  <= {budget:<4} {mark(ratio, budget)}")

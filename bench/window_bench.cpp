@@ -12,17 +12,17 @@
 
 #include "calc/plan_layout.h"
 #include "first_frame.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
 #include "ui/look.h"
+#include "ui/main_window.h"
 
 namespace miretan::bench {
 namespace {
 
 void Window(benchmark::State& state) {
     for (auto _ : state) {
-        auto* about = new TForm3;
-        auto* window = new TForm1(*about);
+        auto* about = new AboutWindow;
+        auto* window = new MainWindow(*about);
         ShowUntilPainted(*window);
         state.PauseTiming();
         delete window;
@@ -35,8 +35,8 @@ void Window(benchmark::State& state) {
 // The plan table as a new window shows it: laid out for the default depth and month count.
 const CellTable& StartUpPlanTable() {
     static const CellTable table = [] {
-        auto* about = new TForm3;
-        auto* window = new TForm1(*about);
+        auto* about = new AboutWindow;
+        auto* window = new MainWindow(*about);
         CellTable plan = window->PlanTable();
         delete window;
         delete about;
@@ -49,7 +49,7 @@ void WindowFloor(benchmark::State& state) {
     const CellTable& plan = StartUpPlanTable();
     for (auto _ : state) {
         auto* window = new QWidget;
-        window->resize(TForm1::kOuterWidth, TForm1::kOuterHeight);
+        window->resize(MainWindow::kOuterWidth, MainWindow::kOuterHeight);
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* model = new QStandardItemModel(plan.RowCount(), plan.ColCount(), window);

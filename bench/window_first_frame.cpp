@@ -5,17 +5,17 @@
 #include <cstdio>
 
 #include "first_frame.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
 #include "ui/look.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     miretan::ApplyLook(application);
 
-    miretan::TForm3 Form3;
-    miretan::TForm1 Form1(Form3);
-    miretan::bench::ShowUntilPainted(Form1);
+    miretan::AboutWindow about;
+    miretan::MainWindow window(about);
+    miretan::bench::ShowUntilPainted(window);
     std::printf("%ld\n", miretan::bench::PeakResidentKb());
     return 0;
 }

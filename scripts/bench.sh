@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/ or $BUILD_DIR) and runs all of them: the
-# calculation run against its floor and over every shape, the workbook writer against its floor,
+# calculation run against its floor and over every shape, sweeps and goal seeks against the runs
+# they are made of, the workbook writer against its floor,
 # the window's start-up against its floor and the program's peak memory against the least Qt
 # Widgets program. Prints one table of figures and ratios, each marked against its budget.
 # Extra arguments go to every benchmark (e.g. --benchmark_repetitions=9).
@@ -20,6 +21,9 @@ export QT_QPA_PLATFORM=offscreen
 echo "calculation..." >&2
 "$bench/calc_bench" --benchmark_out="$out/calc.json" --benchmark_out_format=json \
   "${options[@]}" >/dev/null 2>"$out/calc.log"
+echo "sweeps and goal seeks..." >&2
+"$bench/scenario_bench" --benchmark_out="$out/scenario.json" --benchmark_out_format=json \
+  "${options[@]}" >/dev/null 2>"$out/scenario.log"
 export_json=-
 if [ -x "$bench/export_bench" ]; then
   echo "workbook writer..." >&2
@@ -42,4 +46,4 @@ fi
 echo
 echo "Miretan benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc)"
 echo
-python3 bench/summarize.py "$out/calc.json" "$export_json" "$window_json" "${memory[@]}"
+python3 bench/summarize.py --scenario "$out/scenario.json" "$out/calc.json" "$export_json" "$window_json" "${memory[@]}"

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian 12's own packages.
+#   --ci  also what only CI uses: clang with libFuzzer and the sanitizer runtimes, GMP for the
+#         fuzzers' reference numbers, LibreOffice for opening the workbook, the lint tools.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf git
   qt6-base-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libbenchmark-dev
+  nlohmann-json3-dev
   qt6-translations-l10n python3 python3-openpyxl python3-mpmath fonts-dejavu-core
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev poppler-utils nlohmann-json3-dev
 )
-[ "${1:-}" = "--ci" ] && packages+=(clang libclang-rt-14-dev libgmp-dev xvfb xauth libreoffice-calc-nogui)
+if [ "${1:-}" = "--ci" ]; then
+  packages+=(clang libclang-rt-14-dev libgmp-dev libreoffice-calc-nogui
+             clang-format-14 clang-tidy-14)
+fi
 
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+# sudo drops the environment: DEBIAN_FRONTEND goes through env, past it.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+[ "$(id -u)" -ne 0 ] && as_root=(sudo "${as_root[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,6 +26,5 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -2,6 +2,9 @@
 // counts the leader's 21%-groups per bonus line and pays a percent of the qualifying turnover on
 // them, by bonus line and by the number of groups in the first line.
 
+#include <cassert>
+
+#include "calc/plan_layout.h"
 #include "calc/run_steps.h"
 #include "model/checked_arithmetic.h"
 
@@ -11,6 +14,10 @@ namespace {
 constexpr Extended kQualifyingTurnover = 6000;
 constexpr int kLeaderBonusLines = 12;
 constexpr int kLeaderBonusGroups = 20;
+
+// The active bonus line is 0 after the layout and at most the month count after
+// DeepestBonusLineCount, so it never passes the table's last bonus line.
+static_assert(kMaxMonths <= kLeaderBonusLines);
 
 int BonusLineRow(const RunState& state, int line) { return state.BonusHeaderRow + line; }
 }  // namespace
@@ -61,7 +68,7 @@ Extended ComputeLeaderBonus(RunContext& run, int month) {
     const CellTable& percents = run.Settings().LeaderBonusTable;
     Extended sum = 0;
     for (int k = 1; k <= month; ++k) {
-        if (state.ActiveBonusLine > kLeaderBonusLines) state.ActiveBonusLine = kLeaderBonusLines;
+        assert(state.ActiveBonusLine >= 0 && state.ActiveBonusLine <= kLeaderBonusLines);
         if (run.IsEmpty(k, state.TotalTwentyOneRow)) continue;
         int32_t firstLineGroups = run.ReadInteger(month, BonusLineRow(state, 1));
         if (firstLineGroups > kLeaderBonusGroups) firstLineGroups = kLeaderBonusGroups;

@@ -30,10 +30,6 @@ const std::string& RunContext::DiscountPercent(std::string_view turnover) {
     return *DiscountLookup(turnover).result;
 }
 
-const std::string& RunContext::PremiumPercent(std::string_view percent, int column) {
-    return *PremiumLookup(percent, column).result;
-}
-
 Extended RunContext::DiscountPercentValue(std::string_view turnover) {
     Lookup& lookup = DiscountLookup(turnover);
     return lookup.value.Of(*lookup.result);

@@ -13,8 +13,6 @@ PlanCalculation::PlanCalculation(CellTable& planTable, const SettingsTables& set
                                  const RunInputs& inputs)
     : plan_(planTable), settings_(settings), inputs_(inputs) {}
 
-PlanCalculation::~PlanCalculation() = default;
-
 void PlanCalculation::LayoutPlanTable() {
     const int depth = inputs_.Depth();
     const int months = inputs_.MonthCount();

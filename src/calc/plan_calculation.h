@@ -33,7 +33,6 @@ struct RunState {
 class PlanCalculation {
 public:
     PlanCalculation(CellTable& planTable, const SettingsTables& settings, const RunInputs& inputs);
-    ~PlanCalculation();
     PlanCalculation(const PlanCalculation&) = delete;
     PlanCalculation& operator=(const PlanCalculation&) = delete;
 
@@ -51,8 +50,6 @@ public:
     const RunState& State() const { return state_; }
 
 private:
-    class Run;
-
     CellTable& plan_;
     const SettingsTables& settings_;
     const RunInputs& inputs_;

@@ -4,6 +4,7 @@
 // within a run, since the tables cannot change while it runs, and so are the values of the texts
 // read most often (RememberedDecimal).
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,7 +87,6 @@ public:
 
     // The scale lookups, as texts and as values.
     const std::string& DiscountPercent(std::string_view turnover);
-    const std::string& PremiumPercent(std::string_view percent, int column);
     Extended DiscountPercentValue(std::string_view turnover);
     Extended PremiumPercentValue(std::string_view percent, int column);
 
@@ -104,12 +104,15 @@ private:
     };
     Lookup& DiscountLookup(std::string_view turnover);
     Lookup& PremiumLookup(std::string_view percent, int column);
+    // The premium table's columns 2, 3 and 4 hold the start, group and depth premium percents;
+    // the lookups are kept by the column asked for.
+    static constexpr int kLastPremiumColumn = 4;
     std::vector<Lookup> discountLookups_;
-    std::vector<Lookup> premiumLookups_[5];
+    std::array<std::vector<Lookup>, kLastPremiumColumn + 1> premiumLookups_;
     RememberedDecimal registrations_;
     RememberedDecimal startSum_;
     RememberedDecimal personalTurnover_;
-    RememberedDecimal turnovers_[25];  // by month
+    std::array<RememberedDecimal, kMaxMonths + 1> turnovers_;  // by month, 1..kMaxMonths
 };
 
 }  // namespace miretan

@@ -9,6 +9,7 @@
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
 #include "cli/plan_options.h"
+#include "cli/scenario_commands.h"
 #include "cli/table_output.h"
 #include "model/errors.h"
 #include "platform/console.h"
@@ -29,6 +30,7 @@ void Print(const CellTable& table, OutputFormat format) {
             std::cout << FormatCsv(table);
             break;
         case OutputFormat::Table:
+        case OutputFormat::Json:  // only for --compare
             std::cout << FormatAligned(table);
             break;
     }
@@ -43,11 +45,14 @@ bool Written() {
 }
 
 int Run(const PlanOptions& options) {
-    SettingsTables settings;
-    FillSettingsDefaults(settings);
-    ApplyCellEdits(options.cells, settings);
+    if (options.scenario.mode == PlanMode::Compare) return RunComparison(options);
+    const Scenario scenario = EffectiveScenario(options);
+    if (!SaveRequestedScenario(options, scenario)) return 1;
+    if (options.scenario.mode == PlanMode::GoalSeek) return RunGoalSeek(options, scenario);
+    if (options.scenario.mode == PlanMode::Sweep) return RunSweepCommand(options, scenario);
+    const SettingsTables& settings = scenario.tables;
     CellTable plan = MakePlanTable();
-    const FixedRunInputs inputs(options.depth, options.months, options.motivation, options.newMode);
+    const FixedRunInputs inputs = InputsOf(scenario);
     PlanCalculation calculation(plan, settings, inputs);
     try {
         calculation.RunCalculation();
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     PlanOptions options;
     if (const auto error = ParsePlanOptions(args, options)) {
-        std::cerr << "miretan-plan: " << error->message << "\n\n" << kPlanUsage;
+        std::cerr << "miretan-plan: " << error->message << "\nTry 'miretan-plan --help'.\n";
         return 2;
     }
     if (options.help) {

@@ -6,16 +6,27 @@
 namespace miretan {
 
 const char* const kPlanUsage =
-    "usage: miretan-plan [--depth N] [--months N] [--new] [--motivation TEXT]\n"
-    "                    [--cell TABLE:COL:ROW=TEXT]... [--format table|tsv|csv]\n"
-    "                    [--xlsx FILE] [--help] [--version]\n"
+    "usage: miretan-plan [--scenario FILE] [--depth N] [--months N] [--new]\n"
+    "                    [--motivation TEXT] [--registrations TEXT] [--start-sum TEXT]\n"
+    "                    [--turnover TEXT] [--cell TABLE:COL:ROW=TEXT]...\n"
+    "                    [--format table|tsv|csv] [--xlsx FILE] [--save-scenario FILE]\n"
+    "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
+    "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
+    "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
+    "       miretan-plan --sweep NAME=LO..HI[:STEP] [--sweep NAME=LO..HI[:STEP]]\n"
+    "                    --measure income:M|break-even|total [--format table|tsv|csv]\n"
+    "       miretan-plan --help | --version\n"
     "\n"
     "Calculates the marketing plan month by month and prints the plan table.\n"
     "\n"
+    "  --scenario FILE   starts from a plan file (.mpplan); the options below override it\n"
     "  --depth N         structure lines shown, 3 to 12 (default 3)\n"
     "  --months N        months to project, 1 to 12 (default 12)\n"
     "  --new             the \"New\" growth mode: line counts accumulate month by month\n"
     "  --motivation TEXT motivation percent, decimal comma (default \"28,6\")\n"
+    "  --registrations TEXT, --start-sum TEXT, --turnover TEXT\n"
+    "                    the base values: registrations a month (base:1:0), start sum\n"
+    "                    (base:1:1), monthly personal turnover (base:1:2)\n"
     "  --cell TABLE:COL:ROW=TEXT\n"
     "                    sets a cell of a settings table before the run (column and row\n"
     "                    from 0); TABLE is base, discount, premium, leader or extra;\n"
@@ -25,12 +36,26 @@ const char* const kPlanUsage =
     "                      discount rows 1-7: column 1 turnover range, column 2 percent;\n"
     "                      premium rows 1-4: column 1 discount key, columns 2-4 percents;\n"
     "                      leader columns 1-20 (groups) by rows 1-12 (bonus lines)\n"
-    "  --format F        table (aligned, the default), tsv or csv\n"
+    "  --format F        table (aligned, the default), tsv or csv; json with --compare\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
+    "  --save-scenario FILE\n"
+    "                    writes the effective inputs and tables to a plan file first\n"
+    "  --compare A B     runs two plan files and prints, per money row and month, A, B\n"
+    "                    and B - A, the totals and both break-even months\n"
+    "  --goal G          the least value of the --vary lever in --range whose run reaches\n"
+    "                    G: 'income:M>=X' (the income of month M at least X) or\n"
+    "                    'break-even<=M'; ranges default to 0..100 and 0,00..2000,00\n"
+    "  --sweep NAME=LO..HI[:STEP]\n"
+    "                    the --measure over the values of registrations, start-sum,\n"
+    "                    turnover, depth, months or motivation; twice for a grid;\n"
+    "                    STEP defaults to 1 or 1,00\n"
+    "  --threads N       threads for goal seeks and sweeps (default: every core, or\n"
+    "                    the MIRETAN_THREADS environment variable)\n"
     "\n"
-    "Exit status: 0 the run completed; 1 the run stopped on an error (the table as the run\n"
-    "left it is printed, the message is the last line on stderr) or the workbook could not\n"
-    "be written; 2 a bad command line.\n";
+    "Exit status: 0 the run completed (a comparison: both runs; a goal seek: the goal is\n"
+    "reached; a sweep: the table was printed); 1 the run stopped on an error (the table as\n"
+    "the run left it is printed, the message is the last line on stderr), the goal is not\n"
+    "reached in the range, or a file could not be read or written; 2 a bad command line.\n";
 
 namespace {
 
@@ -131,10 +156,12 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
                 return UsageError{name + " must be a whole number from " + std::to_string(low) +
                                   " to 12, not '" + *text + "'"};
             (depth ? options.depth : options.months) = number;
+            (depth ? options.depthSet : options.monthsSet) = true;
         } else if (name == "--motivation") {
             const auto text = value();
             if (!text) return UsageError{"--motivation needs a text"};
             options.motivation = *text;
+            options.motivationSet = true;
         } else if (name == "--cell") {
             const auto text = value();
             if (!text) return UsageError{"--cell needs TABLE:COL:ROW=TEXT"};
@@ -143,24 +170,30 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             options.cells.push_back(std::move(edit));
         } else if (name == "--format") {
             const auto text = value();
-            if (!text) return UsageError{"--format needs table, tsv or csv"};
+            if (!text) return UsageError{"--format needs table, tsv, csv or json"};
             if (*text == "table")
                 options.format = OutputFormat::Table;
             else if (*text == "tsv")
                 options.format = OutputFormat::Tsv;
             else if (*text == "csv")
                 options.format = OutputFormat::Csv;
+            else if (*text == "json")
+                options.format = OutputFormat::Json;
             else
-                return UsageError{"--format must be table, tsv or csv, not '" + *text + "'"};
+                return UsageError{"--format must be table, tsv, csv or json, not '" + *text + "'"};
         } else if (name == "--xlsx") {
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--xlsx needs a file name"};
             options.xlsxPath = *text;
+        } else if (const OptionResult result =
+                       ParseScenarioOption(name, inlineValue, args, i, options);
+                   result.known) {
+            if (result.error) return result.error;
         } else {
             return UsageError{"unknown option '" + args[i] + "'"};
         }
     }
-    return std::nullopt;
+    return CheckScenarioOptions(options);
 }
 
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables) {

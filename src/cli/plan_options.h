@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/scenario_options.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
 
-enum class OutputFormat { Table, Tsv, Csv };
+enum class OutputFormat { Table, Tsv, Csv, Json };
 
 struct CellEdit {
     SettingsTableId table;
@@ -26,13 +27,12 @@ struct PlanOptions {
     std::vector<CellEdit> cells;
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> xlsxPath;
+    bool depthSet = false;  // given on the command line: overrides the scenario file
+    bool monthsSet = false;
+    bool motivationSet = false;
+    ScenarioOptions scenario;
     bool help = false;
     bool version = false;
-};
-
-// A bad command line: the message says what is wrong.
-struct UsageError {
-    std::string message;
 };
 
 // Parses argv[1..]; returns UsageError for an unknown option, a missing or bad value.

@@ -63,9 +63,12 @@ std::string FormatAligned(const CellTable& table) {
             const std::string& text = table.GetCell(column, row);
             const std::string padding(widths[column] - CharacterCount(text), ' ');
             if (column == 0) {
-                line += text + padding;
+                line += text;
+                line += padding;
             } else {
-                line += "  " + padding + text;
+                line += "  ";
+                line += padding;
+                line += text;
             }
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();

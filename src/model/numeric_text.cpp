@@ -1,6 +1,5 @@
 #include "numeric_text.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -146,7 +145,6 @@ Extended ParseDecimal(std::string_view text) {
             if (!digits.empty() || c != '0') digits += c;
     digits += 'e';
     digits += std::to_string(scale);
-    errno = 0;
     const Extended value = platform::ReadDecimalDigits(digits.c_str());
     if (std::isinf(value)) RejectDecimal(text);
     return negative ? -value : value;

@@ -15,20 +15,20 @@ namespace miretan {
 class PictureLabel;
 
 struct CalcPage {
-    QPushButton* BitBtn3;
-    QCheckBox* CheckBox1;
-    QLabel* Label5;
-    QComboBox* ComboBox2;
-    QLabel* Label6;
-    QComboBox* ComboBox3;
-    QLabel* Label12;
-    QLineEdit* Edit4;
-    PictureLabel* Image1;
-    PictureLabel* Image3;
-    QPushButton* BitBtn2;
-    PictureLabel* Image2;
-    QGroupBox* GroupBox4;
-    StringGrid* StringGrid4;
+    QPushButton* calculateButton;
+    QCheckBox* newModeBox;
+    QLabel* depthCaption;
+    QComboBox* depthBox;
+    QLabel* monthCountCaption;
+    QComboBox* monthCountBox;
+    QLabel* motivationCaption;
+    QLineEdit* motivationEdit;
+    PictureLabel* firstBanner;
+    PictureLabel* secondBanner;
+    QPushButton* exportButton;
+    PictureLabel* infoPicture;
+    QGroupBox* planBox;
+    StringGrid* planGrid;
 };
 
 inline constexpr int kPlanBoxTop = 64;

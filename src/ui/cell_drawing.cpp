@@ -53,17 +53,17 @@ void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, Cel
     painter.restore();
 }
 
-void StringGrid2DrawCell(QPainter& painter, int column, int row, const QRect& cell,
-                         const QString& text, const CellColours& colours) {
+void DrawVolumeDiscountCell(QPainter& painter, int column, int row, const QRect& cell,
+                            const QString& text, const CellColours& colours) {
     Redraw(painter, DrawingOf(SettingsTableId::VolumeDiscount, column, row), cell, text, colours);
 }
 
-void l(QPainter& painter, int column, int row, const QRect& cell, const QString& text,
-       const CellColours& colours) {
+void DrawPremiumCell(QPainter& painter, int column, int row, const QRect& cell, const QString& text,
+                     const CellColours& colours) {
     Redraw(painter, DrawingOf(SettingsTableId::Premium, column, row), cell, text, colours);
 }
 
-void StringGrid5DrawCell(QPainter& painter, int column, int row, const QRect& cell,
+void DrawLeaderBonusCell(QPainter& painter, int column, int row, const QRect& cell,
                          const QString& text, const CellColours& colours) {
     Redraw(painter, DrawingOf(SettingsTableId::LeaderBonus, column, row), cell, text, colours);
 }

@@ -23,11 +23,11 @@ void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, Cel
 // centred or wrapped and leaves the others as the grid drew them.
 using DrawCellHandler = void (*)(QPainter& painter, int column, int row, const QRect& cell,
                                  const QString& text, const CellColours& colours);
-void StringGrid2DrawCell(QPainter& painter, int column, int row, const QRect& cell,
-                         const QString& text, const CellColours& colours);
-void l(QPainter& painter, int column, int row, const QRect& cell, const QString& text,
-       const CellColours& colours);  // the premium table's handler
-void StringGrid5DrawCell(QPainter& painter, int column, int row, const QRect& cell,
+void DrawVolumeDiscountCell(QPainter& painter, int column, int row, const QRect& cell,
+                            const QString& text, const CellColours& colours);
+void DrawPremiumCell(QPainter& painter, int column, int row, const QRect& cell, const QString& text,
+                     const CellColours& colours);
+void DrawLeaderBonusCell(QPainter& painter, int column, int row, const QRect& cell,
                          const QString& text, const CellColours& colours);
 
 }  // namespace miretan

@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "Unit1.h"
-#include "Unit3.h"
+#include "about_window.h"
 #include "look.h"
+#include "main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTexts);
 
-    miretan::TForm3 Form3;
-    miretan::TForm1 Form1(Form3);
-    Form1.show();
+    miretan::AboutWindow about;
+    miretan::MainWindow window(about);
+    window.show();
     return application.exec();
 }

@@ -7,7 +7,7 @@
 namespace miretan {
 
 QChar FilterMotivationKey(const QString& text, int caret, QChar key) {
-    const int comma = text.indexOf(u',') + 1;  // 1-based; 0 without a comma
+    const qsizetype comma = text.indexOf(u',') + 1;  // 1-based; 0 without a comma
     if (key == u'\b') return key;
     if (key == u',' || key == u'.') return comma == 0 && caret > 0 ? QChar(u',') : QChar();
     if (key >= u'0' && key <= u'9') {

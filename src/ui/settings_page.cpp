@@ -40,39 +40,39 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
         return options;
     };
 
-    p.GroupBox1 =
+    p.baseValuesBox =
         Box(page, "GroupBox1", QStringLiteral("Значения для расчета МП"), QRect(8, 8, 505, 105));
-    p.StringGrid1 =
-        Grid(*p.GroupBox1, "StringGrid1", tables.BaseValuesTable, QRect(17, 24, 470, 65), plain);
+    p.baseValuesGrid = Grid(*p.baseValuesBox, "StringGrid1", tables.BaseValuesTable,
+                            QRect(17, 24, 470, 65), plain);
 
-    p.GroupBox2 =
+    p.volumeDiscountBox =
         Box(page, "GroupBox2", QStringLiteral("Объёмная скидка"), QRect(8, 120, 505, 193));
-    p.StringGrid2 = Grid(*p.GroupBox2, "StringGrid2", tables.VolumeDiscountTable,
-                         QRect(16, 24, 473, 156), drawnBlock(&StringGrid2DrawCell, true));
+    p.volumeDiscountGrid = Grid(*p.volumeDiscountBox, "StringGrid2", tables.VolumeDiscountTable,
+                                QRect(16, 24, 473, 156), drawnBlock(&DrawVolumeDiscountCell, true));
 
-    p.GroupBox3 = Box(page, "GroupBox3", QStringLiteral("Расчет премий"), QRect(8, 328, 561, 169));
-    p.StringGrid3 = Grid(*p.GroupBox3, "StringGrid3", tables.PremiumTable, QRect(16, 24, 529, 129),
-                         drawnBlock(&l, true));
+    p.premiumBox = Box(page, "GroupBox3", QStringLiteral("Расчет премий"), QRect(8, 328, 561, 169));
+    p.premiumGrid = Grid(*p.premiumBox, "StringGrid3", tables.PremiumTable, QRect(16, 24, 529, 129),
+                         drawnBlock(&DrawPremiumCell, true));
 
-    p.BitBtn1 = Make<QPushButton>(page, "BitBtn1", QRect(8, 508, 124, 34));
-    p.BitBtn1->setText(QStringLiteral("Применить"));
-    p.BitBtn1->setIcon(p.BitBtn1->style()->standardIcon(QStyle::SP_DialogApplyButton));
+    p.applyButton = Make<QPushButton>(page, "BitBtn1", QRect(8, 508, 124, 34));
+    p.applyButton->setText(QStringLiteral("Применить"));
+    p.applyButton->setIcon(p.applyButton->style()->standardIcon(QStyle::SP_DialogApplyButton));
 
-    p.GroupBox5 =
+    p.leaderBonusBox =
         Box(page, "GroupBox5", QStringLiteral("Общий бонус Миретан"), QRect(520, 8, 665, 305));
-    p.Label1 = Make<QLabel>(*p.GroupBox5, "Label1", QRect(184, 13, 276, 13));
-    p.Label1->setText(QStringLiteral("Количество групп 21% в 1-ой линии структуре"));
-    p.Label1->adjustSize();
-    p.StringGrid5 = Grid(*p.GroupBox5, "StringGrid5", tables.LeaderBonusTable,
-                         QRect(16, 32, 625, 265), drawnBlock(&StringGrid5DrawCell, false));
+    p.groupCountCaption = Make<QLabel>(*p.leaderBonusBox, "Label1", QRect(184, 13, 276, 13));
+    p.groupCountCaption->setText(QStringLiteral("Количество групп 21% в 1-ой линии структуре"));
+    p.groupCountCaption->adjustSize();
+    p.leaderBonusGrid = Grid(*p.leaderBonusBox, "StringGrid5", tables.LeaderBonusTable,
+                             QRect(16, 32, 625, 265), drawnBlock(&DrawLeaderBonusCell, false));
 
-    p.GroupBox6 =
+    p.extraBonusBox =
         Box(page, "GroupBox6", QStringLiteral("Бонусы Миретан"), QRect(584, 328, 505, 121));
-    p.StringGrid6 = Grid(*p.GroupBox6, "StringGrid6", tables.ExtraBonusTable,
-                         QRect(17, 24, 470, 81), noScrollBars);
+    p.extraBonusGrid = Grid(*p.extraBonusBox, "StringGrid6", tables.ExtraBonusTable,
+                            QRect(17, 24, 470, 81), noScrollBars);
 
-    SetTabChain(
-        {p.StringGrid1, p.StringGrid2, p.StringGrid3, p.BitBtn1, p.StringGrid5, p.StringGrid6});
+    SetTabChain({p.baseValuesGrid, p.volumeDiscountGrid, p.premiumGrid, p.applyButton,
+                 p.leaderBonusGrid, p.extraBonusGrid});
     return p;
 }
 

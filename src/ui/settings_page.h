@@ -11,18 +11,18 @@ class QPushButton;
 namespace miretan {
 
 struct SettingsPage {
-    QGroupBox* GroupBox1;
-    StringGrid* StringGrid1;
-    QGroupBox* GroupBox2;
-    StringGrid* StringGrid2;
-    QGroupBox* GroupBox3;
-    StringGrid* StringGrid3;
-    QPushButton* BitBtn1;
-    QGroupBox* GroupBox5;
-    QLabel* Label1;
-    StringGrid* StringGrid5;
-    QGroupBox* GroupBox6;
-    StringGrid* StringGrid6;
+    QGroupBox* baseValuesBox;
+    StringGrid* baseValuesGrid;
+    QGroupBox* volumeDiscountBox;
+    StringGrid* volumeDiscountGrid;
+    QGroupBox* premiumBox;
+    StringGrid* premiumGrid;
+    QPushButton* applyButton;
+    QGroupBox* leaderBonusBox;
+    QLabel* groupCountCaption;
+    StringGrid* leaderBonusGrid;
+    QGroupBox* extraBonusBox;
+    StringGrid* extraBonusGrid;
 };
 
 SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables);

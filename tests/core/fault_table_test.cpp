@@ -113,6 +113,13 @@ std::vector<Fault> WholeCell(TableOf table, int column, int row, const std::stri
 // table and a single key, read whole, in the premium table.
 enum class NoDash { EmptyLowerBound, Key };
 
+std::string Range(const std::string& lower, const std::string& upper) {
+    std::string text = lower;
+    text += '-';
+    text += upper;
+    return text;
+}
+
 std::vector<Fault> RangeCell(TableOf table, int column, int row, const std::string& lower,
                              const std::string& upper, int month, Step step, int upperMonth,
                              Step upperStep, NoDash noDash) {
@@ -123,10 +130,10 @@ std::vector<Fault> RangeCell(TableOf table, int column, int row, const std::stri
     for (const std::string& bad : Spoiled(lower))
         if (!bad.empty())
             faults.push_back(
-                {table, column, row, bad + "-" + upper, bad, Read::Decimal, month, step});
+                {table, column, row, Range(bad, upper), bad, Read::Decimal, month, step});
     for (const std::string& bad : Spoiled(upper))
         faults.push_back(
-            {table, column, row, lower + "-" + bad, bad, Read::Decimal, upperMonth, upperStep});
+            {table, column, row, Range(lower, bad), bad, Read::Decimal, upperMonth, upperStep});
     return faults;
 }
 

@@ -30,9 +30,15 @@ if(NOT count EQUAL 31)
   message(FATAL_ERROR "a failed run prints the untrimmed table, got ${count} lines")
 endif()
 
+# A bad command line: one line naming the problem and where to look, on stderr only.
 run_plan(2 --depth 2)
-if(NOT out STREQUAL "" OR NOT err MATCHES "usage: miretan-plan")
-  message(FATAL_ERROR "a bad command line prints the usage on stderr only")
+if(NOT out STREQUAL "" OR NOT err STREQUAL
+   "miretan-plan: --depth must be a whole number from 3 to 12, not '2'\nTry 'miretan-plan --help'.\n")
+  message(FATAL_ERROR "a bad command line prints one line and the hint on stderr:\n${err}")
+endif()
+run_plan(2 --goal income:12>=1)
+if(NOT err STREQUAL "miretan-plan: --goal needs --vary registrations|turnover|start-sum\nTry 'miretan-plan --help'.\n")
+  message(FATAL_ERROR "a mode without its companion:\n${err}")
 endif()
 
 # A table that cannot be written is no success (Linux's /dev/full; wine has no such device).
@@ -78,3 +84,68 @@ endif()
 
 run_plan(0 --help)
 run_plan(0 --version)
+
+# Scenarios: --save-scenario then --scenario gives the same plan table byte for byte, and the
+# command line overrides what the file holds.
+set(dir ${CMAKE_CURRENT_BINARY_DIR}/plan_command_cli)
+file(REMOVE_RECURSE ${dir})
+file(MAKE_DIRECTORY ${dir})
+run_plan(0 --depth 6 --new --registrations 3 --turnover 75,50 --cell discount:2:3=13
+         --months 8 --save-scenario ${dir}/a.mpplan --format tsv)
+set(direct "${out}")
+run_plan(0 --scenario ${dir}/a.mpplan --format tsv)
+if(NOT out STREQUAL direct)
+  message(FATAL_ERROR "the plan of a saved scenario differs:\n${direct}\n---\n${out}")
+endif()
+run_plan(0 --new --format tsv)
+set(newDefault "${out}")
+run_plan(0 --scenario ${dir}/a.mpplan --months 12 --registrations 2 --turnover 60,00
+         --cell discount:2:3=14 --depth 3 --format tsv)
+if(NOT out STREQUAL newDefault)
+  message(FATAL_ERROR "options after --scenario do not override it")
+endif()
+file(WRITE ${dir}/bad.mpplan "{\"format\": \"other\"}")
+run_plan(1 --scenario ${dir}/bad.mpplan)
+if(NOT out STREQUAL "" OR NOT err MATCHES "^Файл \"[^\"]*bad.mpplan\" не является планом: формат \"other\", а не \"miretan-plan\"\n$")
+  message(FATAL_ERROR "a refused scenario: ${err}")
+endif()
+
+# --compare of two known scenarios.
+run_plan(0 --save-scenario ${dir}/default.mpplan --format tsv)
+run_plan(0 --registrations 3 --save-scenario ${dir}/three.mpplan --format tsv)
+run_plan(0 --compare ${dir}/default.mpplan ${dir}/three.mpplan --format tsv)
+if(NOT out MATCHES "\nОбщий доход лидера\tA\t-41,95\t[^\n]*\t17456,09\t[^\n]*\nОбщий доход лидера\tB\t"
+   OR NOT out MATCHES "\nОкупаемость\tA\t4\t")
+  message(FATAL_ERROR "comparison:\n${out}")
+endif()
+run_plan(0 --compare ${dir}/default.mpplan ${dir}/default.mpplan --format json)
+if(NOT out MATCHES "\"diff\": \"0,00\"" OR out MATCHES "\"diff\": \"-?[1-9]")
+  message(FATAL_ERROR "a plan compared with itself differs by nothing:\n${out}")
+endif()
+run_plan(1 --compare ${dir}/default.mpplan ${dir}/default.mpplan --cell base:1:0=x)
+if(NOT err MATCHES "stopped after 0 completed months")
+  message(FATAL_ERROR "a stopped run in a comparison: ${err}")
+endif()
+
+# Goal seek: the value and exit 0, or not reached and exit 1.
+run_plan(0 --goal income:12>=20000 --vary registrations)
+if(NOT out STREQUAL "3\n")
+  message(FATAL_ERROR "goal seek: ${out}")
+endif()
+run_plan(1 --goal income:12>=20000 --vary registrations --range 0..2)
+if(NOT out STREQUAL "" OR NOT err MATCHES "not reached for registrations in 0..2")
+  message(FATAL_ERROR "goal seek not reached: ${out}${err}")
+endif()
+
+# A sweep prints the same table with one thread and with all of them.
+run_plan(0 --sweep registrations=0..6 --sweep turnover=0..120:7,5 --measure income:12
+         --format tsv --threads 1)
+set(one "${out}")
+if(NOT err STREQUAL "miretan-plan: 34 of 119 runs stopped on an error\n")
+  message(FATAL_ERROR "stopped runs: ${err}")
+endif()
+run_plan(0 --sweep registrations=0..6 --sweep turnover=0..120:7,5 --measure income:12
+         --format tsv)
+if(NOT out STREQUAL one)
+  message(FATAL_ERROR "the sweep depends on the thread count")
+endif()

@@ -6,7 +6,7 @@
 namespace miretan {
 namespace {
 
-std::string Parse(std::vector<std::string> args, PlanOptions& options) {
+std::string Parse(const std::vector<std::string>& args, PlanOptions& options) {
     const auto error = ParsePlanOptions(args, options);
     return error ? error->message : "";
 }
@@ -55,11 +55,65 @@ TEST(PlanOptions, BadCommandLines) {
         {"--format", "xml"},
         {"--new=yes"},
         {"depth"},
+        {"--scenario"},
+        {"--compare", "a.mpplan"},
+        {"--compare", "a.mpplan", "b.mpplan", "--scenario", "c.mpplan"},
+        {"--goal", "income:13>=5"},
+        {"--goal", "income:12>=x", "--vary", "registrations"},
+        {"--goal", "break-even<=6"},
+        {"--goal", "break-even<=6", "--vary", "depth"},
+        {"--goal", "break-even<=6", "--vary", "turnover", "--range", "5..1"},
+        {"--goal", "break-even<=6", "--vary", "registrations", "--range", "0..1,5"},
+        {"--vary", "turnover"},
+        {"--sweep", "registrations=0..5"},
+        {"--sweep", "depth=2..5", "--measure", "total"},
+        {"--sweep", "turnover=0..5:0", "--measure", "total"},
+        {"--sweep", "turnover=0..5", "--sweep", "turnover=1..2", "--measure", "total"},
+        {"--sweep", "a=0..1", "--sweep", "b=0..1", "--sweep", "c=0..1", "--measure", "total"},
+        {"--sweep", "registrations=0..2000000", "--measure", "total"},
+        {"--measure", "total"},
+        {"--format", "json"},
+        {"--goal", "break-even<=6", "--vary", "registrations", "--xlsx", "a.xlsx"},
+        {"--threads", "0"},
     };
     for (const auto& args : cases) {
         PlanOptions o;
         EXPECT_NE(Parse(args, o), "") << args[0];
     }
+}
+
+TEST(PlanOptions, ScenarioOptions) {
+    PlanOptions o;
+    EXPECT_EQ(Parse({"--scenario", "a.mpplan", "--registrations", "3", "--cell", "base:1:2=1",
+                     "--turnover=75,5", "--start-sum", "", "--save-scenario", "b.mpplan"},
+                    o),
+              "");
+    EXPECT_EQ(o.scenario.scenarioPath, "a.mpplan");
+    EXPECT_EQ(o.scenario.saveScenarioPath, "b.mpplan");
+    EXPECT_FALSE(o.depthSet);
+    ASSERT_EQ(o.cells.size(), 4u);  // in the order given, so the last edit of a cell wins
+    EXPECT_EQ(o.cells[0].row, kRegistrationsPerMonthRow);
+    EXPECT_EQ(o.cells[1].text, "1");
+    EXPECT_EQ(o.cells[2].row, kMonthlyPersonalTurnoverRow);
+    EXPECT_EQ(o.cells[2].text, "75,5");
+    EXPECT_EQ(o.cells[3].row, kStartSumRow);
+
+    PlanOptions g;
+    EXPECT_EQ(Parse({"--goal", "income:12>=50000", "--vary", "turnover", "--range", "10..20,5"}, g),
+              "");
+    EXPECT_EQ(g.scenario.mode, PlanMode::GoalSeek);
+    EXPECT_EQ(GoalSeekRangeOf(g.scenario).low, 1000);
+    EXPECT_EQ(GoalSeekRangeOf(g.scenario).high, 2050);
+
+    PlanOptions w;
+    EXPECT_EQ(Parse({"--sweep", "turnover=0..1:0,25", "--sweep", "depth=3..4", "--measure",
+                     "break-even", "--threads", "2"},
+                    w),
+              "");
+    const auto axes = SweepAxesOf(w.scenario);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].Values(), (std::vector<long long>{0, 25, 50, 75, 100}));
+    EXPECT_EQ(axes[1].Values(), (std::vector<long long>{3, 4}));
 }
 
 TEST(TableOutput, FormatsTheVisibleCellsOnly) {

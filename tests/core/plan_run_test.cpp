@@ -173,6 +173,7 @@ TEST(PlanRun, SecondRunStartsAfresh) {
     p.Run();
     const std::vector<Row> first = [&] {
         std::vector<Row> rows;
+        rows.reserve(p.plan.RowCount());
         for (int r = 0; r < p.plan.RowCount(); ++r) rows.push_back(p.Row(r));
         return rows;
     }();

@@ -106,7 +106,7 @@ TEST_F(SmallDisk, TheCheckRejectsWhatLibxlsxwriterCallsSuccessWithItsPartFolderF
         return;  // an honest failure is fine too
     }
     const std::string bytes = ReadBytes(path);
-    const auto data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
     EXPECT_NE(exporting::FindWorkbookProblem({data, bytes.size()}), "");
     EXPECT_NE(ReadWorkbook(path).status, 0) << "the reader opened it after all";
 }

@@ -7,13 +7,13 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "ui/Unit3.h"
 #include "ui/about_text.h"
+#include "ui/about_window.h"
 #include "ui/site_addresses.h"
 
 namespace {
 
-class TestForm3 final : public miretan::TForm3 {
+class TestAboutWindow final : public miretan::AboutWindow {
 public:
     QStringList opened;
 
@@ -26,7 +26,7 @@ protected:
 class AboutWindowTest : public QObject {
     Q_OBJECT
 
-    TestForm3 about_;
+    TestAboutWindow about_;
 
     QLabel* Link() const { return about_.findChild<QLabel*>(QStringLiteral("Label1")); }
     int LinkPoints() const { return Link()->font().pointSize(); }

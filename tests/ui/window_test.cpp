@@ -24,11 +24,11 @@
 #include "calc/plan_layout.h"
 #include "model/errors.h"
 #include "test_support.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
 #include "ui/error_box.h"
 #include "ui/grid_view.h"
 #include "ui/look.h"
+#include "ui/main_window.h"
 #include "ui/picture_label.h"
 #include "ui/site_addresses.h"
 
@@ -39,9 +39,9 @@ using miretan::testing::Text;
 namespace {
 
 // The window with its web links and export dialog replaced by recorders.
-class TestForm1 final : public miretan::TForm1 {
+class TestMainWindow final : public miretan::MainWindow {
 public:
-    using TForm1::TForm1;
+    using MainWindow::MainWindow;
 
     QStringList opened;
     QString exportName;  // what the save dialog answers; empty: cancelled
@@ -51,7 +51,7 @@ public:
 protected:
     QString AskExportFileName() override {
         ++exportDialogs;
-        return realFileDialog ? TForm1::AskExportFileName() : exportName;
+        return realFileDialog ? MainWindow::AskExportFileName() : exportName;
     }
     void OpenAddress(const QString& address) override { opened << address; }
 };
@@ -117,8 +117,8 @@ struct CoreRun {
 class WindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<miretan::TForm3> about_;
-    std::unique_ptr<TestForm1> window_;
+    std::unique_ptr<miretan::AboutWindow> about_;
+    std::unique_ptr<TestMainWindow> window_;
 
     template <typename T>
     T* Find(const char* name) const {
@@ -143,8 +143,8 @@ private slots:
     void initTestCase() { miretan::ApplyLook(*qApp); }
 
     void init() {
-        about_ = std::make_unique<miretan::TForm3>();
-        window_ = std::make_unique<TestForm1>(*about_);
+        about_ = std::make_unique<miretan::AboutWindow>();
+        window_ = std::make_unique<TestMainWindow>(*about_);
     }
     void cleanup() {
         window_.reset();

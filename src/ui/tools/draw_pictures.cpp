@@ -154,8 +154,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const QColor green(0x2e, 0xa0, 0x5c), teal(0x13, 0x6f, 0x7e);
-    const QColor orange(0xf0, 0x8a, 0x24), red(0xc2, 0x45, 0x2d);
+    const QColor green(0x2e, 0xa0, 0x5c);
+    const QColor teal(0x13, 0x6f, 0x7e);
+    const QColor orange(0xf0, 0x8a, 0x24);
+    const QColor red(0xc2, 0x45, 0x2d);
     const bool ok =
         Save(folder, "banner1.png", QSize(180, 40),
              [&](QPainter& p, QSizeF s) {

@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <cstdio>
 
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
 #include "ui/look.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -20,20 +20,20 @@ int main(int argc, char* argv[]) {
     miretan::ApplyLook(application);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
-    miretan::TForm3 Form3;
-    miretan::TForm1 Form1(Form3);
-    Form1.show();
-    Form1.BitBtn3Click();
-    auto* pages = Form1.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    miretan::AboutWindow about;
+    miretan::MainWindow window(about);
+    window.show();
+    window.OnCalculate();
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     bool ok = true;
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
         QApplication::processEvents();
-        ok = Form1.grab().save(folder.filePath(QStringLiteral("page%1.png").arg(page + 1))) && ok;
+        ok = window.grab().save(folder.filePath(QStringLiteral("page%1.png").arg(page + 1))) && ok;
     }
-    Form3.show();
+    about.show();
     QApplication::processEvents();
-    ok = Form3.grab().save(folder.filePath(QStringLiteral("about.png"))) && ok;
+    ok = about.grab().save(folder.filePath(QStringLiteral("about.png"))) && ok;
     if (!ok) std::fprintf(stderr, "could not write the screenshots\n");
     return ok ? 0 : 1;
 }

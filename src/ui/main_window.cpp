@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "Unit3.h"
+#include "about_window.h"
 #include "calc/plan_layout.h"
 #include "error_box.h"
 #include "motivation_filter.h"
@@ -29,95 +29,98 @@
 
 namespace miretan {
 
-TForm1::TForm1(TForm3& about, QWidget* parent)
+MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     : QWidget(parent),
-      form3_(about),
+      about_(about),
       planTable_(MakePlanTable()),
       calculation_(planTable_, settings_, *this),
-      PageControl1(new QTabWidget(this)),
-      TabSheet1(new QWidget),
-      TabSheet2(new QWidget) {
+      tabs_(new QTabWidget(this)),
+      calcTab_(new QWidget),
+      settingsTab_(new QWidget) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Miretan"));
     resize(kOuterWidth, kOuterHeight);
     setMinimumHeight(300);
 
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Расчет МП"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Настройки расчета МП"));
+    tabs_->setObjectName(QStringLiteral("PageControl1"));
+    calcTab_->setObjectName(QStringLiteral("TabSheet1"));
+    settingsTab_->setObjectName(QStringLiteral("TabSheet2"));
+    tabs_->addTab(calcTab_, QStringLiteral("Расчет МП"));
+    tabs_->addTab(settingsTab_, QStringLiteral("Настройки расчета МП"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PageControl1);
+    layout->addWidget(tabs_);
 
-    calc_ = BuildCalcPage(*TabSheet1, planTable_);
+    calcPage_ = BuildCalcPage(*calcTab_, planTable_);
     // The settings page is hidden at start-up; its controls wait for its first showing.
-    TabSheet2->installEventFilter(this);
+    settingsTab_->installEventFilter(this);
 
-    connect(calc_.BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(calc_.BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(calc_.ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
-    connect(calc_.Image1, &PictureLabel::clicked, this, &TForm1::Image1Click);
-    connect(calc_.Image2, &PictureLabel::clicked, this, &TForm1::Image2Click);
-    connect(calc_.Image3, &PictureLabel::clicked, this, &TForm1::Image3Click);
-    new KeyPressFilter(*calc_.Edit4, [this](QChar& key) { Edit4KeyPress(key); });
-    connect(&calc_.StringGrid4->Model(), &CellTableModel::GeometryChanged, this,
-            &TForm1::FitPlanGrid);
+    connect(calcPage_.calculateButton, &QPushButton::clicked, this, &MainWindow::OnCalculate);
+    connect(calcPage_.exportButton, &QPushButton::clicked, this, &MainWindow::OnExport);
+    connect(calcPage_.depthBox, &QComboBox::activated, this, &MainWindow::OnDepthChosen);
+    connect(calcPage_.firstBanner, &PictureLabel::clicked, this, &MainWindow::OnFirstBannerClicked);
+    connect(calcPage_.infoPicture, &PictureLabel::clicked, this, &MainWindow::OnInfoClicked);
+    connect(calcPage_.secondBanner, &PictureLabel::clicked, this,
+            &MainWindow::OnSecondBannerClicked);
+    new KeyPressFilter(*calcPage_.motivationEdit, [this](QChar& key) { OnMotivationKey(key); });
+    connect(&calcPage_.planGrid->Model(), &CellTableModel::GeometryChanged, this,
+            &MainWindow::FitPlanGrid);
     // Enter presses the focused button, as Space does.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
 
-    FormCreate();
+    LoadDefaults();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-int TForm1::Depth() const { return calc_.ComboBox2->currentIndex() + 1; }
-int TForm1::MonthCount() const { return calc_.ComboBox3->currentIndex() + 1; }
-std::string TForm1::MotivationPercent() const { return calc_.Edit4->text().toStdString(); }
-bool TForm1::NewMode() const { return calc_.CheckBox1->isChecked(); }
+int MainWindow::Depth() const { return calcPage_.depthBox->currentIndex() + 1; }
+int MainWindow::MonthCount() const { return calcPage_.monthCountBox->currentIndex() + 1; }
+std::string MainWindow::MotivationPercent() const {
+    return calcPage_.motivationEdit->text().toStdString();
+}
+bool MainWindow::NewMode() const { return calcPage_.newModeBox->isChecked(); }
 
 template <typename Body>
-void TForm1::Handle(Body&& body) {
+void MainWindow::Handle(Body&& body) {
     RunHandler(std::forward<Body>(body), [this](const std::exception& error) { ShowError(error); });
 }
 
-void TForm1::FormCreate() {
+void MainWindow::LoadDefaults() {
     Handle([this] {
-        PageControl1->setCurrentWidget(TabSheet1);
-        calc_.ComboBox3->clear();
-        for (int n = 1; n <= 12; ++n) calc_.ComboBox3->addItem(QString::number(n));
-        calc_.ComboBox2->setCurrentIndex(2);
-        calc_.ComboBox3->setCurrentIndex(11);
+        tabs_->setCurrentWidget(calcTab_);
+        calcPage_.monthCountBox->clear();
+        for (int n = 1; n <= 12; ++n) calcPage_.monthCountBox->addItem(QString::number(n));
+        calcPage_.depthBox->setCurrentIndex(2);
+        calcPage_.monthCountBox->setCurrentIndex(11);
         {
-            CellTableModel::BulkChange bulk(calc_.StringGrid4->Model());
+            CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
             calculation_.LayoutPlanTable();
         }
         FillSettingsDefaults(settings_);
     });
 }
 
-void TForm1::FormResize() {
+void MainWindow::FitToWindow() {
     Handle([this] {
         // The frame is not ours to size: hold its outer width and derive the client's.
         const QRect outer = frameGeometry();
         const int frameWidth = outer.width() - width();
         if (outer.width() != kOuterWidth) resize(kOuterWidth - frameWidth, height());
-        calc_.GroupBox4->resize(calc_.GroupBox4->width(), frameGeometry().height() - 130);
-        calc_.StringGrid4->resize(calc_.StringGrid4->width(), calc_.GroupBox4->height() - 30);
+        calcPage_.planBox->resize(calcPage_.planBox->width(), frameGeometry().height() - 130);
+        calcPage_.planGrid->resize(calcPage_.planGrid->width(), calcPage_.planBox->height() - 30);
     });
 }
 
-void TForm1::BitBtn3Click() {
+void MainWindow::OnCalculate() {
     Handle([this] {
         // One reset for the whole run, ended also when the run stops on a failure, so the
         // grid shows the table as the run left it behind the error box.
-        CellTableModel::BulkChange bulk(calc_.StringGrid4->Model());
+        CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
         calculation_.RunCalculation();
     });
 }
 
-void TForm1::BitBtn1Click() {
+void MainWindow::OnExport() {
     Handle([this] {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
@@ -130,37 +133,37 @@ void TForm1::BitBtn1Click() {
     });
 }
 
-void TForm1::BitBtn2Click() {
-    Handle([this] { PageControl1->setCurrentWidget(TabSheet1); });
+void MainWindow::OnApply() {
+    Handle([this] { tabs_->setCurrentWidget(calcTab_); });
 }
 
-void TForm1::ComboBox2Change() {
+void MainWindow::OnDepthChosen() {
     Handle([this] {
-        if (calc_.ComboBox2->currentIndex() < 2) calc_.ComboBox2->setCurrentIndex(2);
+        if (calcPage_.depthBox->currentIndex() < 2) calcPage_.depthBox->setCurrentIndex(2);
     });
 }
 
-void TForm1::Edit4KeyPress(QChar& key) {
-    const QLineEdit& edit = *calc_.Edit4;
+void MainWindow::OnMotivationKey(QChar& key) const {
+    const QLineEdit& edit = *calcPage_.motivationEdit;
     const int caret = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
     key = FilterMotivationKey(edit.text(), caret, key);
 }
 
-void TForm1::Image1Click() {
+void MainWindow::OnFirstBannerClicked() {
     Handle([this] { OpenAddress(SiteAddress1()); });
 }
 
-void TForm1::Image3Click() {
+void MainWindow::OnSecondBannerClicked() {
     Handle([this] { OpenAddress(SiteAddress2()); });
 }
 
-void TForm1::Image2Click() {
-    Handle([this] { form3_.exec(); });
+void MainWindow::OnInfoClicked() {
+    Handle([this] { about_.exec(); });
 }
 
-void TForm1::ShowError(const std::exception& error) { ShowErrorBox(this, error); }
+void MainWindow::ShowError(const std::exception& error) { ShowErrorBox(this, error); }
 
-QString TForm1::AskExportFileName() {
+QString MainWindow::AskExportFileName() {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -180,22 +183,22 @@ QString TForm1::AskExportFileName() {
     return lastExportName_;
 }
 
-void TForm1::ShowExportDone() {
+void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                     QStringLiteral("МП успешно экспортирован!"), QMessageBox::Ok, this);
     box.exec();
 }
 
-void TForm1::OpenAddress(const QString& address) {
+void MainWindow::OpenAddress(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));  // a failure shows nothing, as with any link
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    FormResize();
+    FitToWindow();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (centred_) return;
     centred_ = true;
@@ -206,33 +209,33 @@ void TForm1::showEvent(QShowEvent* event) {
         outer.moveCenter(desktop->availableGeometry().center());
         move(outer.topLeft());
     }
-    FormResize();
+    FitToWindow();
 }
 
-SettingsPage& TForm1::SettingsControls() {
+SettingsPage& MainWindow::SettingsControls() {
     if (settingsBuilt_) return settingsPage_;
     settingsBuilt_ = true;
-    TabSheet2->removeEventFilter(this);
-    settingsPage_ = BuildSettingsPage(*TabSheet2, settings_);
-    connect(settingsPage_.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    settingsPage_.BitBtn1->setAutoDefault(true);
+    settingsTab_->removeEventFilter(this);
+    settingsPage_ = BuildSettingsPage(*settingsTab_, settings_);
+    connect(settingsPage_.applyButton, &QPushButton::clicked, this, &MainWindow::OnApply);
+    settingsPage_.applyButton->setAutoDefault(true);
     // Children made after their parent was shown stay hidden until shown themselves.
-    if (TabSheet2->isVisible())
-        for (QWidget* child : TabSheet2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (settingsTab_->isVisible())
+        for (QWidget* child : settingsTab_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->show();
     return settingsPage_;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Built while the page is being shown, before the tab widget gives the focus to a control
     // on it.
-    if (watched == TabSheet2 && event->type() == QEvent::Show) SettingsControls();
+    if (watched == settingsTab_ && event->type() == QEvent::Show) SettingsControls();
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::FitPlanGrid() {
+void MainWindow::FitPlanGrid() {
     const int months = planTable_.ColCount() - 1;
-    calc_.StringGrid4->resize(PlanGridWidth(months), calc_.StringGrid4->height());
+    calcPage_.planGrid->resize(PlanGridWidth(months), calcPage_.planGrid->height());
 }
 
 }  // namespace miretan

@@ -3,6 +3,15 @@
 // created hidden at start-up, shown modally by the main window and hidden again when closed;
 // the link label keeps its hover size between showings. Its controls are made at the first
 // showing, since most runs of the program never open it.
+//
+// The code names each control for what it does; tests and accessibility tools find it by its
+// object name:
+//
+//   object name  member         handler
+//   Form3        AboutWindow    OnBackgroundHovered
+//   RichEdit1    creditsText_
+//   Label1       downloadLink_  OnLinkHovered, OnLinkClicked
+//   BitBtn1      closeButton_   QDialog::reject
 
 #include <QDialog>
 
@@ -12,7 +21,7 @@ class QTextEdit;
 
 namespace miretan {
 
-class TForm3 : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -21,16 +30,15 @@ public:
     static constexpr int kOuterWidth = 314;
     static constexpr int kOuterHeight = 266;
 
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     // Makes the controls now if they are not there yet; showing the window does it too.
     void BuildContents();
     void setVisible(bool visible) override;
 
-    void FormCreate();
-    void Label1MouseMove();
-    void FormMouseMove();
-    void Label1Click();
+    void OnLinkHovered();        // the link takes its hover size
+    void OnBackgroundHovered();  // the link takes its resting size again
+    void OnLinkClicked();        // opens the plan document's download address
 
 protected:
     virtual void OpenAddress(const QString& address);
@@ -41,9 +49,9 @@ protected:
 private:
     void SetLinkLook(int points);
 
-    QTextEdit* RichEdit1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
+    QTextEdit* creditsText_ = nullptr;
+    QLabel* downloadLink_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     bool sized_ = false;
 };
 

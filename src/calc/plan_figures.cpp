@@ -1,0 +1,96 @@
+// Reading a plan table back into its money figures, for everything that shows or compares plans.
+
+#include "calc/plan_figures.h"
+
+#include <cmath>
+
+#include "calc/plan_layout.h"
+
+namespace miretan {
+
+namespace {
+
+constexpr std::array<const char*, kMoneyRowCount> kLabels = {
+    "Мотивация",      "ОС",      "Стартовая премия",   "Групповая премия", "Премия за глубину",
+    "Бонусы МИРЕТАН", "Расходы", "Общий доход лидера",
+};
+
+MoneyFigure Figure(const std::string& text) {
+    MoneyFigure figure{text, 0};
+    if (!text.empty()) figure.value = ParseDecimal(text);
+    return figure;
+}
+
+// The table row of a money row, or -1 when the trimming removed it (it was empty every month).
+int RowIndex(const CellTable& plan, int depth, MoneyRow row) {
+    const int totals = plan.RowCount() - 3;  // "Всего 21%-ников"
+    switch (row) {
+        case MoneyRow::Expenses:
+            return totals + 1;
+        case MoneyRow::Income:
+            return totals + 2;
+        default: {
+            const int index = MotivationRow(depth) + static_cast<int>(row);
+            return index < totals ? index : -1;
+        }
+    }
+}
+
+// A derived figure; one that left the extended range (only absurd settings get there) has no text.
+MoneyFigure Derived(Extended value) {
+    if (!std::isfinite(value)) return {};
+    return Figure(FormatDecimal(value));
+}
+
+}  // namespace
+
+const char* MoneyRowLabel(MoneyRow row) { return kLabels[static_cast<int>(row)]; }
+
+PlanFigures ReadPlanFigures(const CellTable& plan, int depth) {
+    PlanFigures figures;
+    figures.months = plan.ColCount() - 1;
+    const int incomeRow = RowIndex(plan, depth, MoneyRow::Income);
+    while (figures.completedMonths < figures.months &&
+           !plan.GetCell(figures.completedMonths + 1, incomeRow).empty())
+        ++figures.completedMonths;
+
+    for (int r = 0; r < kMoneyRowCount; ++r) {
+        const int index = RowIndex(plan, depth, static_cast<MoneyRow>(r));
+        for (int month = 1; month <= figures.completedMonths; ++month)
+            figures.rows[r].push_back(index < 0 ? MoneyFigure{}
+                                                : Figure(plan.GetCell(month, index)));
+    }
+    Extended sum = 0;
+    for (int month = 1; month <= figures.completedMonths; ++month) {
+        figures.personalGroupTurnover.push_back(
+            Figure(plan.GetCell(month, PersonalGroupTurnoverRow(depth))));
+        sum += figures.At(MoneyRow::Income, month).value;
+        MoneyFigure cumulative = Derived(sum);
+        if (!figures.breakEvenMonth && !cumulative.text.empty() && cumulative.text.front() != '-')
+            figures.breakEvenMonth = month;
+        figures.cumulativeIncome.push_back(std::move(cumulative));
+    }
+    return figures;
+}
+
+PlanSummary SummarizePlan(const PlanFigures& figures) {
+    PlanSummary summary;
+    summary.breakEvenMonth = figures.breakEvenMonth;
+    summary.completedMonths = figures.completedMonths;
+    const int last = figures.completedMonths;
+    if (last == 0) return summary;
+    summary.totalIncome = figures.cumulativeIncome.back().text;
+    const MoneyFigure& income = figures.At(MoneyRow::Income, last);
+    summary.lastIncome = income.text;
+    const Extended turnover = figures.personalGroupTurnover.back().value;
+    if (turnover != 0) summary.effectiveRate = Derived(income.value / turnover * 100).text;
+    return summary;
+}
+
+std::string BreakEvenCaption(const PlanSummary& summary) {
+    if (summary.breakEvenMonth)
+        return "Окупаемость: " + std::to_string(*summary.breakEvenMonth) + "-й месяц";
+    return "Окупаемость: не достигнута за " + std::to_string(summary.completedMonths) + " мес.";
+}
+
+}  // namespace miretan

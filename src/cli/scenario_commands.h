@@ -1,0 +1,22 @@
+#pragma once
+// The plan command's scenario side: the effective scenario of the options (a plan file, then the
+// options that override it), and the comparison, goal seek and sweep modes.
+
+#include "cli/plan_options.h"
+#include "scenario/scenario.h"
+
+namespace miretan {
+
+// The plan file of --scenario (or the defaults), then --depth, --months, --new, --motivation and
+// the cell edits in order. Throws ScenarioError when the file cannot be opened.
+Scenario EffectiveScenario(const PlanOptions& options);
+
+// Writes --save-scenario if given; false (with the message on stderr) when it failed.
+bool SaveRequestedScenario(const PlanOptions& options, const Scenario& scenario);
+
+// The modes other than the plain plan; each returns the exit status.
+int RunComparison(const PlanOptions& options);
+int RunGoalSeek(const PlanOptions& options, const Scenario& scenario);
+int RunSweepCommand(const PlanOptions& options, const Scenario& scenario);
+
+}  // namespace miretan

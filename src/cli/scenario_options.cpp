@@ -1,0 +1,222 @@
+#include "cli/scenario_options.h"
+
+#include <charconv>
+
+#include "cli/plan_options.h"
+
+namespace miretan {
+
+namespace {
+
+struct Bounds {
+    long long low, high;
+};
+
+// The values a lever may take on the command line, where the run's own inputs limit them.
+std::optional<Bounds> LimitsOf(Lever lever) {
+    if (lever == Lever::Depth) return Bounds{3, 12};
+    if (lever == Lever::Months) return Bounds{1, 12};
+    return std::nullopt;
+}
+
+// "LO..HI" in the lever's units.
+std::optional<UsageError> ParseRange(const std::string& option, Lever lever,
+                                     const std::string& text, long long& low, long long& high) {
+    const UsageError bad{
+        option + " '" + text + "': expected LO..HI with " +
+        (LeverIsAmount(lever) ? "amounts (at most two decimals)" : "whole numbers") + " for " +
+        LeverName(lever)};
+    const size_t dots = text.find("..");
+    if (dots == std::string::npos) return bad;
+    const auto lo = ParseLeverValue(lever, std::string_view(text).substr(0, dots));
+    const auto hi = ParseLeverValue(lever, std::string_view(text).substr(dots + 2));
+    if (!lo || !hi) return bad;
+    if (*lo > *hi) return UsageError{option + " '" + text + "': LO is above HI"};
+    if (const auto limits = LimitsOf(lever); limits && (*lo < limits->low || *hi > limits->high))
+        return UsageError{option + " '" + text + "': " + LeverName(lever) + " runs from " +
+                          std::to_string(limits->low) + " to " + std::to_string(limits->high)};
+    low = *lo;
+    high = *hi;
+    return std::nullopt;
+}
+
+// "NAME=LO..HI[:STEP]".
+std::optional<UsageError> ParseSweep(const std::string& text, SweepAxis& axis) {
+    const size_t equals = text.find('=');
+    const auto lever = LeverNamed(std::string_view(text).substr(0, equals));
+    if (equals == std::string::npos || !lever)
+        return UsageError{"--sweep '" + text +
+                          "': expected NAME=LO..HI[:STEP], NAME one of registrations, "
+                          "start-sum, turnover, depth, months, motivation"};
+    axis.lever = *lever;
+    std::string range = text.substr(equals + 1);
+    axis.step = LeverIsAmount(*lever) ? 100 : 1;
+    if (const size_t colon = range.find(':'); colon != std::string::npos) {
+        const auto step = ParseLeverValue(*lever, std::string_view(range).substr(colon + 1));
+        if (!step || *step <= 0)
+            return UsageError{"--sweep '" + text + "': STEP must be a positive " +
+                              (LeverIsAmount(*lever) ? "amount" : "whole number")};
+        axis.step = *step;
+        range.resize(colon);
+    }
+    return ParseRange("--sweep", *lever, range, axis.low, axis.high);
+}
+
+std::optional<UsageError> Mode(PlanOptions& options, PlanMode mode, const std::string& name) {
+    if (options.scenario.mode != PlanMode::Plan && options.scenario.mode != mode)
+        return UsageError{name + " cannot be combined with --compare, --goal or --sweep"};
+    options.scenario.mode = mode;
+    return std::nullopt;
+}
+
+}  // namespace
+
+OptionResult ParseScenarioOption(const std::string& name,
+                                 const std::optional<std::string>& inlineValue,
+                                 const std::vector<std::string>& args, std::size_t& i,
+                                 PlanOptions& options) {
+    auto value = [&]() -> std::optional<std::string> {
+        if (inlineValue) return inlineValue;
+        if (i + 1 < args.size()) return args[++i];
+        return std::nullopt;
+    };
+    ScenarioOptions& s = options.scenario;
+    OptionResult result{true, std::nullopt};
+    auto fail = [&](std::string message) {
+        result.error = UsageError{std::move(message)};
+        return result;
+    };
+
+    if (name == "--scenario" || name == "--save-scenario") {
+        const auto text = value();
+        if (!text || text->empty()) return fail(name + " needs a file name");
+        (name == "--scenario" ? s.scenarioPath : s.saveScenarioPath) = *text;
+    } else if (name == "--registrations" || name == "--start-sum" || name == "--turnover") {
+        const auto text = value();
+        if (!text) return fail(name + " needs a text");
+        const int row = name == "--registrations" ? kRegistrationsPerMonthRow
+                        : name == "--start-sum"   ? kStartSumRow
+                                                  : kMonthlyPersonalTurnoverRow;
+        options.cells.push_back({SettingsTableId::BaseValues, kValueColumn, row, *text});
+    } else if (name == "--compare") {
+        if (inlineValue) return fail("--compare takes two file names: --compare A B");
+        if (i + 2 >= args.size()) return fail("--compare needs two scenario files: --compare A B");
+        if (auto error = Mode(options, PlanMode::Compare, name)) return fail(error->message);
+        s.compareA = args[++i];
+        s.compareB = args[++i];
+    } else if (name == "--goal") {
+        const auto text = value();
+        if (!text) return fail("--goal needs 'income:M>=X' or 'break-even<=M'");
+        s.goal = ParseGoal(*text);
+        if (!s.goal)
+            return fail("--goal '" + *text +
+                        "': expected 'income:M>=X' or 'break-even<=M', M from 1 to 12");
+        if (auto error = Mode(options, PlanMode::GoalSeek, name)) return fail(error->message);
+    } else if (name == "--vary") {
+        const auto text = value();
+        const auto lever = text ? LeverNamed(*text) : std::nullopt;
+        if (!lever || (*lever != Lever::Registrations && *lever != Lever::Turnover &&
+                       *lever != Lever::StartSum))
+            return fail("--vary must be registrations, turnover or start-sum");
+        s.vary = lever;
+    } else if (name == "--range") {
+        const auto text = value();
+        if (!text) return fail("--range needs LO..HI");
+        s.rangeText = *text;
+    } else if (name == "--sweep") {
+        const auto text = value();
+        if (!text) return fail("--sweep needs NAME=LO..HI[:STEP]");
+        if (s.sweepTexts.size() == 2) return fail("--sweep is given at most twice");
+        if (auto error = Mode(options, PlanMode::Sweep, name)) return fail(error->message);
+        s.sweepTexts.push_back(*text);
+    } else if (name == "--measure") {
+        const auto text = value();
+        s.measure = text ? ParseMeasure(*text) : std::nullopt;
+        if (!s.measure)
+            return fail("--measure must be income:M (M from 1 to 12), break-even or total");
+        s.measureName = *text;
+    } else if (name == "--threads") {
+        const auto text = value();
+        int count = 0;
+        const bool number = text && !text->empty() &&
+                            std::from_chars(text->data(), text->data() + text->size(), count).ptr ==
+                                text->data() + text->size();
+        if (!number || count < 1 || count > 1024)
+            return fail("--threads must be a whole number from 1 to 1024");
+        s.threads = count;
+    } else {
+        result.known = false;
+    }
+    return result;
+}
+
+std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
+    ScenarioOptions& s = options.scenario;
+    if (options.help || options.version) return std::nullopt;
+    if (s.mode != PlanMode::GoalSeek && (s.vary || s.rangeText))
+        return UsageError{"--vary and --range belong to --goal"};
+    if (s.mode != PlanMode::Sweep && s.measure) return UsageError{"--measure belongs to --sweep"};
+    if (s.mode != PlanMode::Compare && options.format == OutputFormat::Json)
+        return UsageError{"--format json is for --compare"};
+    if (s.mode != PlanMode::Plan && options.xlsxPath)
+        return UsageError{"--xlsx writes the plan table, not a comparison, goal seek or sweep"};
+    switch (s.mode) {
+        case PlanMode::Plan:
+            break;
+        case PlanMode::Compare:
+            if (s.scenarioPath || s.saveScenarioPath)
+                return UsageError{
+                    "--compare takes its two plans from its own files, not --scenario"};
+            break;
+        case PlanMode::GoalSeek: {
+            if (!s.vary) return UsageError{"--goal needs --vary registrations|turnover|start-sum"};
+            if (s.rangeText) {
+                GoalSeekRange range;
+                if (auto error =
+                        ParseRange("--range", *s.vary, *s.rangeText, range.low, range.high))
+                    return error;
+            }
+            break;
+        }
+        case PlanMode::Sweep: {
+            if (!s.measure) return UsageError{"--sweep needs --measure income:M|break-even|total"};
+            long long plans = 1;
+            std::vector<Lever> seen;
+            for (const std::string& text : s.sweepTexts) {
+                SweepAxis axis;
+                if (auto error = ParseSweep(text, axis)) return error;
+                for (const Lever lever : seen)
+                    if (lever == axis.lever)
+                        return UsageError{std::string("--sweep varies ") + LeverName(lever) +
+                                          " twice"};
+                seen.push_back(axis.lever);
+                const long long values = (axis.high - axis.low) / axis.step + 1;
+                if (values > kMaxSweepPlans || plans * values > kMaxSweepPlans)
+                    return UsageError{"--sweep: more than " + std::to_string(kMaxSweepPlans) +
+                                      " plans"};
+                plans *= values;
+            }
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<SweepAxis> SweepAxesOf(const ScenarioOptions& options) {
+    std::vector<SweepAxis> axes;
+    for (const std::string& text : options.sweepTexts) {
+        SweepAxis axis;
+        ParseSweep(text, axis);
+        axes.push_back(axis);
+    }
+    return axes;
+}
+
+GoalSeekRange GoalSeekRangeOf(const ScenarioOptions& options) {
+    GoalSeekRange range = DefaultGoalSeekRange(*options.vary);
+    if (options.rangeText)
+        ParseRange("--range", *options.vary, *options.rangeText, range.low, range.high);
+    return range;
+}
+
+}  // namespace miretan

@@ -1,0 +1,73 @@
+#include "scenario/plan_measure.h"
+
+#include <charconv>
+
+#include "model/errors.h"
+
+namespace miretan {
+
+namespace {
+
+std::optional<int> Month(std::string_view text) {
+    int month = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), month);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+    if (month < 1 || month > 12) return {};
+    return month;
+}
+
+}  // namespace
+
+std::optional<Measure> ParseMeasure(std::string_view text) {
+    if (text == "break-even") return Measure{Measure::Kind::BreakEven, 0};
+    if (text == "total") return Measure{Measure::Kind::Total, 0};
+    if (text.rfind("income:", 0) != 0) return std::nullopt;
+    const auto month = Month(text.substr(7));
+    if (!month) return std::nullopt;
+    return Measure{Measure::Kind::Income, *month};
+}
+
+std::string MeasureText(const Measure& measure, const PlanFigures& figures) {
+    switch (measure.kind) {
+        case Measure::Kind::Income:
+            if (measure.month > figures.completedMonths) return "";
+            return figures.At(MoneyRow::Income, measure.month).text;
+        case Measure::Kind::BreakEven:
+            return figures.breakEvenMonth ? std::to_string(*figures.breakEvenMonth) : "нет";
+        case Measure::Kind::Total:
+            break;
+    }
+    return SummarizePlan(figures).totalIncome;
+}
+
+std::optional<Goal> ParseGoal(std::string_view text) {
+    if (text.rfind("break-even<=", 0) == 0) {
+        const auto month = Month(text.substr(12));
+        if (!month) return std::nullopt;
+        return Goal{Goal::Kind::BreakEvenBy, *month, 0};
+    }
+    if (text.rfind("income:", 0) != 0) return std::nullopt;
+    const size_t at = text.find(">=");
+    if (at == std::string_view::npos) return std::nullopt;
+    const auto month = Month(text.substr(7, at - 7));
+    std::string threshold(text.substr(at + 2));
+    for (char& c : threshold)
+        if (c == '.') c = ',';
+    if (!month || threshold.empty() || threshold.find_first_of(" \t") != std::string::npos)
+        return std::nullopt;
+    try {
+        return Goal{Goal::Kind::IncomeAtLeast, *month, ParseDecimal(threshold)};
+    } catch (const std::runtime_error&) {  // not a decimal, or beyond the extended range
+        return std::nullopt;
+    }
+}
+
+bool Reaches(const Goal& goal, const PlanFigures& figures) {
+    if (goal.kind == Goal::Kind::BreakEvenBy)
+        return figures.breakEvenMonth && *figures.breakEvenMonth <= goal.month;
+    if (goal.month > figures.completedMonths) return false;
+    const MoneyFigure& income = figures.At(MoneyRow::Income, goal.month);
+    return !income.text.empty() && income.value >= goal.threshold;
+}
+
+}  // namespace miretan

@@ -1,0 +1,64 @@
+#include "scenario/sweep.h"
+
+#include <stdexcept>
+
+#include "scenario/plan_batch.h"
+
+namespace miretan {
+
+std::vector<long long> SweepAxis::Values() const {
+    std::vector<long long> values;
+    for (long long v = low; v <= high; v += step) {
+        values.push_back(v);
+        if (high - v < step) break;  // no overflow past high
+    }
+    return values;
+}
+
+SweepResult RunSweep(const Scenario& base, const std::vector<SweepAxis>& axes,
+                     const Measure& measure, const std::string& measureName, int threads) {
+    if (axes.empty() || axes.size() > 2) throw std::invalid_argument("a sweep has one or two axes");
+    const std::vector<long long> rows = axes[0].Values();
+    const std::vector<long long> columns =
+        axes.size() == 2 ? axes[1].Values() : std::vector<long long>{0};
+    const std::size_t count = rows.size() * columns.size();
+
+    std::vector<std::string> cells(count);
+    std::vector<char> stopped(count, 0);
+    RunPlanBatch(
+        base, count, threads,
+        [&](std::size_t i, Scenario& scenario) {
+            SetLever(scenario, axes[0].lever, rows[i / columns.size()]);
+            if (axes.size() == 2) SetLever(scenario, axes[1].lever, columns[i % columns.size()]);
+        },
+        [&](std::size_t i, const PlanRunner& runner, bool completed) {
+            if (completed)
+                cells[i] = MeasureText(measure, runner.Figures());
+            else
+                stopped[i] = 1;
+        });
+
+    SweepResult result;
+    CellTable& table = result.table;
+    table.SetColCount(static_cast<int>(columns.size()) + 1);
+    table.SetRowCount(static_cast<int>(rows.size()) + 1);
+    const Lever first = axes[0].lever;
+    if (axes.size() == 1) {
+        table.SetCell(0, 0, LeverName(first));
+        table.SetCell(1, 0, measureName);
+    } else {
+        table.SetCell(0, 0, std::string(LeverName(first)) + " \\ " + LeverName(axes[1].lever));
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            table.SetCell(static_cast<int>(c) + 1, 0, LeverText(axes[1].lever, columns[c]));
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        table.SetCell(0, static_cast<int>(r) + 1, LeverText(first, rows[r]));
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            table.SetCell(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
+                          cells[r * columns.size() + c]);
+    }
+    for (const char s : stopped) result.stoppedRuns += s;
+    return result;
+}
+
+}  // namespace miretan

@@ -1,0 +1,123 @@
+#include "about_window.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "about_text.h"
+#include "error_box.h"
+#include "ui/site_addresses.h"
+#include "widget_helpers.h"
+
+namespace miretan {
+
+namespace {
+
+const QColor kLinkBlue(0, 0, 255);
+
+void Report(QWidget* parent, const std::exception& error) { ShowErrorBox(parent, error); }
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("О программе"));
+    resize(kOuterWidth, kOuterHeight);
+    setMouseTracking(true);  // OnBackgroundHovered sees the pointer without a button held
+}
+
+void AboutWindow::BuildContents() {
+    if (creditsText_) return;
+    creditsText_ = Make<QTextEdit>(*this, "RichEdit1", QRect(32, 16, 249, 137));
+    creditsText_->setReadOnly(true);
+    creditsText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    creditsText_->setFont(Bold(*creditsText_));
+    creditsText_->setPlainText(AboutLines().join(u'\n'));
+    QTextCursor all(creditsText_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+
+    downloadLink_ = Make<QLabel>(*this, "Label1", QRect(80, 168, 0, 0));
+    downloadLink_->setText(QStringLiteral("Скачать Маркетинг-план"));
+    downloadLink_->setCursor(Qt::PointingHandCursor);
+    downloadLink_->setMouseTracking(true);
+    downloadLink_->installEventFilter(this);
+
+    closeButton_ = Make<QPushButton>(*this, "BitBtn1", QRect(112, 208, 90, 30));
+    closeButton_->setText(QStringLiteral("Закрыть"));
+    closeButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    closeButton_->setAutoDefault(true);  // Enter presses it while it has the focus
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);  // Escape does the same
+
+    setTabOrder(creditsText_, closeButton_);
+    SetLinkLook(kLinkPoints);
+}
+
+void AboutWindow::setVisible(bool visible) {
+    if (visible) BuildContents();
+    QDialog::setVisible(visible);
+    if (!visible || sized_) return;
+    // The outer size counts the frame, known only once the window is shown.
+    sized_ = true;
+    resize(QSize(kOuterWidth, kOuterHeight) - (frameGeometry().size() - size()));
+    if (const QScreen* desktop = screen()) {
+        QRect outer = frameGeometry();
+        outer.moveCenter(desktop->availableGeometry().center());
+        move(outer.topLeft());
+    }
+}
+
+void AboutWindow::SetLinkLook(int points) {
+    BuildContents();
+    QFont font = downloadLink_->font();
+    font.setBold(true);
+    font.setItalic(true);
+    font.setPointSize(points);
+    downloadLink_->setFont(font);
+    QPalette palette = downloadLink_->palette();
+    palette.setColor(QPalette::WindowText, kLinkBlue);
+    downloadLink_->setPalette(palette);
+    downloadLink_->adjustSize();  // grows right and down from its fixed top-left corner
+}
+
+void AboutWindow::OnLinkHovered() { SetLinkLook(kLinkHoverPoints); }
+
+void AboutWindow::OnBackgroundHovered() { SetLinkLook(kLinkPoints); }
+
+void AboutWindow::OnLinkClicked() {
+    RunHandler([this] { OpenAddress(PlanDownloadAddress()); },
+               [this](const std::exception& error) { Report(this, error); });
+}
+
+void AboutWindow::OpenAddress(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
+
+void AboutWindow::mouseMoveEvent(QMouseEvent* event) {
+    // Moves over the text box or the button reach the window too; only its own background counts.
+    if (!childAt(event->position().toPoint())) OnBackgroundHovered();
+    QDialog::mouseMoveEvent(event);
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == downloadLink_) {
+        if (event->type() == QEvent::MouseMove) {
+            OnLinkHovered();
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            OnLinkClicked();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace miretan

@@ -1,0 +1,123 @@
+#pragma once
+// The main window. It owns the plan table and the five settings tables for the whole life of
+// the program, shows them in its grids, and is the run's source of inputs: Depth, MonthCount,
+// MotivationPercent and NewMode are read from its controls whenever a step asks.
+//
+// The code names each control for what it does; tests and accessibility tools find it by its
+// object name:
+//
+//   object name   member                            handler
+//   Form1         MainWindow                        LoadDefaults, FitToWindow
+//   PageControl1  tabs_
+//   TabSheet1     calcTab_
+//   TabSheet2     settingsTab_
+//   BitBtn3       calcPage_.calculateButton         OnCalculate
+//   CheckBox1     calcPage_.newModeBox
+//   ComboBox2     calcPage_.depthBox                OnDepthChosen
+//   ComboBox3     calcPage_.monthCountBox
+//   Edit4         calcPage_.motivationEdit          OnMotivationKey
+//   Image1        calcPage_.firstBanner             OnFirstBannerClicked
+//   Image3        calcPage_.secondBanner            OnSecondBannerClicked
+//   Image2        calcPage_.infoPicture             OnInfoClicked
+//   BitBtn2       calcPage_.exportButton            OnExport
+//   GroupBox4     calcPage_.planBox
+//   StringGrid4   calcPage_.planGrid
+//   Label5/6/12   calcPage_.depthCaption, monthCountCaption, motivationCaption
+//   GroupBox1     settingsPage_.baseValuesBox       (StringGrid1: baseValuesGrid)
+//   GroupBox2     settingsPage_.volumeDiscountBox   (StringGrid2: volumeDiscountGrid)
+//   GroupBox3     settingsPage_.premiumBox          (StringGrid3: premiumGrid)
+//   GroupBox5     settingsPage_.leaderBonusBox      (StringGrid5: leaderBonusGrid,
+//                                                    Label1: groupCountCaption)
+//   GroupBox6     settingsPage_.extraBonusBox       (StringGrid6: extraBonusGrid)
+//   BitBtn1       settingsPage_.applyButton         OnApply
+//
+// No handler lets an exception out: a failure ends it where it is and shows the error box.
+//
+// The dialogs, message boxes and web links go through virtual hooks so that tests can drive
+// the window without modal windows or a browser.
+
+#include <exception>
+
+#include <QString>
+#include <QWidget>
+
+#include "calc/plan_calculation.h"
+#include "calc/run_inputs.h"
+#include "calc_page.h"
+#include "model/cell_table.h"
+#include "settings/settings_tables.h"
+#include "settings_page.h"
+
+class QTabWidget;
+
+namespace miretan {
+
+class AboutWindow;
+
+class MainWindow : public QWidget, public RunInputs {
+    Q_OBJECT
+
+public:
+    static constexpr int kOuterWidth = 1202;
+    static constexpr int kOuterHeight = 624;
+
+    explicit MainWindow(AboutWindow& about, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // RunInputs
+    int Depth() const override;
+    int MonthCount() const override;
+    std::string MotivationPercent() const override;
+    bool NewMode() const override;
+
+    CellTable& PlanTable() { return planTable_; }
+    SettingsTables& Settings() { return settings_; }
+    // The settings page's controls, built when its tab is first opened or when asked for here.
+    // Its tables exist from the start: the run reads them, not the controls.
+    SettingsPage& SettingsControls();
+
+    // The start-up state: the calculation page, the default selections, the empty plan and the
+    // default settings.
+    void LoadDefaults();
+    // Holds the window's outer width and lets the plan box and grid follow its height.
+    void FitToWindow();
+    void OnCalculate();
+    void OnExport();
+    void OnApply();
+    void OnDepthChosen();  // a depth below 3 goes back to 3
+    void OnMotivationKey(QChar& key) const;
+    void OnFirstBannerClicked();
+    void OnSecondBannerClicked();
+    void OnInfoClicked();  // opens the About window
+
+protected:
+    virtual void ShowError(const std::exception& error);
+    // The workbook's path, or an empty text when the user cancels.
+    virtual QString AskExportFileName();
+    virtual void ShowExportDone();
+    virtual void OpenAddress(const QString& address);
+
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <typename Body>
+    void Handle(Body&& body);
+    void FitPlanGrid();
+
+    AboutWindow& about_;
+    CellTable planTable_;
+    SettingsTables settings_;
+    PlanCalculation calculation_;
+    QTabWidget* tabs_;
+    QWidget* calcTab_;
+    QWidget* settingsTab_;
+    CalcPage calcPage_{};
+    SettingsPage settingsPage_{};
+    bool settingsBuilt_ = false;
+    QString lastExportName_;
+    bool centred_ = false;
+};
+
+}  // namespace miretan

@@ -1,0 +1,72 @@
+#pragma once
+// Helpers for the scenario tests: a fresh folder per test, files written and read as bytes, and
+// the plan table a scenario's run leaves.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "calc/plan_calculation.h"
+#include "calc/plan_layout.h"
+#include "scenario/scenario.h"
+
+namespace miretan::testing {
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        folder_ = std::filesystem::temp_directory_path() / ("miretan-" + name);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::filesystem::path folder_;
+};
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every cell text of the plan table, row by row with its counts, as one string.
+inline std::string PlanDump(const CellTable& plan) {
+    std::string out = std::to_string(plan.ColCount()) + "x" + std::to_string(plan.RowCount());
+    for (int row = 0; row < plan.RowCount(); ++row) {
+        out += '\n';
+        for (int column = 0; column < plan.ColCount(); ++column)
+            out += plan.GetCell(column, row) + '\t';
+    }
+    return out;
+}
+
+// The plan table the run leaves for a scenario, and the error it stopped on ("" if none).
+inline std::string RunPlan(const Scenario& scenario, std::string* error = nullptr) {
+    CellTable plan = MakePlanTable();
+    const FixedRunInputs inputs = InputsOf(scenario);
+    PlanCalculation calculation(plan, scenario.tables, inputs);
+    try {
+        calculation.RunCalculation();
+    } catch (const std::exception& failure) {
+        if (error) *error = failure.what();
+    }
+    return PlanDump(plan);
+}
+
+}  // namespace miretan::testing

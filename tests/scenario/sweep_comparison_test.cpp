@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "scenario/plan_comparison.h"
+#include "scenario/plan_runner.h"
+#include "scenario/sweep.h"
+
+namespace miretan {
+namespace {
+
+TEST(Sweep, TheTableDoesNotDependOnTheThreadCount) {
+    Scenario base = DefaultScenario();
+    base.depth = 5;
+    base.newMode = true;
+    const std::vector<SweepAxis> axes = {{Lever::Registrations, 0, 7, 1},
+                                         {Lever::Turnover, 0, 12000, 1500}};
+    const Measure measure{Measure::Kind::Total, 0};
+    const SweepResult one = RunSweep(base, axes, measure, "total", 1);
+    const SweepResult many = RunSweep(base, axes, measure, "total", 16);
+    ASSERT_EQ(one.table.RowCount(), 9);
+    ASSERT_EQ(one.table.ColCount(), 10);
+    EXPECT_EQ(one.stoppedRuns, many.stoppedRuns);
+    EXPECT_GT(one.stoppedRuns, 0);
+    for (int row = 0; row < one.table.RowCount(); ++row)
+        for (int column = 0; column < one.table.ColCount(); ++column)
+            EXPECT_EQ(one.table.GetCell(column, row), many.table.GetCell(column, row));
+
+    // A cell is the measure of the plan with those texts typed in; empty where it stopped.
+    EXPECT_EQ(one.table.GetCell(0, 0), "registrations \\ turnover");
+    EXPECT_EQ(one.table.GetCell(5, 0), "60,00");
+    EXPECT_EQ(one.table.GetCell(0, 3), "2");
+    PlanRunner runner(base);
+    runner.Edit().tables.BaseValuesTable.SetCell(1, 0, "2");
+    runner.Edit().tables.BaseValuesTable.SetCell(1, 2, "60,00");
+    ASSERT_TRUE(runner.Run());
+    EXPECT_EQ(one.table.GetCell(5, 3), SummarizePlan(runner.Figures()).totalIncome);
+    EXPECT_EQ(one.table.GetCell(5, 8), "");
+}
+
+struct DifferenceCase {
+    std::string a, b;
+    std::optional<std::string> diff;
+};
+
+TEST(Comparison, AnEmptyCellIsNoMoney) {
+    const DifferenceCase cases[] = {
+        {"", "", std::nullopt},   {"", "12,00", "12,00"}, {"12,00", "", "-12,00"},
+        {"5,10", "5,10", "0,00"}, {"0,00", "", "0,00"},   {"-41,95", "-34,13", "7,82"},
+        {"0,10", "0,30", "0,20"},
+    };
+    for (const DifferenceCase& c : cases)
+        EXPECT_EQ(Difference(c.a, c.b), c.diff) << c.a << " / " << c.b;
+}
+
+TEST(Comparison, AStoppedRunIsComparedOverTheMonthsBothCompleted) {
+    Scenario a = DefaultScenario();
+    Scenario b = DefaultScenario();
+    b.tables.BaseValuesTable.SetCell(1, 0, "30");  // overflows after a few months
+    const PlanComparison c = ComparePlans(a, "a.mpplan", b, "b.mpplan");
+    EXPECT_TRUE(c.a.error.empty());
+    EXPECT_FALSE(c.b.error.empty());
+    EXPECT_EQ(c.months, 12);
+    ASSERT_GT(c.commonMonths, 0);
+    ASSERT_LT(c.commonMonths, 12);
+    const CellTable table = ComparisonTable(c);
+    const int income = 1 + 3 * static_cast<int>(MoneyRow::Income);
+    EXPECT_EQ(table.GetCell(0, income), "Общий доход лидера");
+    EXPECT_EQ(table.GetCell(2, income), "-41,95");
+    EXPECT_EQ(table.GetCell(13, income), "17456,09");  // A's twelfth month is shown
+    EXPECT_EQ(table.GetCell(13, income + 1), "");      // B never got there
+    EXPECT_EQ(table.GetCell(13, income + 2), "");
+    // The totals and B − A cover the common months only.
+    Extended a_sum = 0;
+    for (int m = 1; m <= c.commonMonths; ++m) a_sum += c.a.figures.At(MoneyRow::Income, m).value;
+    EXPECT_EQ(table.GetCell(14, income), FormatDecimal(a_sum));
+    EXPECT_EQ(table.GetCell(2, table.RowCount() - 2), "4");
+}
+
+TEST(Comparison, APlanComparedWithItselfDiffersByNothing) {
+    const Scenario s = DefaultScenario();
+    const CellTable table = ComparisonTable(ComparePlans(s, "a", s, "b"));
+    for (int row = 3; row < table.RowCount() - 2; row += 3)
+        for (int column = 2; column < table.ColCount(); ++column) {
+            const std::string& diff = table.GetCell(column, row);
+            EXPECT_TRUE(diff.empty() || diff == "0,00") << row << ":" << column << " " << diff;
+            EXPECT_EQ(diff.empty(), table.GetCell(column, row - 1).empty());
+        }
+}
+
+}  // namespace
+}  // namespace miretan

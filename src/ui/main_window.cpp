@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -125,7 +124,7 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        ExportTableToWorkbook(planTable_, QFile::encodeName(path).toStdString());
+        ExportTableToWorkbook(planTable_, path.toStdString());  // UTF-8, as the export reads paths
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");

@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest dpkg-dev
-  cmake ninja-build pkgconf python3 python3-openpyxl
+  cmake ninja-build pkgconf python3 python3-openpyxl nlohmann-json3-dev
 )
 [ "${1:-}" = "--window" ] && packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev
-  xvfb xauth x11-apps zip)
+  xvfb xauth x11-apps imagemagick zip)
 
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)

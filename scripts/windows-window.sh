@@ -6,6 +6,7 @@
 # Too long for every CI run (Qt alone takes about half an hour); docs/windows.md has its figures.
 #   BUILD_DIR  build folder (default build-windows-window); Qt stays there between runs
 #   JOBS       parallel compile jobs (default 6)
+#   SCREENSHOT file to save a screenshot of the window under wine and Xvfb in (optional)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -50,6 +51,7 @@ build_qt_module qtbase "$qtbase" -DFEATURE_tabletevent=OFF -DFEATURE_opengl=ON \
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF -DFEATURE_testlib=ON -DFEATURE_widgets=ON
 missing_modules=()
+# Svg and Charts: the chart and the report need them.
 for module in svg charts; do
   if source=$(source_of "qt6-$module-dev" 2>"$build/qt$module.fetch.log"); then
     build_qt_module "qt$module" "$source"
@@ -59,3 +61,85 @@ for module in svg charts; do
   fi
 done
 stage "Qt done"
+
+stage "GoogleTest and libxlsxwriter"
+libs=$build/libraries
+BUILD_DIR=$libs WINDOWS_ONLY_LIBRARIES=1 JOBS=$jobs bash scripts/windows.sh >/dev/null
+report=ON
+[ ${#missing_modules[@]} -gt 0 ] && report=OFF  # without Charts and Svg, no chart or report
+
+stage "the window and miretan-plan.exe (report $report)"
+cmake -S . -B "$build/miretan" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release -DMIRETAN_WINDOWS_PREFIX="$qt;$libs/prefix" \
+  -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DMIRETAN_BUILD_BENCH=OFF \
+  -DMIRETAN_BUILD_REPORT=$report -DMIRETAN_TEST_RUNNER="$(command -v wine)" >/dev/null
+PKG_CONFIG_LIBDIR=$libs/prefix/lib/pkgconfig nice -n 10 cmake --build "$build/miretan" \
+  --parallel "$jobs" >"$build/miretan.build.log" || { tail -n 40 "$build/miretan.build.log"; exit 1; }
+
+# MinGW's runtime DLLs, Qt's DLLs and its plugins, found by wine on WINEPATH.
+runtime_dirs=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
+              /usr/x86_64-w64-mingw32/lib "$qt/bin")
+winpath() { echo "Z:${1//\//\\}"; }
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=C.UTF-8
+WINEPATH=$(for d in "${runtime_dirs[@]}"; do printf '%s;' "$(winpath "$d")"; done)
+export WINEPATH
+export WINEQT_PLUGIN_PATH
+WINEQT_PLUGIN_PATH=$(winpath "$qt/plugins")
+wineserver -p 2>/dev/null || true  # (one may be running for this prefix already)
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineboot -i >/dev/null 2>&1 || true
+
+stage "the window's tests under wine, offscreen"
+ui_result=0
+ctest --test-dir "$build/miretan" --output-on-failure -R '^ui_' --timeout 600 ||
+  ui_result=$?
+
+stage "the zip"
+dist=$build/dist/miretan
+rm -rf "$build/dist"
+mkdir -p "$dist/plugins/platforms" "$dist/plugins/styles" "$dist/translations"
+cp "$build/miretan/src/ui/miretan.exe" "$build/miretan/src/cli/miretan-plan.exe" "$dist/"
+cp "$qt/plugins/platforms/qwindows.dll" "$dist/plugins/platforms/"
+cp "$qt"/plugins/styles/*.dll "$dist/plugins/styles/" 2>/dev/null || true
+cp /usr/share/qt6/translations/qtbase_ru.qm "$dist/translations/" 2>/dev/null || true
+printf '[Paths]\nPlugins = plugins\nTranslations = translations\n' >"$dist/qt.conf"
+# Every DLL the programs and plugins name that is not Windows' own, found the way wine would.
+copy_dependencies() {
+  local file=$1 name dir
+  for name in $(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
+    [ -f "$dist/$name" ] && continue
+    for dir in "${runtime_dirs[@]}"; do
+      if [ -f "$dir/$name" ]; then
+        cp "$dir/$name" "$dist/"
+        copy_dependencies "$dist/$name"
+        break
+      fi
+    done
+  done
+}
+while IFS= read -r binary; do copy_dependencies "$binary"; done < <(find "$dist" -name '*.exe' -o -name '*.dll')
+version=$(sed -n 's/^project(miretan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+(cd "$build/dist" && rm -f "miretan-$version-windows-x86_64.zip" &&
+  zip -qr "miretan-$version-windows-x86_64.zip" miretan)
+ls -l "$build/dist/"*.zip
+
+stage "start-up check of the unpacked zip"
+wine "$dist/miretan-plan.exe" --version
+
+if [ -n "${SCREENSHOT:-}" ]; then
+  stage "screenshot under wine and Xvfb: $SCREENSHOT"
+  Xvfb :73 -screen 0 1400x1000x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  sleep 2
+  DISPLAY=:73 wine "$dist/miretan.exe" >/dev/null 2>&1 &
+  window=$!
+  sleep "${SCREENSHOT_WAIT:-20}"
+  DISPLAY=:73 import -window root "$SCREENSHOT"
+  kill "$window" "$xvfb" 2>/dev/null || true
+fi
+
+stage "done (window tests: exit $ui_result; missing Qt modules: ${missing_modules[*]:-none})"
+exit "$ui_result"

@@ -7,6 +7,7 @@
 #   BUILD_DIR  build folder (default build-windows); GoogleTest, libxlsxwriter and the wine
 #              prefix stay there between runs
 #   JOBS       parallel compile jobs and tests (default 6)
+#   WINDOWS_ONLY_LIBRARIES=1  stop after GoogleTest and libxlsxwriter
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -52,14 +53,26 @@ if [ ! -f "$prefix/lib/libxlsxwriter.a" ]; then
   cmake --install "$build/libxlsxwriter" >/dev/null
 fi
 
+# nlohmann/json is headers only: Debian's copy serves the Windows build too.
+if [ ! -f "$prefix/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
+  mkdir -p "$prefix/include" "$prefix/share/cmake"
+  cp -r /usr/include/nlohmann "$prefix/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+fi
+
+# scripts/windows-window.sh takes the libraries from here.
+[ -n "${WINDOWS_ONLY_LIBRARIES:-}" ] && exit 0
+
 stage "miretan-plan for Linux, to compare with"
 cmake -S . -B "$build/linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRETAN_BUILD_UI=OFF \
+  -DMIRETAN_BUILD_REPORT=OFF \
   -DMIRETAN_BUILD_TESTS=OFF -DMIRETAN_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build/linux" --parallel "$jobs" --target miretan-plan >/dev/null
 
 stage "core, export and miretan-plan.exe"
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig cross_cmake . "$build/miretan" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRETAN_BUILD_UI=OFF -DMIRETAN_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRETAN_BUILD_UI=OFF -DMIRETAN_BUILD_REPORT=OFF \
+  -DMIRETAN_BUILD_BENCH=OFF \
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DMIRETAN_TEST_RUNNER="$(command -v wine)" \
   -DMIRETAN_LINUX_PLAN="$build/linux/src/cli/miretan-plan"
 
@@ -68,7 +81,7 @@ PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig cross_cmake . "$build/miretan" \
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8  # wine turns the arguments into UTF-16 by the locale's character set
 stage "wine"
-wineserver -p
+wineserver -p 2>/dev/null || true  # (one may be running for this prefix already)
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot -i >/dev/null 2>&1 || true
 wine cmd /c exit 0 >/dev/null 2>&1 || { echo "wine cannot start programs" >&2; exit 1; }

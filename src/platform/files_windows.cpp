@@ -6,12 +6,12 @@
 
 #include "platform/files.h"
 #include "platform/wide_text.h"
+#include "platform/windows_failure.h"
 
 namespace miretan::platform {
-namespace {
 
 // Windows' codes in the terms the export words its causes in.
-FileFailure FailureOfCode(DWORD code) {
+FileFailure FailureOfWindowsCode(unsigned long code) {
     FileFailure failure;
     switch (code) {
         case ERROR_FILE_NOT_FOUND:
@@ -78,7 +78,12 @@ FileFailure FailureOfCode(DWORD code) {
     return failure;
 }
 
-FileFailure LastFailure() { return FailureOfCode(GetLastError()); }
+FileFailure LastWindowsFailure() { return FailureOfWindowsCode(GetLastError()); }
+
+namespace {
+
+FileFailure LastFailure() { return LastWindowsFailure(); }
+FileFailure FailureOfCode(DWORD code) { return FailureOfWindowsCode(code); }
 
 class Handle {
 public:

@@ -7,6 +7,7 @@
 #   BUILD_DIR  build folder (default build-windows-window); Qt stays there between runs
 #   JOBS       parallel compile jobs (default 6)
 #   SCREENSHOT file to save a screenshot of the window under wine and Xvfb in (optional)
+#   WINDOW_WAIT seconds the window gets to start before it is checked (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -69,14 +70,16 @@ report=ON
 [ ${#missing_modules[@]} -gt 0 ] && report=OFF  # without Charts and Svg, no chart or report
 
 stage "the window and miretan-plan.exe (report $report)"
-cmake -S . -B "$build/miretan" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DMIRETAN_WINDOWS_PREFIX="$qt;$libs/prefix" \
+# -O2: GCC 12 at -O3 warns (wrongly) of overlapping copies in std::string, and warnings fail.
+PKG_CONFIG_LIBDIR=$libs/prefix/lib/pkgconfig \
+  cmake -S . -B "$build/miretan" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DMIRETAN_WINDOWS_PREFIX="$qt;$libs/prefix" \
   -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DMIRETAN_BUILD_BENCH=OFF \
   -DMIRETAN_BUILD_REPORT=$report -DMIRETAN_TEST_RUNNER="$(command -v wine)" >/dev/null
-PKG_CONFIG_LIBDIR=$libs/prefix/lib/pkgconfig nice -n 10 cmake --build "$build/miretan" \
-  --parallel "$jobs" >"$build/miretan.build.log" || { tail -n 40 "$build/miretan.build.log"; exit 1; }
+nice -n 10 cmake --build "$build/miretan" --parallel "$jobs" >"$build/miretan.build.log" || { tail -n 40 "$build/miretan.build.log"; exit 1; }
 
 # MinGW's runtime DLLs, Qt's DLLs and its plugins, found by wine on WINEPATH.
 runtime_dirs=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
@@ -86,8 +89,10 @@ export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
 WINEPATH=$(for d in "${runtime_dirs[@]}"; do printf '%s;' "$(winpath "$d")"; done)
 export WINEPATH
-export WINEQT_PLUGIN_PATH
+export WINEQT_PLUGIN_PATH WINEQT_QPA_FONTDIR
 WINEQT_PLUGIN_PATH=$(winpath "$qt/plugins")
+# The offscreen platform reads fonts from a folder; Qt ships none.
+WINEQT_QPA_FONTDIR=$(winpath /usr/share/fonts/truetype/dejavu)
 wineserver -p 2>/dev/null || true  # (one may be running for this prefix already)
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot -i >/dev/null 2>&1 || true
@@ -121,25 +126,34 @@ copy_dependencies() {
   done
 }
 while IFS= read -r binary; do copy_dependencies "$binary"; done < <(find "$dist" -name '*.exe' -o -name '*.dll')
+x86_64-w64-mingw32-strip --strip-unneeded "$dist"/*.exe "$dist"/*.dll "$dist"/plugins/*/*.dll
 version=$(sed -n 's/^project(miretan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 (cd "$build/dist" && rm -f "miretan-$version-windows-x86_64.zip" &&
   zip -qr "miretan-$version-windows-x86_64.zip" miretan)
 ls -l "$build/dist/"*.zip
 
-stage "start-up check of the unpacked zip"
+# From here on only what the zip holds: no paths into the build.
+unset WINEPATH WINEQT_PLUGIN_PATH WINEQT_QPA_FONTDIR
+stage "the zip's programs alone, the window on a virtual display"
 wine "$dist/miretan-plan.exe" --version
-
-if [ -n "${SCREENSHOT:-}" ]; then
-  stage "screenshot under wine and Xvfb: $SCREENSHOT"
-  Xvfb :73 -screen 0 1400x1000x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 2
-  DISPLAY=:73 wine "$dist/miretan.exe" >/dev/null 2>&1 &
-  window=$!
-  sleep "${SCREENSHOT_WAIT:-20}"
-  DISPLAY=:73 import -window root "$SCREENSHOT"
-  kill "$window" "$xvfb" 2>/dev/null || true
+Xvfb :73 -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+sleep 2
+DISPLAY=:73 wine "$dist/miretan.exe" >/dev/null 2>&1 &
+window=$!
+sleep "${WINDOW_WAIT:-20}"
+if ! kill -0 "$window" 2>/dev/null; then
+  kill "$xvfb" 2>/dev/null || true
+  echo "miretan.exe from the zip did not start" >&2
+  exit 1
 fi
+if [ -n "${SCREENSHOT:-}" ]; then
+  DISPLAY=:73 import -window root "$SCREENSHOT"
+  convert "$SCREENSHOT" -trim +repage "$SCREENSHOT"  # the window without the empty screen
+  echo "screenshot: $SCREENSHOT"
+fi
+kill "$window" 2>/dev/null || true
+kill "$xvfb" 2>/dev/null || true
 
 stage "done (window tests: exit $ui_result; missing Qt modules: ${missing_modules[*]:-none})"
 exit "$ui_result"

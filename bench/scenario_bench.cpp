@@ -53,7 +53,8 @@ void GoalSeekRegistrations(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    for (const auto& [depth, months, newMode] : {std::tuple{12, 12, true}, std::tuple{3, 12, false}})
+    for (const auto& [depth, months, newMode] :
+         {std::tuple{12, 12, true}, std::tuple{3, 12, false}})
         benchmark::RegisterBenchmark(("OneRun/" + std::to_string(depth) + "/" +
                                       std::to_string(months) + "/" + (newMode ? "1" : "0"))
                                          .c_str(),

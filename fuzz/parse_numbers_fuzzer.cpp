@@ -10,6 +10,7 @@
 #include "check.h"
 #include "model/errors.h"
 #include "model/numeric_text.h"
+#include "model/quoted_text.h"
 #include "reference_numbers.h"
 
 using namespace miretan;
@@ -18,9 +19,12 @@ using fuzzing::Shown;
 
 namespace {
 
-// what() is a C string: a message quoting a text with a NUL byte ends there.
+// The message quotes the text escaped and shortened, so it is one line of valid UTF-8.
 bool SameMessage(const char* what, const std::string& message) {
-    return std::string(what) == message.substr(0, message.find('\0'));
+    const std::string shown = what;
+    for (const char c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return shown == message && ValidUtf8(shown) == shown;
 }
 
 std::string Hex(long double value) {
@@ -38,7 +42,7 @@ void CheckInteger(std::string_view text) {
                                       ", expected " + std::to_string(*expected));
     } catch (const EConvertError& error) {
         Check(!expected.has_value(), "ParseInteger rejected " + Shown(text));
-        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
+        const std::string message = "'" + QuoteUserText(text) + "' is not a valid integer value";
         Check(SameMessage(error.what(), message), "ParseInteger message " + Shown(error.what()));
     }
 }
@@ -61,7 +65,7 @@ void CheckDecimal(std::string_view text) {
         Check(expected.outcome != Outcome::Value,
               "ParseDecimal rejected " + Shown(text) + ", expected " + Hex(expected.value));
         const std::string message =
-            "'" + std::string(text) + "' is not a valid floating point value";
+            "'" + QuoteUserText(text) + "' is not a valid floating point value";
         Check(SameMessage(error.what(), message), "ParseDecimal message " + Shown(error.what()));
     }
 }

@@ -17,6 +17,7 @@
 #include "check.h"
 #include "model/errors.h"
 #include "model/numeric_text.h"
+#include "model/quoted_text.h"
 #include "settings/settings_tables.h"
 
 using namespace miretan;
@@ -219,20 +220,20 @@ bool IsDecimalText(const std::string& text) {
     }
 }
 
-// The texts a conversion message may quote: every settings cell, each side of its first dash,
-// the motivation, and every plan cell.
+// The texts a conversion message may quote (as QuoteUserText shows them): every settings cell,
+// each side of its first dash, the motivation, and every plan cell.
 std::set<std::string> ReadableTexts(const SettingsTables& settings, const CellTable& plan,
                                     const std::string& motivation) {
-    std::set<std::string> texts{motivation, ""};
+    std::set<std::string> texts{QuoteUserText(motivation), ""};
     auto addTable = [&](const CellTable& table, int columns, int rows) {
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column) {
                 const std::string& text = table.GetCell(column, row);
-                texts.insert(text);
+                texts.insert(QuoteUserText(text));
                 const size_t dash = text.find('-');
                 if (dash != std::string::npos) {
-                    texts.insert(text.substr(0, dash));
-                    texts.insert(text.substr(dash + 1));
+                    texts.insert(QuoteUserText(text.substr(0, dash)));
+                    texts.insert(QuoteUserText(text.substr(dash + 1)));
                 }
             }
     };

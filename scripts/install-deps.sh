@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian 12's own packages.
 #   --ci  also what only CI uses: clang with libFuzzer and the sanitizer runtimes, GMP for the
-#         fuzzers' reference numbers, LibreOffice for opening the workbook, the lint tools.
+#         fuzzers' reference numbers, LibreOffice for opening the workbook, the lint tools, the
+#         checkers of the desktop entry and the MIME type.
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,8 @@ packages=(
 )
 if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-14-dev libgmp-dev libreoffice-calc-nogui
-             clang-format-14 clang-tidy-14)
+             clang-format-14 clang-tidy-14
+             desktop-file-utils libxml2-utils shared-mime-info)
 fi
 
 # sudo drops the environment: DEBIAN_FRONTEND goes through env, past it.

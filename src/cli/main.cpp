@@ -1,8 +1,11 @@
 // miretan-plan: the marketing plan from the command line, for people and scripts.
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -79,9 +82,16 @@ int Run(const PlanOptions& options) {
     return 0;
 }
 
-}  // namespace
+// Whether the heap has some room left. When the address space is this close to full, the C++
+// runtime may have found none for its emergency exception buffer, and then even bad_alloc
+// cannot be thrown: the program would abort at its first failed allocation.
+bool HeapHasRoom() {
+    void* room = std::malloc(1 << 20);
+    std::free(room);
+    return room != nullptr;
+}
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     platform::UseBinaryStandardStreams();
     const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
@@ -103,5 +113,24 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::cerr << ErrorBoxText(error) << '\n';
         return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Beyond a file-size limit a write fails (EFBIG) and is reported like any failed write,
+    // instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Also when the streams could not get their buffers: stdio needs none for this.
+    const auto outOfMemory = [] {
+        std::fputs("Out of memory.\n", stderr);
+        return 1;
+    };
+    if (!HeapHasRoom()) return outOfMemory();
+    try {
+        return Main(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
     }
 }

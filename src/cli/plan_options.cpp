@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "model/quoted_text.h"
+
 namespace miretan {
 
 const char* const kPlanUsage =
@@ -36,7 +38,9 @@ const char* const kPlanUsage =
     "                      discount rows 1-7: column 1 turnover range, column 2 percent;\n"
     "                      premium rows 1-4: column 1 discount key, columns 2-4 percents;\n"
     "                      leader columns 1-20 (groups) by rows 1-12 (bonus lines)\n"
-    "  --format F        table (aligned, the default), tsv or csv; json with --compare\n"
+    "  --format F        table (aligned, the default), tsv or csv; json with --compare;\n"
+    "                    in tsv a cell's backslash, TAB, line feed and carriage return\n"
+    "                    read \\\\, \\t, \\n and \\r, so a row is always one line\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
     "  --save-scenario FILE\n"
     "                    writes the effective inputs and tables to a plan file first\n"
@@ -75,7 +79,8 @@ std::optional<SettingsTableId> TableNamed(std::string_view name) {
 }
 
 std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& edit) {
-    const UsageError malformed{"malformed --cell '" + argument + "': expected TABLE:COL:ROW=TEXT"};
+    const std::string shown = QuoteUserText(argument);
+    const UsageError malformed{"malformed --cell '" + shown + "': expected TABLE:COL:ROW=TEXT"};
     const size_t equals = argument.find('=');
     if (equals == std::string::npos) return malformed;
     const std::string_view address = std::string_view(argument).substr(0, equals);
@@ -84,7 +89,7 @@ std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& e
     if (second == std::string_view::npos) return malformed;
     const auto table = TableNamed(address.substr(0, first));
     if (!table)
-        return UsageError{"unknown table in --cell '" + argument +
+        return UsageError{"unknown table in --cell '" + shown +
                           "': expected base, discount, premium, leader or extra"};
     if (!ParseCount(address.substr(first + 1, second - first - 1), edit.column) ||
         !ParseCount(address.substr(second + 1), edit.row) || edit.column < 0 || edit.row < 0)
@@ -92,7 +97,7 @@ std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& e
     SettingsTables shapes;
     const CellTable& shape = TableOf(shapes, *table);
     if (edit.column >= shape.ColCount() || edit.row >= shape.RowCount())
-        return UsageError{"--cell '" + argument + "' lies outside its table of " +
+        return UsageError{"--cell '" + shown + "' lies outside its table of " +
                           std::to_string(shape.ColCount()) + " columns and " +
                           std::to_string(shape.RowCount()) + " rows"};
     edit.table = *table;
@@ -154,7 +159,7 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             if (!text) return UsageError{name + " needs a number"};
             if (!ParseCount(*text, number) || number < low || number > 12)
                 return UsageError{name + " must be a whole number from " + std::to_string(low) +
-                                  " to 12, not '" + *text + "'"};
+                                  " to 12, not '" + QuoteUserText(*text) + "'"};
             (depth ? options.depth : options.months) = number;
             (depth ? options.depthSet : options.monthsSet) = true;
         } else if (name == "--motivation") {
@@ -180,7 +185,8 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             else if (*text == "json")
                 options.format = OutputFormat::Json;
             else
-                return UsageError{"--format must be table, tsv, csv or json, not '" + *text + "'"};
+                return UsageError{"--format must be table, tsv, csv or json, not '" +
+                                  QuoteUserText(*text) + "'"};
         } else if (name == "--xlsx") {
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--xlsx needs a file name"};
@@ -190,7 +196,7 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
                    result.known) {
             if (result.error) return result.error;
         } else {
-            return UsageError{"unknown option '" + args[i] + "'"};
+            return UsageError{"unknown option '" + QuoteUserText(args[i]) + "'"};
         }
     }
     return CheckScenarioOptions(options);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "cli/plan_options.h"
+#include "model/quoted_text.h"
 
 namespace miretan {
 
@@ -23,7 +24,7 @@ std::optional<Bounds> LimitsOf(Lever lever) {
 std::optional<UsageError> ParseRange(const std::string& option, Lever lever,
                                      const std::string& text, long long& low, long long& high) {
     const UsageError bad{
-        option + " '" + text + "': expected LO..HI with " +
+        option + " '" + QuoteUserText(text) + "': expected LO..HI with " +
         (LeverIsAmount(lever) ? "amounts (at most two decimals)" : "whole numbers") + " for " +
         LeverName(lever)};
     const size_t dots = text.find("..");
@@ -31,10 +32,11 @@ std::optional<UsageError> ParseRange(const std::string& option, Lever lever,
     const auto lo = ParseLeverValue(lever, std::string_view(text).substr(0, dots));
     const auto hi = ParseLeverValue(lever, std::string_view(text).substr(dots + 2));
     if (!lo || !hi) return bad;
-    if (*lo > *hi) return UsageError{option + " '" + text + "': LO is above HI"};
+    if (*lo > *hi) return UsageError{option + " '" + QuoteUserText(text) + "': LO is above HI"};
     if (const auto limits = LimitsOf(lever); limits && (*lo < limits->low || *hi > limits->high))
-        return UsageError{option + " '" + text + "': " + LeverName(lever) + " runs from " +
-                          std::to_string(limits->low) + " to " + std::to_string(limits->high)};
+        return UsageError{option + " '" + QuoteUserText(text) + "': " + LeverName(lever) +
+                          " runs from " + std::to_string(limits->low) + " to " +
+                          std::to_string(limits->high)};
     low = *lo;
     high = *hi;
     return std::nullopt;
@@ -45,7 +47,7 @@ std::optional<UsageError> ParseSweep(const std::string& text, SweepAxis& axis) {
     const size_t equals = text.find('=');
     const auto lever = LeverNamed(std::string_view(text).substr(0, equals));
     if (equals == std::string::npos || !lever)
-        return UsageError{"--sweep '" + text +
+        return UsageError{"--sweep '" + QuoteUserText(text) +
                           "': expected NAME=LO..HI[:STEP], NAME one of registrations, "
                           "start-sum, turnover, depth, months, motivation"};
     axis.lever = *lever;
@@ -54,7 +56,7 @@ std::optional<UsageError> ParseSweep(const std::string& text, SweepAxis& axis) {
     if (const size_t colon = range.find(':'); colon != std::string::npos) {
         const auto step = ParseLeverValue(*lever, std::string_view(range).substr(colon + 1));
         if (!step || *step <= 0)
-            return UsageError{"--sweep '" + text + "': STEP must be a positive " +
+            return UsageError{"--sweep '" + QuoteUserText(text) + "': STEP must be a positive " +
                               (LeverIsAmount(*lever) ? "amount" : "whole number")};
         axis.step = *step;
         range.resize(colon);
@@ -109,7 +111,7 @@ OptionResult ParseScenarioOption(const std::string& name,
         if (!text) return fail("--goal needs 'income:M>=X' or 'break-even<=M'");
         s.goal = ParseGoal(*text);
         if (!s.goal)
-            return fail("--goal '" + *text +
+            return fail("--goal '" + QuoteUserText(*text) +
                         "': expected 'income:M>=X' or 'break-even<=M', M from 1 to 12");
         if (auto error = Mode(options, PlanMode::GoalSeek, name)) return fail(error->message);
     } else if (name == "--vary") {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/quoted_text.h"
+
 namespace miretan {
 
 namespace {
@@ -14,7 +16,35 @@ size_t CharacterCount(const std::string& text) {
     }));
 }
 
-std::string CsvField(const std::string& text) {
+// A cell can never split a row: backslash, TAB, line feed and carriage return are written
+// \\, \t, \n and \r, as tools that read TSV line by line expect.
+std::string TsvField(const std::string& cell) {
+    std::string text = ValidUtf8(cell);
+    if (text.find_first_of("\\\t\n\r") == std::string::npos) return text;
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string CsvField(const std::string& cell) {
+    std::string text = ValidUtf8(cell);
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string quoted = "\"";
     for (char c : text) {
@@ -31,7 +61,7 @@ std::string FormatTsv(const CellTable& table) {
     for (int row = 0; row < table.RowCount(); ++row) {
         for (int column = 0; column < table.ColCount(); ++column) {
             if (column > 0) out += '\t';
-            out += table.GetCell(column, row);
+            out += TsvField(table.GetCell(column, row));
         }
         out += '\n';
     }
@@ -51,16 +81,20 @@ std::string FormatCsv(const CellTable& table) {
 }
 
 std::string FormatAligned(const CellTable& table) {
+    // Each cell on its line, as an error message shows a text.
+    std::vector<std::vector<std::string>> shown(table.RowCount());
     std::vector<size_t> widths(table.ColCount(), 0);
     for (int row = 0; row < table.RowCount(); ++row)
-        for (int column = 0; column < table.ColCount(); ++column)
-            widths[column] = std::max(widths[column], CharacterCount(table.GetCell(column, row)));
+        for (int column = 0; column < table.ColCount(); ++column) {
+            shown[row].push_back(EscapeControls(table.GetCell(column, row)));
+            widths[column] = std::max(widths[column], CharacterCount(shown[row].back()));
+        }
 
     std::string out;
     for (int row = 0; row < table.RowCount(); ++row) {
         std::string line;
         for (int column = 0; column < table.ColCount(); ++column) {
-            const std::string& text = table.GetCell(column, row);
+            const std::string& text = shown[row][column];
             const std::string padding(widths[column] - CharacterCount(text), ' ');
             if (column == 0) {
                 line += text;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -76,10 +77,24 @@ void WriteCells(lxw_worksheet* sheet, const Formats& formats, const CellTable& t
     }
 }
 
+// libxlsxwriter does not survive every failed allocation (worksheet_write_string writes
+// through the null cell it got), so the memory it needs is asked for, and given back, first.
+// Its peak for a table of plan size is well below a megabyte; the cells' texts add to it.
+void EnsureWriterMemory(const CellTable& table) {
+    size_t textBytes = 0;
+    for (int r = 0; r < table.RowCount(); ++r)
+        for (int c = 0; c < table.ColCount(); ++c) textBytes += table.GetCell(c, r).size() + 64;
+    constexpr size_t WriterBase = 4u << 20;
+    void* room = std::malloc(WriterBase + 8 * textBytes);
+    if (!room) throw ExportCause("не хватает памяти для книги");
+    std::free(room);
+}
+
 }  // namespace
 
 void WriteWorkbook(const CellTable& table, const std::string& path,
                    const std::string& partsFolder) {
+    EnsureWriterMemory(table);
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(partsFolder.c_str());  // libxlsxwriter only reads it
     WorkbookPtr workbook(workbook_new_opt(path.c_str(), &options));

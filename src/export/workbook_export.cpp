@@ -6,8 +6,12 @@
 
 #include "export/archive_check.h"
 #include "export/export_cause.h"
+#include "export/interrupt_cleanup.h"
 #include "export/pending_file.h"
 #include "export/sheet_writer.h"
+#include "export/stage_folder.h"
+#include "export/stale_stages.h"
+#include "model/quoted_text.h"
 #include "platform/files.h"
 
 namespace miretan {
@@ -81,20 +85,25 @@ Destination CheckDestination(const std::string& targetPath) {
 void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath) {
     try {
         const Destination destination = CheckDestination(targetPath);
-        exporting::PendingFile pending(destination.folder, destination.target,
-                                       destination.existingMode);
-        // The parts go to the target's folder too, not to TMPDIR: if they do not fit, the
-        // check below sees it, and nothing of ours is left in a shared temporary folder.
-        exporting::WriteWorkbook(table, pending.Path(), destination.folder);
+        const exporting::InterruptCleanup interrupts;
+        exporting::RemoveStaleStages(destination.folder);
+        // The workbook and libxlsxwriter's parts are written in one locked folder beside the
+        // target, not in TMPDIR: if they do not fit, the check below sees it, and whatever an
+        // interruption leaves is one folder that the next export recognises and removes.
+        const exporting::StageFolder stage(destination.folder);
+        exporting::PendingFile pending(stage.Path(), destination.target, destination.existingMode);
+        exporting::WriteWorkbook(table, pending.Path(), stage.Path());
         const std::string problem = exporting::FindWorkbookProblem(pending.SyncAndRead());
         if (!problem.empty())
             throw ExportCause("записанная книга неполна (" + problem +
                               "), возможно, на диске не хватило места");
         pending.Commit();
     } catch (const ExportCause& cause) {
-        throw EExportError("Файл \"" + targetPath + "\" не сохранён: " + cause.what());
+        throw EExportError("Файл \"" + QuoteUserText(targetPath) +
+                           "\" не сохранён: " + cause.what());
     } catch (const std::bad_alloc&) {
-        throw EExportError("Файл \"" + targetPath + "\" не сохранён: не хватает памяти");
+        throw EExportError("Файл \"" + QuoteUserText(targetPath) +
+                           "\" не сохранён: не хватает памяти");
     }
 }
 

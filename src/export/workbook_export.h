@@ -3,9 +3,10 @@
 // text of the table as text, at row r + 1 and column c + 1; columns A to EE carry the text format
 // "@", column A is 30 wide and bold, the other columns of the table 15, and A1 to M1 are bold.
 //
-// Nothing is lost: the workbook is written to a temporary file beside the target, read back and
-// checked, synced and only then renamed over the target. A failed export leaves an existing
-// file as it was and no temporary file behind.
+// Nothing is lost: the workbook is written in a locked temporary folder beside the target
+// (stage_folder.h), read back and checked, synced and only then renamed over the target. A
+// failed export leaves an existing file as it was and no temporary file behind; an interrupted
+// one leaves at most its temporary folder, which the next export into that folder removes.
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // The failures a run can end with. Each carries the exact message the error box shows
-// (without its closing full stop, which ErrorBoxText adds).
+// (without its closing full stop, which ErrorBoxText adds). A user's text inside a message is
+// quoted with QuoteUserText (quoted_text.h): one line, escaped, long texts shortened.
 
 #include <exception>
 #include <stdexcept>
@@ -40,8 +41,10 @@ public:
 };
 
 // The text an error box shows for a message: a full stop is added when the last character
-// sorts after "." (letters and digits do), so "... value" reads "... value.".
+// sorts after "." (letters and digits do), so "... value" reads "... value.". Control
+// characters and invalid UTF-8 are escaped as EscapeControls does.
 std::string ErrorBoxText(std::string_view message);
+// The same for an exception's message; memory running out reads "Out of memory.".
 std::string ErrorBoxText(const std::exception& error);
 
 }  // namespace miretan

@@ -7,6 +7,7 @@
 
 #include "errors.h"
 #include "platform/decimal_reading.h"
+#include "quoted_text.h"
 
 namespace miretan {
 
@@ -22,11 +23,11 @@ int HexValue(char c) {
 }
 
 [[noreturn]] void RejectInteger(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError("'" + QuoteUserText(text) + "' is not a valid integer value");
 }
 
 [[noreturn]] void RejectDecimal(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError("'" + QuoteUserText(text) + "' is not a valid floating point value");
 }
 
 // 10^k for k <= 27 needs at most 64 significant bits (5^27 < 2^64): exact as extended values.

@@ -32,7 +32,7 @@ public:
             base_, values.size(), threads_,
             [&](std::size_t i, Scenario& scenario) { SetLever(scenario, lever_, values[i]); },
             [&](std::size_t i, const PlanRunner& runner, bool completed) {
-                reached[i] = completed && Reaches(goal_, runner.Figures());
+                reached[i] = static_cast<char>(completed && Reaches(goal_, runner.Figures()));
             });
         return reached;
     }

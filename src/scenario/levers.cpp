@@ -53,9 +53,13 @@ std::string LeverText(Lever lever, long long units) {
     if (!LeverIsAmount(lever)) return std::to_string(units);
     const unsigned long long magnitude =
         units < 0 ? 0ULL - static_cast<unsigned long long>(units) : units;
-    std::string cents = std::to_string(magnitude % 100);
-    if (cents.size() < 2) cents.insert(0, "0");
-    return (units < 0 ? "-" : "") + std::to_string(magnitude / 100) + "," + cents;
+    const unsigned cents = magnitude % 100;
+    std::string text = units < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += ',';
+    text += static_cast<char>('0' + cents / 10);
+    text += static_cast<char>('0' + cents % 10);
+    return text;
 }
 
 std::optional<long long> ParseLeverValue(Lever lever, std::string_view text) {

@@ -1,4 +1,5 @@
-// Start-up: the look, the main window with its tables, the hidden About window, the event loop.
+// Start-up: the look, the main window with its tables, the hidden About window, the plan file
+// named on the command line, the event loop.
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -8,6 +9,7 @@
 #include "about_window.h"
 #include "look.h"
 #include "main_window.h"
+#include "start_file.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -21,5 +23,6 @@ int main(int argc, char* argv[]) {
     miretan::AboutWindow about;
     miretan::MainWindow window(about);
     window.show();
+    miretan::OpenStartFile(window, QApplication::arguments());
     return application.exec();
 }

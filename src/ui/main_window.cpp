@@ -66,6 +66,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
             &MainWindow::FitPlanGrid);
     // Enter presses the focused button, as Space does.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+    ConnectScenarioActions();
 
     LoadDefaults();
 }
@@ -218,6 +219,7 @@ SettingsPage& MainWindow::SettingsControls() {
     settingsPage_ = BuildSettingsPage(*settingsTab_, settings_);
     connect(settingsPage_.applyButton, &QPushButton::clicked, this, &MainWindow::OnApply);
     settingsPage_.applyButton->setAutoDefault(true);
+    WatchScenarioEdits();
     // Children made after their parent was shown stay hidden until shown themselves.
     if (settingsTab_->isVisible())
         for (QWidget* child : settingsTab_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -30,6 +30,12 @@
 //                                                    Label1: groupCountCaption)
 //   GroupBox6     settingsPage_.extraBonusBox       (StringGrid6: extraBonusGrid)
 //   BitBtn1       settingsPage_.applyButton         OnApply
+//   OpenPlanButton      scenarioButtons_.openButton      OnOpenScenario (Ctrl+O)
+//   SavePlanButton      scenarioButtons_.saveButton      OnSaveScenario (Ctrl+S)
+//   SavePlanAsButton    scenarioButtons_.saveAsButton    OnSaveScenarioAs (Ctrl+Shift+S)
+//   PinPlanButton       scenarioButtons_.pinButton       OnPinScenario
+//   ComparePlansButton  scenarioButtons_.compareButton   OnCompare
+//   GoalSeekButton      scenarioButtons_.goalSeekButton  OnGoalSeek
 //
 // No handler lets an exception out: a failure ends it where it is and shows the error box.
 //
@@ -37,6 +43,7 @@
 // the window without modal windows or a browser.
 
 #include <exception>
+#include <optional>
 
 #include <QString>
 #include <QWidget>
@@ -45,9 +52,12 @@
 #include "calc/run_inputs.h"
 #include "calc_page.h"
 #include "model/cell_table.h"
+#include "scenario/scenario.h"
+#include "scenario_buttons.h"
 #include "settings/settings_tables.h"
 #include "settings_page.h"
 
+class QDialog;
 class QTabWidget;
 
 namespace miretan {
@@ -90,12 +100,40 @@ public:
     void OnSecondBannerClicked();
     void OnInfoClicked();  // opens the About window
 
+    // Plan files and the scenario tools (scenario_actions.cpp). The title names the open file
+    // and marks unsaved changes; every edit of a setting or an input is a change.
+    Scenario CurrentScenario() const;
+    // Every cell text and input set from the scenario, as typing them would; the plan table
+    // stays until the next run.
+    void ApplyScenario(const Scenario& scenario);
+    // Opens the file without asking about unsaved changes (the program's start does this): a
+    // refused file changes nothing and shows the error box. True when it was opened.
+    bool OpenScenarioFile(const QString& path);
+    void OnOpenScenario();
+    bool OnSaveScenario();  // true when saved
+    bool OnSaveScenarioAs();
+    void OnPinScenario();  // keeps the plan as it is now as the second plan of a comparison
+    void OnCompare();
+    void OnGoalSeek();
+    const QString& ScenarioPath() const { return scenarioPath_; }
+    const std::optional<Scenario>& PinnedScenario() const { return pinnedScenario_; }
+    void MarkScenarioChanged();
+
+    enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 protected:
     virtual void ShowError(const std::exception& error);
     // The workbook's path, or an empty text when the user cancels.
     virtual QString AskExportFileName();
     virtual void ShowExportDone();
     virtual void OpenAddress(const QString& address);
+    // A plan file's path, or an empty text when the user cancels.
+    virtual QString AskOpenScenarioName();
+    virtual QString AskSaveScenarioName();
+    virtual SaveChangesAnswer AskSaveChanges();  // «Сохранить изменения?»
+    // Shows the comparison and goal-seek dialogs modally.
+    virtual void RunDialog(QDialog& dialog);
+    void closeEvent(QCloseEvent* event) override;
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -105,6 +143,12 @@ private:
     template <typename Body>
     void Handle(Body&& body);
     void FitPlanGrid();
+    void ConnectScenarioActions();  // the shortcuts and the inputs' edits, at start
+    void WatchScenarioEdits();      // the settings page's grids and buttons, once built
+    void ConnectScenarioTools();    // pin, compare, goal seek (scenario_tools.cpp)
+    bool SettleUnsavedChanges();    // false when the user cancels or the save fails
+    bool SaveScenarioTo(const QString& path);
+    void ShowScenarioTitle(bool changed);
 
     AboutWindow& about_;
     CellTable planTable_;
@@ -118,6 +162,11 @@ private:
     bool settingsBuilt_ = false;
     QString lastExportName_;
     bool centred_ = false;
+    ScenarioButtons scenarioButtons_{};
+    QString scenarioPath_;
+    QString lastScenarioName_;
+    bool applyingScenario_ = false;  // the window's own cell writes are no edits
+    std::optional<Scenario> pinnedScenario_;
 };
 
 }  // namespace miretan

@@ -56,11 +56,13 @@ TEST(ParseInteger, AcceptsDecimalAndHexadecimalForms) {
 }
 
 TEST(ParseInteger, RejectsEverythingElseQuotingTheWholeText) {
-    const char* cases[] = {"2147483648", "-2147483649", "2,0", "2 ", "",    "   ",
-                           "-",          "+-1",         "--1", "$",  "0x",  "$1G",
-                           "$100000000", "\t2",         "1e3", "x",  "0$1", "１"};
+    const char* cases[] = {"2147483648", "-2147483649", "2,0", "2 ",  "",   "   ",
+                           "-",          "+-1",         "--1", "$",   "0x", "$1G",
+                           "$100000000", "1e3",         "x",   "0$1", "１"};
     for (const char* text : cases)
         EXPECT_EQ(MessageOf([&] { ParseInteger(text); }), IntegerMessage(text)) << text;
+    // A TAB is not skipped; the message shows it escaped (quoted_text_test has every escape).
+    EXPECT_EQ(MessageOf([] { ParseInteger("\t2"); }), IntegerMessage("\\t2"));
 }
 
 struct DecimalCase {

@@ -32,12 +32,36 @@ class PlanError(Exception):
         self.message = message
 
 
+QUOTED_TEXT_LIMIT = 120   # longer texts keep their first 80 and last 30 characters
+
+
+def _shown(ch):
+    code = ord(ch)
+    if ch in "\t\n\r":
+        return {"\t": "\\t", "\n": "\\n", "\r": "\\r"}[ch]
+    if code < 0x20 or code == 0x7F:
+        return "\\x%02X" % code
+    if 0x80 <= code <= 0x9F or code in (0x2028, 0x2029) or 0x202A <= code <= 0x202E \
+            or 0x2066 <= code <= 0x2069:
+        return "\\u%04X" % code
+    return ch
+
+
+def quote_user_text(text):
+    """A user's text as a message quotes it: control characters escaped, one line,
+    a long text shortened around an ellipsis."""
+    shown = [_shown(ch) for ch in text]
+    if len(shown) > QUOTED_TEXT_LIMIT:
+        shown = shown[:80] + ["\u2026"] + shown[-30:]
+    return "".join(shown)
+
+
 def integer_error(text):
-    return PlanError("'%s' is not a valid integer value" % text)
+    return PlanError("'%s' is not a valid integer value" % quote_user_text(text))
 
 
 def decimal_error(text):
-    return PlanError("'%s' is not a valid floating point value" % text)
+    return PlanError("'%s' is not a valid floating point value" % quote_user_text(text))
 
 
 INT_OVERFLOW = "Integer overflow"
@@ -271,7 +295,7 @@ def _parse_decimal(text):
         exact = Fraction(int(digits), 10 ** -scale)
     if neg:
         exact = -exact
-    return round_ext(exact, overflow_message="'%s' is not a valid floating point value" % text)
+    return round_ext(exact, overflow_message=decimal_error(text).message)
 
 
 def format_integer(v):
@@ -852,11 +876,17 @@ class Plan:
         t = self.table
         lines = []
         for r in range(t.rows):
-            lines.append("\t".join(t.get(c, r) for c in range(t.cols)))
+            lines.append("\t".join(tsv_field(t.get(c, r)) for c in range(t.cols)))
         return "".join(line + "\n" for line in lines)
 
     def row_values(self, row):
         return [self.table.get(c, row) for c in range(1, self.table.cols)]
+
+
+def tsv_field(text):
+    """A cell as the TSV output writes it: a row is always one line."""
+    return (text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
+            .replace("\r", "\\r"))
 
 
 def run_plan(depth=3, months=12, new_mode=False, motivation="28,6", cells=()):

@@ -1,0 +1,106 @@
+#include "compare_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "error_box.h"
+#include "scenario/scenario_file.h"
+#include "table_widget_fill.h"
+
+namespace miretan {
+
+namespace {
+
+QString PinnedName() { return QStringLiteral("Закреплённый план"); }
+
+// «План B остановлен: message» for each run that stopped; the table holds its completed months.
+QString StopsText(const PlanComparison& comparison) {
+    QStringList lines;
+    for (const auto& [letter, plan] : {std::pair{"A", &comparison.a}, {"B", &comparison.b}})
+        if (!plan->error.empty())
+            lines << QStringLiteral("Расчет плана %1 остановлен: %2")
+                         .arg(QLatin1String(letter), QString::fromStdString(plan->error));
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
+                             std::optional<Scenario> pinned, Hooks hooks)
+    : QDialog(parent),
+      a_(std::move(a)),
+      nameA_(nameA),
+      pinned_(std::move(pinned)),
+      hooks_(std::move(hooks)),
+      plansCaption_(new QLabel(this)),
+      stopsCaption_(new QLabel(this)),
+      fileButton_(new QPushButton(QStringLiteral("План из файла…"), this)),
+      pinnedButton_(new QPushButton(PinnedName(), this)),
+      table_(new QTableWidget(this)) {
+    setObjectName(QStringLiteral("CompareDialog"));
+    setWindowTitle(QStringLiteral("Сравнение планов"));
+    resize(1100, 560);
+    plansCaption_->setObjectName(QStringLiteral("ComparedPlansCaption"));
+    stopsCaption_->setObjectName(QStringLiteral("ComparisonStopsCaption"));
+    stopsCaption_->setWordWrap(true);
+    fileButton_->setObjectName(QStringLiteral("CompareFileButton"));
+    pinnedButton_->setObjectName(QStringLiteral("ComparePinnedButton"));
+    pinnedButton_->setEnabled(pinned_.has_value());
+    pinnedButton_->setToolTip(QStringLiteral("План, закреплённый кнопкой «Закрепить»"));
+    table_->setObjectName(QStringLiteral("ComparisonTable"));
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(plansCaption_, 1);
+    choices->addWidget(fileButton_);
+    choices->addWidget(pinnedButton_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(stopsCaption_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(buttons);
+
+    connect(fileButton_, &QPushButton::clicked, this, &CompareDialog::OnChooseFile);
+    connect(pinnedButton_, &QPushButton::clicked, this, &CompareDialog::OnChoosePinned);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    plansCaption_->setText(QStringLiteral("A: %1. Выберите план B.").arg(nameA_));
+    stopsCaption_->hide();
+    if (pinned_) OnChoosePinned();
+}
+
+void CompareDialog::CompareWith(const Scenario& b, const QString& nameB) {
+    comparison_ = ComparePlans(a_, nameA_.toStdString(), b, nameB.toStdString());
+    FillTableWidget(*table_, ComparisonTable(*comparison_));
+    plansCaption_->setText(QStringLiteral("A: %1, B: %2").arg(nameA_, nameB));
+    const QString stops = StopsText(*comparison_);
+    stopsCaption_->setText(stops);
+    stopsCaption_->setVisible(!stops.isEmpty());
+}
+
+void CompareDialog::OnChooseFile() {
+    RunHandler(
+        [this] {
+            const QString path = hooks_.askFileName();
+            if (path.isEmpty()) return;
+            const Scenario b = LoadScenarioFile(QFile::encodeName(path).toStdString());
+            CompareWith(b, QFileInfo(path).fileName());
+        },
+        hooks_.showError);
+}
+
+void CompareDialog::OnChoosePinned() {
+    RunHandler(
+        [this] {
+            if (pinned_) CompareWith(*pinned_, PinnedName());
+        },
+        hooks_.showError);
+}
+
+}  // namespace miretan

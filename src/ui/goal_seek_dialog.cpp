@@ -1,0 +1,205 @@
+#include "goal_seek_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "error_box.h"
+#include "scenario/plan_runner.h"
+#include "table_widget_fill.h"
+
+namespace miretan {
+
+namespace {
+
+// The levers in the order the issue of a plan names them, each with its base-values row.
+constexpr Lever kLevers[] = {Lever::Registrations, Lever::Turnover, Lever::StartSum};
+
+int BaseValuesRow(Lever lever) {
+    switch (lever) {
+        case Lever::Registrations:
+            return kRegistrationsPerMonthRow;
+        case Lever::StartSum:
+            return kStartSumRow;
+        default:
+            return kMonthlyPersonalTurnoverRow;
+    }
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+std::runtime_error Refusal(const QString& text) { return std::runtime_error(text.toStdString()); }
+
+}  // namespace
+
+GoalSeekDialog::GoalSeekDialog(QWidget* parent, Scenario base, Hooks hooks)
+    : QDialog(parent),
+      base_(std::move(base)),
+      hooks_(std::move(hooks)),
+      targetBox_(new QComboBox(this)),
+      monthBox_(new QSpinBox(this)),
+      amountCaption_(new QLabel(QStringLiteral("не меньше"), this)),
+      amountEdit_(new QLineEdit(QStringLiteral("50000"), this)),
+      leverBox_(new QComboBox(this)),
+      lowEdit_(new QLineEdit(this)),
+      highEdit_(new QLineEdit(this)),
+      seekButton_(new QPushButton(QStringLiteral("Подобрать"), this)),
+      answerCaption_(new QLabel(this)),
+      planTable_(new QTableWidget(this)),
+      applyButton_(new QPushButton(QStringLiteral("Применить"), this)) {
+    setObjectName(QStringLiteral("GoalSeekDialog"));
+    setWindowTitle(QStringLiteral("Подбор"));
+    resize(1100, 600);
+    targetBox_->setObjectName(QStringLiteral("GoalTargetBox"));
+    monthBox_->setObjectName(QStringLiteral("GoalMonthBox"));
+    amountEdit_->setObjectName(QStringLiteral("GoalAmountEdit"));
+    leverBox_->setObjectName(QStringLiteral("GoalLeverBox"));
+    lowEdit_->setObjectName(QStringLiteral("GoalRangeLowEdit"));
+    highEdit_->setObjectName(QStringLiteral("GoalRangeHighEdit"));
+    seekButton_->setObjectName(QStringLiteral("GoalSeekRunButton"));
+    answerCaption_->setObjectName(QStringLiteral("GoalAnswerCaption"));
+    planTable_->setObjectName(QStringLiteral("GoalPlanTable"));
+    applyButton_->setObjectName(QStringLiteral("GoalApplyButton"));
+
+    targetBox_->addItem(QStringLiteral("«Общий доход лидера» в месяце"));
+    targetBox_->addItem(QStringLiteral("Окупаемость не позже месяца"));
+    monthBox_->setRange(1, base_.months);
+    monthBox_->setValue(base_.months);
+    // The levers are named as the settings page names their cells.
+    for (const Lever lever : kLevers)
+        leverBox_->addItem(
+            Text(base_.tables.BaseValuesTable.GetCell(0, BaseValuesRow(lever))).simplified(),
+            static_cast<int>(lever));
+    applyButton_->setEnabled(false);
+    answerCaption_->setWordWrap(true);
+
+    auto* target = new QHBoxLayout;
+    target->addWidget(targetBox_);
+    target->addWidget(monthBox_);
+    target->addWidget(amountCaption_);
+    target->addWidget(amountEdit_);
+    target->addStretch(1);
+    auto* range = new QHBoxLayout;
+    range->addWidget(new QLabel(QStringLiteral("от"), this));
+    range->addWidget(lowEdit_);
+    range->addWidget(new QLabel(QStringLiteral("до"), this));
+    range->addWidget(highEdit_);
+    range->addStretch(1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Цель:"), target);
+    form->addRow(QStringLiteral("Подбирается:"), leverBox_);
+    form->addRow(QStringLiteral("Диапазон:"), range);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(seekButton_);
+    actions->addWidget(answerCaption_, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(applyButton_, QDialogButtonBox::ApplyRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(actions);
+    layout->addWidget(planTable_, 1);
+    layout->addWidget(buttons);
+
+    connect(targetBox_, &QComboBox::currentIndexChanged, this, &GoalSeekDialog::OnTargetChosen);
+    connect(leverBox_, &QComboBox::currentIndexChanged, this, &GoalSeekDialog::OnLeverChosen);
+    connect(seekButton_, &QPushButton::clicked, this, &GoalSeekDialog::OnSeek);
+    connect(applyButton_, &QPushButton::clicked, this, &GoalSeekDialog::OnApply);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    seekButton_->setDefault(true);
+    OnLeverChosen();
+}
+
+Lever GoalSeekDialog::ChosenLever() const {
+    return static_cast<Lever>(leverBox_->currentData().toInt());
+}
+
+void GoalSeekDialog::OnTargetChosen() {
+    const bool income = targetBox_->currentIndex() == 0;
+    amountCaption_->setVisible(income);
+    amountEdit_->setVisible(income);
+}
+
+void GoalSeekDialog::OnLeverChosen() {
+    const Lever lever = ChosenLever();
+    const GoalSeekRange range = DefaultGoalSeekRange(lever);
+    lowEdit_->setText(Text(LeverText(lever, range.low)));
+    highEdit_->setText(Text(LeverText(lever, range.high)));
+}
+
+void GoalSeekDialog::OnSeek() {
+    RunHandler([this] { Seek(); }, hooks_.showError);
+}
+
+void GoalSeekDialog::Seek() {
+    const QString goalText =
+        targetBox_->currentIndex() == 0
+            ? QStringLiteral("income:%1>=%2").arg(monthBox_->value()).arg(amountEdit_->text())
+            : QStringLiteral("break-even<=%1").arg(monthBox_->value());
+    const std::optional<Goal> goal = ParseGoal(goalText.toStdString());
+    if (!goal)
+        throw Refusal(
+            QStringLiteral("Сумма цели \"%1\" не является числом").arg(amountEdit_->text()));
+    const Lever lever = ChosenLever();
+    const std::optional<long long> low = ParseLeverValue(lever, lowEdit_->text().toStdString());
+    const std::optional<long long> high = ParseLeverValue(lever, highEdit_->text().toStdString());
+    if (!low || !high || *low < 0 || *low > *high)
+        throw Refusal(QStringLiteral("Диапазон от \"%1\" до \"%2\" не подходит")
+                          .arg(lowEdit_->text(), highEdit_->text()));
+
+    result_.reset();
+    answer_.reset();
+    applyButton_->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct CursorBack {
+        ~CursorBack() { QApplication::restoreOverrideCursor(); }
+    } cursorBack;
+    result_ = SeekGoal(base_, *goal, lever, GoalSeekRange{*low, *high},
+                       std::max(1, QThread::idealThreadCount()));
+    if (result_->value) {
+        answer_ = base_;
+        SetLever(*answer_, lever, *result_->value);
+    }
+    ShowAnswer();
+}
+
+void GoalSeekDialog::ShowAnswer() {
+    planTable_->clear();
+    planTable_->setRowCount(0);
+    planTable_->setColumnCount(0);
+    if (!answer_) {
+        answerCaption_->setText(QStringLiteral("Цель не достигается в диапазоне."));
+        return;
+    }
+    const Lever lever = ChosenLever();
+    QString text = QStringLiteral("%1: %2").arg(leverBox_->currentText(),
+                                                Text(LeverText(lever, *result_->value)));
+    if (!result_->exact) text += QStringLiteral(" (наименьшее найденное значение)");
+    answerCaption_->setText(text);
+    // The plan for the answer, as «Расчитать МП» would show it.
+    PlanRunner runner(*answer_);
+    runner.Run();
+    FillTableWidget(*planTable_, runner.Plan());
+    applyButton_->setEnabled(true);
+}
+
+void GoalSeekDialog::OnApply() {
+    RunHandler(
+        [this] {
+            if (!answer_) return;
+            hooks_.apply(*answer_);
+            accept();
+        },
+        hooks_.showError);
+}
+
+}  // namespace miretan

@@ -1,0 +1,12 @@
+#include "start_file.h"
+
+#include "main_window.h"
+
+namespace miretan {
+
+bool OpenStartFile(MainWindow& window, const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments.at(1).isEmpty()) return false;
+    return window.OpenScenarioFile(arguments.at(1));
+}
+
+}  // namespace miretan

@@ -1,0 +1,13 @@
+#pragma once
+// A read-only table widget showing a CellTable's texts: its first row as the column headers, the
+// other rows as cells. The dialogs show computed tables this way, apart from the window's grids.
+
+class QTableWidget;
+
+namespace miretan {
+
+class CellTable;
+
+void FillTableWidget(QTableWidget& widget, const CellTable& table);
+
+}  // namespace miretan

@@ -1,6 +1,5 @@
 // miretan-plan: the marketing plan from the command line, for people and scripts.
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -121,7 +120,7 @@ int Main(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Beyond a file-size limit a write fails (EFBIG) and is reported like any failed write,
     // instead of the signal ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    platform::IgnoreFileSizeSignal();
     // Also when the streams could not get their buffers: stdio needs none for this.
     const auto outOfMemory = [] {
         std::fputs("Out of memory.\n", stderr);

@@ -2,13 +2,10 @@
 // when closed: while the writer lives nobody can delete it, and when the writer dies Windows
 // closes it, so a later export finds the lock gone or free and removes the stage.
 
-#include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
-// After io.h, which it needs.
-#include <share.h>
 
+#include <cstdint>
 #include <random>
 
 #include "export/export_cause.h"
@@ -40,10 +37,13 @@ StageFolder::StageFolder(const std::string& folder) {
             if (code == ERROR_ALREADY_EXISTS) continue;
             throw ExportCause(CauseOfFailure(platform::FailureOfWindowsCode(code)));
         }
-        const std::wstring lock = platform::WideFromUtf8(path + "/.lock");
-        if (_wsopen_s(&fd_, lock.c_str(),
-                      _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_NOINHERIT | _O_TEMPORARY,
-                      _SH_DENYRW, _S_IREAD | _S_IWRITE) != 0) {
+        // Not the C library's _O_TEMPORARY: it shares deletion, and the lock could be deleted.
+        const HANDLE lock = CreateFileW(platform::WideFromUtf8(path + "/.lock").c_str(),
+                                        GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (lock != INVALID_HANDLE_VALUE)
+            fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(lock), 0);
+        if (fd_ < 0) {
             const platform::FileFailure failure = platform::LastWindowsFailure();
             RemoveStageAt(path);
             throw ExportCause(CauseOfFailure(failure));

@@ -15,4 +15,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // into "\r\n" (and CSV's "\r\n" into "\r\r\n").
 void UseBinaryStandardStreams();
 
+// A write beyond a file-size limit fails (EFBIG) instead of SIGXFSZ ending the program. Windows
+// has no such signal.
+void IgnoreFileSizeSignal();
+
 }  // namespace miretan::platform

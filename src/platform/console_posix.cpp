@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <csignal>
+
 namespace miretan::platform {
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
@@ -7,5 +9,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 }
 
 void UseBinaryStandardStreams() {}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace miretan::platform

@@ -2,7 +2,8 @@
 # Installs what building, running and testing need, from Debian 12's own packages.
 #   --ci  also what only CI uses: clang with libFuzzer and the sanitizer runtimes, GMP for the
 #         fuzzers' reference numbers, LibreOffice for opening the workbook, the lint tools, the
-#         checkers of the desktop entry and the MIME type.
+#         checkers of the desktop entry and the MIME type, MinGW-w64 and wine for the Windows
+#         build (scripts/windows.sh; scripts/windows-deps.sh lists them too).
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,8 @@ packages=(
 if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-14-dev libgmp-dev libreoffice-calc-nogui
              clang-format-14 clang-tidy-14
-             desktop-file-utils libxml2-utils shared-mime-info)
+             desktop-file-utils libxml2-utils shared-mime-info
+             g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest dpkg-dev)
 fi
 
 # sudo drops the environment: DEBIAN_FRONTEND goes through env, past it.

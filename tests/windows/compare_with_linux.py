@@ -93,8 +93,18 @@ def main():
 
     lines = command_lines(opts.cases, opts.seed)
 
+    retried = []
+
     def compare(args):
         windows = run(runner + [opts.windows] + args)
+        # Under load wine now and then fails to start a program: no output at all and a
+        # non-zero exit. Such a start is tried again (twice at most) and counted; a program
+        # that really fails so fails again.
+        for _ in range(2):
+            if windows[0] or windows[1] or windows[2] == 0:
+                break
+            retried.append(args)
+            windows = run(runner + [opts.windows] + args)
         linux = run([opts.linux] + args)
         return args, windows, linux
 
@@ -111,6 +121,9 @@ def main():
                         print("  %s: windows %r\n  %s  linux   %r" %
                               (name, w[-400:] if isinstance(w, bytes) else w,
                                " " * len(name), l[-400:] if isinstance(l, bytes) else l))
+    if retried:
+        print("wine started again after a silent failure: %d time(s), e.g. miretan-plan %s" %
+              (len(retried), shlex.join(retried[0])))
     print("%d equal, %d differ" % (len(lines) - differ, differ))
     return 1 if differ else 0
 

@@ -1,6 +1,7 @@
 // The workbook writer against its floor: libxlsxwriter writing the same strings with no formats,
-// no column settings and nothing done to the file afterwards. Both write into one temporary
-// folder, so they use the same file system. Names: Writer, WriterFloor.
+// no column settings and nothing done to the file afterwards, and the same numbers and charts on
+// the sheet "Данные". Both write into one temporary folder, so they use the same file system.
+// Names: Writer, WriterFloor.
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "export/data_sheet.h"
+#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #include "plan_shapes.h"
 
@@ -36,7 +39,8 @@ void Writer(benchmark::State& state) {
     const CellTable& table = LargestTable();
     TempFolder folder;
     const std::string target = (folder.path / "plan.xlsx").string();
-    for (auto _ : state) ExportTableToWorkbook(table, target);
+    const WorkbookChart chart = PlanWorkbookChart();
+    for (auto _ : state) ExportTableToWorkbook(table, target, chart);
     state.counters["rows"] = table.RowCount();
     state.counters["cols"] = table.ColCount();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
@@ -59,6 +63,34 @@ void WriterFloor(benchmark::State& state) {
                     worksheet_write_string(sheet, static_cast<lxw_row_t>(row),
                                            static_cast<lxw_col_t>(column), text.c_str(), nullptr);
             }
+        lxw_worksheet* data = workbook_add_worksheet(workbook, "Данные");
+        for (int row = 0; row < table.RowCount(); ++row)
+            for (int column = 0; column < table.ColCount(); ++column) {
+                const std::string& text = table.GetCell(column, row);
+                if (text.empty()) continue;
+                const auto cell = exporting::ClassifyCell(text);
+                if (column == 0 || cell.kind == exporting::DataCell::Kind::Text)
+                    worksheet_write_string(data, static_cast<lxw_row_t>(row),
+                                           static_cast<lxw_col_t>(column), text.c_str(), nullptr);
+                else
+                    worksheet_write_number(data, static_cast<lxw_row_t>(row),
+                                           static_cast<lxw_col_t>(column), cell.number, nullptr);
+            }
+        // The same two charts: seven stacked rows, one line.
+        const auto last = static_cast<lxw_col_t>(table.ColCount() - 1);
+        const lxw_row_t money = static_cast<lxw_row_t>(table.RowCount() - 10);
+        for (const uint8_t type : {LXW_CHART_COLUMN_STACKED, LXW_CHART_LINE}) {
+            lxw_chart* chart = workbook_add_chart(workbook, type);
+            const int count = type == LXW_CHART_LINE ? 1 : 7;
+            for (int s = 0; s < count; ++s) {
+                lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+                chart_series_set_categories(series, "Данные", 0, 1, 0, last);
+                const auto row = static_cast<lxw_row_t>(money + static_cast<lxw_row_t>(s));
+                chart_series_set_values(series, "Данные", row, 1, row, last);
+            }
+            worksheet_insert_chart(data, static_cast<lxw_row_t>(table.RowCount() + 1),
+                                   type == LXW_CHART_LINE ? 7 : 0, chart);
+        }
         if (workbook_close(workbook) != LXW_NO_ERROR) std::abort();
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));

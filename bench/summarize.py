@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Prints the benchmark figures and their ratios against the budget as one table.
 
-    summarize.py [--scenario SCENARIO_JSON] CALC_JSON [EXPORT_JSON] [WINDOW_JSON]
-                 [PROGRAM_KB MINIMAL_KB]
+    summarize.py [--scenario SCENARIO_JSON] [--report REPORT_JSON] CALC_JSON [EXPORT_JSON]
+                 [WINDOW_JSON] [PROGRAM_KB MINIMAL_KB]
 
 Times are the medians of the repetitions: processor time for the calculation, wall-clock time
-for the writer (which waits for the disk) and the window.
+for the writer (which waits for the disk), the report and the window.
 """
 import json
 import math
@@ -57,6 +57,10 @@ def main(args):
     if args[:1] == ["--scenario"]:
         extra = scenario_rows(args[1])
         args = args[2:]
+    report_json = "-"
+    if args[:1] == ["--report"]:
+        report_json = args[1]
+        args = args[2:]
     # The run is computation alone: its processor time is what a busy machine disturbs least.
     context, calc = medians(args[0], "cpu_time")
     rows = []
@@ -70,11 +74,20 @@ def main(args):
         w, f = export["Writer"], export["WriterFloor"]
         rows.append(("workbook writer, largest table", f"{w / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms",
                      w / f, 1.3))
+    if report_json != "-":
+        _, report = medians(report_json)
+        r, f = report["Report"], report["ReportFloor"]
+        rows.append(("PDF report, largest table", f"{r / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms",
+                     r / f, 2.0))
     if len(args) > 2 and args[2] != "-":
         _, window = medians(args[2])
         w, f = window["Window"], window["WindowFloor"]
         rows.append(("window to first frame", f"{w / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms", w / f,
                      1.5))
+        if "ChartRedraw" in window:
+            c, f = window["ChartRedraw"], window["ChartRedrawFloor"]
+            rows.append(("run with the chart showing", f"{c / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms",
+                         c / f, 2.0))
     if len(args) > 4:
         program, minimal = int(args[3]), int(args[4])
         rows.append(("peak resident memory", f"{program / 1024:9.1f} MB",

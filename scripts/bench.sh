@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build-bench/ or $BUILD_DIR) and runs all of them: the
 # calculation run against its floor and over every shape, sweeps and goal seeks against the runs
-# they are made of, the workbook writer against its floor,
-# the window's start-up against its floor and the program's peak memory against the least Qt
-# Widgets program. Prints one table of figures and ratios, each marked against its budget.
+# they are made of, the workbook writer against its floor, the window's start-up and its chart
+# redraw against their floors, and the program's peak memory against the least Qt Widgets
+# program. Prints one table of figures and ratios, each marked against its budget.
 # Extra arguments go to every benchmark (e.g. --benchmark_repetitions=9).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +31,13 @@ if [ -x "$bench/export_bench" ]; then
     "${options[@]}" >/dev/null 2>"$out/export.log"
   export_json="$out/export.json"
 fi
+report_json=-
+if [ -x "$bench/report_bench" ]; then
+  echo "report..." >&2
+  "$bench/report_bench" --benchmark_out="$out/report.json" --benchmark_out_format=json \
+    "${options[@]}" >/dev/null 2>"$out/report.log"
+  report_json="$out/report.json"
+fi
 window_json=-
 memory=()
 if [ -x "$bench/window_bench" ]; then
@@ -46,4 +53,5 @@ fi
 echo
 echo "Miretan benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc)"
 echo
-python3 bench/summarize.py --scenario "$out/scenario.json" "$out/calc.json" "$export_json" "$window_json" "${memory[@]}"
+python3 bench/summarize.py --scenario "$out/scenario.json" --report "$report_json" \
+  "$out/calc.json" "$export_json" "$window_json" "${memory[@]}"

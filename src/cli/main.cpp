@@ -10,21 +10,32 @@
 
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
+#include "cli/json_output.h"
 #include "cli/plan_options.h"
 #include "cli/scenario_commands.h"
 #include "cli/table_output.h"
 #include "model/errors.h"
 #include "platform/console.h"
 #ifdef MIRETAN_WITH_EXPORT
+#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
+#endif
+#ifdef MIRETAN_WITH_REPORT
+#include "cli/pdf_module_loader.h"
 #endif
 
 namespace {
 
 using namespace miretan;
 
-void Print(const CellTable& table, OutputFormat format) {
-    switch (format) {
+void Print(const CellTable& table, const PlanOptions& options, const RunInputs& inputs,
+           const SettingsTables& settings, const std::string& stopMessage = {}) {
+    if (options.summary) {
+        std::cout << FormatSummary(table, inputs.Depth());
+        std::cout.flush();
+        return;
+    }
+    switch (options.format) {
         case OutputFormat::Tsv:
             std::cout << FormatTsv(table);
             break;
@@ -32,8 +43,10 @@ void Print(const CellTable& table, OutputFormat format) {
             std::cout << FormatCsv(table);
             break;
         case OutputFormat::Table:
-        case OutputFormat::Json:  // only for --compare
             std::cout << FormatAligned(table);
+            break;
+        case OutputFormat::Json:
+            std::cout << FormatJson(table, inputs, settings, stopMessage);
             break;
     }
     std::cout.flush();
@@ -59,22 +72,35 @@ int Run(const PlanOptions& options) {
     try {
         calculation.RunCalculation();
     } catch (const std::exception& error) {
-        Print(plan, options.format);
+        Print(plan, options, inputs, settings, ErrorBoxText(error));
         std::cerr << ErrorBoxText(error) << '\n';
         return 1;
     }
-    Print(plan, options.format);
+    Print(plan, options, inputs, settings);
     if (!Written()) return 1;
     if (options.xlsxPath) {
 #ifdef MIRETAN_WITH_EXPORT
         try {
-            ExportTableToWorkbook(plan, *options.xlsxPath);
+            ExportTableToWorkbook(plan, *options.xlsxPath, PlanWorkbookChart());
         } catch (const std::exception& error) {
             std::cerr << ErrorBoxText(error) << '\n';
             return 1;
         }
 #else
         std::cerr << "This build of miretan-plan cannot write workbooks.\n";
+        return 1;
+#endif
+    }
+    if (options.pdfPath) {
+#ifdef MIRETAN_WITH_REPORT
+        const std::string error =
+            WritePdfThroughModule({&plan, &inputs, &settings, {}, *options.pdfPath});
+        if (!error.empty()) {
+            std::cerr << ErrorBoxText(error) << '\n';
+            return 1;
+        }
+#else
+        std::cerr << "This build of miretan-plan cannot write reports.\n";
         return 1;
 #endif
     }

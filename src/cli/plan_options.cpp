@@ -11,7 +11,8 @@ const char* const kPlanUsage =
     "usage: miretan-plan [--scenario FILE] [--depth N] [--months N] [--new]\n"
     "                    [--motivation TEXT] [--registrations TEXT] [--start-sum TEXT]\n"
     "                    [--turnover TEXT] [--cell TABLE:COL:ROW=TEXT]...\n"
-    "                    [--format table|tsv|csv] [--xlsx FILE] [--save-scenario FILE]\n"
+    "                    [--format table|tsv|csv|json] [--summary] [--xlsx FILE]\n"
+    "                    [--pdf FILE] [--save-scenario FILE]\n"
     "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
     "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
@@ -38,10 +39,16 @@ const char* const kPlanUsage =
     "                      discount rows 1-7: column 1 turnover range, column 2 percent;\n"
     "                      premium rows 1-4: column 1 discount key, columns 2-4 percents;\n"
     "                      leader columns 1-20 (groups) by rows 1-12 (bonus lines)\n"
-    "  --format F        table (aligned, the default), tsv or csv; json with --compare;\n"
-    "                    in tsv a cell's backslash, TAB, line feed and carriage return\n"
-    "                    read \\\\, \\t, \\n and \\r, so a row is always one line\n"
+    "  --format F        table (aligned, the default), tsv, csv or json; in tsv a cell's\n"
+    "                    backslash, TAB, line feed and carriage return read \\\\, \\t, \\n\n"
+    "                    and \\r, so a row is always one line; json: the inputs, every row's\n"
+    "                    label and cell texts, the summary, and the message of a stopped\n"
+    "                    run (\"error\", null when the run completed); for --compare too\n"
+    "  --summary         prints only the summary, one \"name<TAB>text\" line each:\n"
+    "                    break_even (month number, empty when not reached), completed_months,\n"
+    "                    total_income, last_income, effective_rate (percent)\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
+    "  --pdf FILE        also writes the PDF report after a completed run\n"
     "  --save-scenario FILE\n"
     "                    writes the effective inputs and tables to a plan file first\n"
     "  --compare A B     runs two plan files and prints, per money row and month, A, B\n"
@@ -59,7 +66,8 @@ const char* const kPlanUsage =
     "Exit status: 0 the run completed (a comparison: both runs; a goal seek: the goal is\n"
     "reached; a sweep: the table was printed); 1 the run stopped on an error (the table as\n"
     "the run left it is printed, the message is the last line on stderr), the goal is not\n"
-    "reached in the range, or a file could not be read or written; 2 a bad command line.\n";
+    "reached in the range, or a file (a workbook, a report, a plan file) could not be read\n"
+    "or written; 2 a bad command line.\n";
 
 namespace {
 
@@ -191,6 +199,13 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--xlsx needs a file name"};
             options.xlsxPath = *text;
+        } else if (name == "--pdf") {
+            const auto text = value();
+            if (!text || text->empty()) return UsageError{"--pdf needs a file name"};
+            options.pdfPath = *text;
+        } else if (name == "--summary") {
+            if (!flag()) return UsageError{"--summary takes no value"};
+            options.summary = true;
         } else if (const OptionResult result =
                        ParseScenarioOption(name, inlineValue, args, i, options);
                    result.known) {

@@ -27,6 +27,8 @@ struct PlanOptions {
     std::vector<CellEdit> cells;
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> xlsxPath;
+    std::optional<std::string> pdfPath;
+    bool summary = false;   // prints the summary lines in place of the table
     bool depthSet = false;  // given on the command line: overrides the scenario file
     bool monthsSet = false;
     bool motivationSet = false;

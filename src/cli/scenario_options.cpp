@@ -158,8 +158,12 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
     if (s.mode != PlanMode::GoalSeek && (s.vary || s.rangeText))
         return UsageError{"--vary and --range belong to --goal"};
     if (s.mode != PlanMode::Sweep && s.measure) return UsageError{"--measure belongs to --sweep"};
-    if (s.mode != PlanMode::Compare && options.format == OutputFormat::Json)
-        return UsageError{"--format json is for --compare"};
+    if ((s.mode == PlanMode::GoalSeek || s.mode == PlanMode::Sweep) &&
+        options.format == OutputFormat::Json)
+        return UsageError{"--format json is for a plan or --compare"};
+    if (s.mode != PlanMode::Plan && (options.pdfPath || options.summary))
+        return UsageError{
+            "--pdf and --summary belong to a plan, not a comparison, goal seek or sweep"};
     if (s.mode != PlanMode::Plan && options.xlsxPath)
         return UsageError{"--xlsx writes the plan table, not a comparison, goal seek or sweep"};
     switch (s.mode) {

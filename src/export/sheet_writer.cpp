@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "export/data_sheet.h"
 #include "export/export_cause.h"
 #include "platform/errno_codes.h"
 
@@ -92,8 +93,8 @@ void EnsureWriterMemory(const CellTable& table) {
 
 }  // namespace
 
-void WriteWorkbook(const CellTable& table, const std::string& path,
-                   const std::string& partsFolder) {
+void WriteWorkbook(const CellTable& table, const std::string& path, const std::string& partsFolder,
+                   const WorkbookChart& chart) {
     EnsureWriterMemory(table);
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(partsFolder.c_str());  // libxlsxwriter only reads it
@@ -111,6 +112,7 @@ void WriteWorkbook(const CellTable& table, const std::string& path,
 
     SetColumns(sheet, formats, static_cast<lxw_col_t>(std::max(table.ColCount(), 0)));
     WriteCells(sheet, formats, table);
+    WriteDataSheet(workbook.get(), table, chart);
 
     errno = 0;
     const lxw_error closed = workbook_close(workbook.release());  // frees it in every case

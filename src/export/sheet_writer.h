@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "export/workbook_chart.h"
 #include "model/cell_table.h"
 
 namespace miretan::exporting {
 
 // Throws ExportCause when libxlsxwriter reports a failure. Its success alone does not prove
 // the file complete: with its part folder full it still reports success.
-void WriteWorkbook(const CellTable& table, const std::string& path, const std::string& partsFolder);
+// The sheet "МП" holds the texts, the sheet "Данные" the numbers and `chart`.
+void WriteWorkbook(const CellTable& table, const std::string& path, const std::string& partsFolder,
+                   const WorkbookChart& chart = {});
 
 }  // namespace miretan::exporting

@@ -82,7 +82,8 @@ Destination CheckDestination(const std::string& targetPath) {
 
 }  // namespace
 
-void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath) {
+void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath,
+                           const WorkbookChart& chart) {
     try {
         const Destination destination = CheckDestination(targetPath);
         const exporting::InterruptCleanup interrupts;
@@ -92,7 +93,7 @@ void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath
         // interruption leaves is one folder that the next export recognises and removes.
         const exporting::StageFolder stage(destination.folder);
         exporting::PendingFile pending(stage.Path(), destination.target, destination.existingMode);
-        exporting::WriteWorkbook(table, pending.Path(), stage.Path());
+        exporting::WriteWorkbook(table, pending.Path(), stage.Path(), chart);
         const std::string problem = exporting::FindWorkbookProblem(pending.SyncAndRead());
         if (!problem.empty())
             throw ExportCause("записанная книга неполна (" + problem +

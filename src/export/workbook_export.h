@@ -2,6 +2,8 @@
 // The workbook export: one table in, one .xlsx file out. The first sheet "МП" holds every cell
 // text of the table as text, at row r + 1 and column c + 1; columns A to EE carry the text format
 // "@", column A is 30 wide and bold, the other columns of the table 15, and A1 to M1 are bold.
+// The second sheet "Данные" holds the same cells with every count and amount as a number
+// (formats "0" and "0.00"), and under them native charts of the rows the caller names.
 //
 // Nothing is lost: the workbook is written in a locked temporary folder beside the target
 // (stage_folder.h), read back and checked, synced and only then renamed over the target. A
@@ -11,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "export/workbook_chart.h"
 #include "model/cell_table.h"
 
 namespace miretan {
@@ -23,6 +26,8 @@ public:
 };
 
 // Reads the table only. Replaces an existing file without asking; throws EExportError.
-void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath);
+// A plan table's caller passes PlanWorkbookChart() (export/plan_workbook_chart.h).
+void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath,
+                           const WorkbookChart& chart = {});
 
 }  // namespace miretan

@@ -90,15 +90,21 @@ const MoneyFigure& ChartFigure(const PlanFigures& figures, ChartSeries series, i
     switch (series) {
         case ChartSeries::CumulativeIncome:
             return figures.cumulativeIncome[month - 1];
-        case ChartSeries::BreakEven:
-            return figures.cumulativeIncome[*figures.breakEvenMonth - 1];
+        case ChartSeries::BreakEven: {
+            static const MoneyFigure kNone;
+            return figures.breakEvenMonth ? figures.cumulativeIncome[*figures.breakEvenMonth - 1]
+                                          : kNone;
+        }
         default:
             return figures.At(static_cast<MoneyRow>(series), month);
     }
 }
 
 QString ChartTooltip(const PlanFigures& figures, ChartSeries series, int month) {
-    if (series == ChartSeries::BreakEven) month = *figures.breakEvenMonth;
+    if (series == ChartSeries::BreakEven) {
+        if (!figures.breakEvenMonth) return ChartSeriesName(series);
+        month = *figures.breakEvenMonth;
+    }
     QString tip = ChartSeriesName(series) + QStringLiteral(", ") + QString::number(month) +
                   QStringLiteral("-й месяц");
     const std::string& text = ChartFigure(figures, series, month).text;

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,6 +12,7 @@
 
 #include "about_text.h"
 #include "error_box.h"
+#include "outer_size.h"
 #include "ui/site_addresses.h"
 #include "widget_helpers.h"
 
@@ -31,7 +31,11 @@ AboutWindow::AboutWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("О программе"));
-    resize(kOuterWidth, kOuterHeight);
+    // Its own size at every opening, centred, whatever was done to it before; with its size
+    // fixed the window manager offers no maximising.
+    new OuterSizeKeeper(*this, QSize(kOuterWidth, kOuterHeight),
+                        OuterSizeKeeper::Held::WidthAndHeight,
+                        OuterSizeKeeper::Centre::AtEveryShow);
     setMouseTracking(true);  // OnBackgroundHovered sees the pointer without a button held
 }
 
@@ -67,15 +71,6 @@ void AboutWindow::BuildContents() {
 void AboutWindow::setVisible(bool visible) {
     if (visible) BuildContents();
     QDialog::setVisible(visible);
-    if (!visible || sized_) return;
-    // The outer size counts the frame, known only once the window is shown.
-    sized_ = true;
-    resize(QSize(kOuterWidth, kOuterHeight) - (frameGeometry().size() - size()));
-    if (const QScreen* desktop = screen()) {
-        QRect outer = frameGeometry();
-        outer.moveCenter(desktop->availableGeometry().center());
-        move(outer.topLeft());
-    }
 }
 
 void AboutWindow::SetLinkLook(int points) {

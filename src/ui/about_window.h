@@ -52,7 +52,6 @@ private:
     QTextEdit* creditsText_ = nullptr;
     QLabel* downloadLink_ = nullptr;
     QPushButton* closeButton_ = nullptr;
-    bool sized_ = false;
 };
 
 }  // namespace miretan

@@ -65,6 +65,10 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.exportButton->setIcon(QIcon(QStringLiteral(":/pictures/export.png")));
     p.exportButton->setIconSize(QSize(24, 24));
 
+    // Between the export button and the information icon.
+    p.reportButton = Make<QPushButton>(page, "ReportButton", QRect(1052, 16, 78, 34));
+    p.reportButton->setText(QStringLiteral("Отчёт PDF…"));
+
     p.infoPicture = new PictureLabel(QStringLiteral(":/pictures/info.png"), QSize(33, 33),
                                      Qt::WhatsThisCursor, &page);
     p.infoPicture->setObjectName(QStringLiteral("Image2"));
@@ -81,7 +85,7 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.planGrid->setGeometry(kPlanGridInset, kPlanGridInset, 1130, 464);
 
     SetTabChain({p.calculateButton, p.planGrid, p.depthBox, p.monthCountBox, p.motivationEdit,
-                 p.exportButton, p.newModeBox});
+                 p.exportButton, p.reportButton, p.newModeBox});
     return p;
 }
 

@@ -26,6 +26,7 @@ struct CalcPage {
     PictureLabel* firstBanner;
     PictureLabel* secondBanner;
     QPushButton* exportButton;
+    QPushButton* reportButton;  // «Отчёт PDF…»
     PictureLabel* infoPicture;
     QGroupBox* planBox;
     StringGrid* planGrid;

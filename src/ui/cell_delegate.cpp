@@ -1,16 +1,21 @@
 #include "cell_delegate.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 #include "cell_table_model.h"
+#include "cell_text_cut.h"
 
 namespace miretan {
 
-CellDelegate::CellDelegate(DrawCellHandler handler, QObject* parent)
-    : QStyledItemDelegate(parent), handler_(handler) {}
+CellDelegate::CellDelegate(DrawCellHandler handler, std::optional<SettingsTableId> drawnAs,
+                           QObject* parent)
+    : QStyledItemDelegate(parent), handler_(handler), drawnAs_(drawnAs) {}
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
@@ -73,6 +78,20 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                 const QModelIndex& index) const {
     model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+}
+
+bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                             const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip && index.data(CellTableModel::FixedCellRole).toBool()) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const CellDrawing drawing =
+            drawnAs_ ? DrawingOf(*drawnAs_, index.column(), index.row()) : CellDrawing::Default;
+        if (CellTextIsCut(option.font, option.rect, text, drawing)) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 void CellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -1,8 +1,10 @@
 #pragma once
 // Paints a grid's cells (header cells in the header colour with a raised edge) and edits them in
 // place. The editor stores every change into the cell as it is typed: there is no confirm step.
+// A header cell whose text the drawing cuts shows its whole text as a tooltip.
 
 #include <QStyledItemDelegate>
+#include <optional>
 
 #include "cell_drawing.h"
 
@@ -12,7 +14,10 @@ class CellDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    explicit CellDelegate(DrawCellHandler handler = nullptr, QObject* parent = nullptr);
+    // `drawnAs`: the settings table whose drawing `handler` repaints, if any.
+    explicit CellDelegate(DrawCellHandler handler = nullptr,
+                          std::optional<SettingsTableId> drawnAs = std::nullopt,
+                          QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -23,12 +28,15 @@ public:
                       const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override;
 
 private:
     DrawCellHandler handler_;
+    std::optional<SettingsTableId> drawnAs_;
 };
 
 }  // namespace miretan

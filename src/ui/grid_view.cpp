@@ -1,7 +1,10 @@
 #include "grid_view.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
+
+#include <algorithm>
 
 #include "cell_delegate.h"
 
@@ -39,13 +42,32 @@ void SizeSections(QTableView& view, const CellTable& table) {
                  [&table](int row) { return table.RowHeight(row); });
 }
 
+// The grid's current cell is never a header cell, however it is asked for: by a click, a drag,
+// the keyboard or the program.
+class BodyCellSelection final : public QItemSelectionModel {
+public:
+    explicit BodyCellSelection(CellTableModel& model, QObject* parent)
+        : QItemSelectionModel(&model, parent), model_(model) {}
+
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override {
+        if (index.isValid() && model_.IsFixed(index.column(), index.row())) return;
+        QItemSelectionModel::setCurrentIndex(index, command);
+    }
+
+private:
+    CellTableModel& model_;
+};
+
 }  // namespace
 
 StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* parent)
     : QTableView(parent), model_(new CellTableModel(table, this)), drawCell_(options.drawCell) {
     SetUpSections(*this);
     setModel(model_);
-    setItemDelegate(new CellDelegate(options.drawCell, this));
+    QItemSelectionModel* plain = selectionModel();
+    setSelectionModel(new BodyCellSelection(*model_, this));
+    delete plain;
+    setItemDelegate(new CellDelegate(options.drawCell, options.drawnAs, this));
 
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -78,6 +100,18 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
     PlaceHeaderRows();
 }
 
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Moves that would end on a header cell end on the nearest other cell; with no current cell
+    // (the focus coming in) that is the first cell after the header rows and columns.
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (!next.isValid() || !model_->IsFixed(next.column(), next.row())) return next;
+    const CellTable& table = model_->Table();
+    const int row = std::max(next.row(), table.FixedRows());
+    const int column = std::max(next.column(), table.FixedCols());
+    if (row >= model_->rowCount() || column >= model_->columnCount()) return currentIndex();
+    return model_->index(row, column);
+}
+
 void StringGrid::PlaceHeaderRows() {
     const CellTable& table = model_->Table();
     int height = 0;
@@ -95,7 +129,7 @@ void StringGrid::MakeHeaderRows() {
     headerRows_ = new QTableView(this);
     SetUpSections(*headerRows_);
     headerRows_->setModel(model_);
-    headerRows_->setItemDelegate(new CellDelegate(drawCell_, headerRows_));
+    headerRows_->setItemDelegate(new CellDelegate(drawCell_, std::nullopt, headerRows_));
     headerRows_->setSelectionModel(selectionModel());
     headerRows_->setFocusPolicy(Qt::NoFocus);
     headerRows_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,9 +1,12 @@
 #pragma once
 // A string grid: a table view over one CellTable, with grid lines between all cells, header
 // cells drawn by the delegate instead of Qt's header views, and the column widths and row
-// heights the table holds. Header rows do not scroll.
+// heights the table holds. Header rows do not scroll. A header cell never becomes the current
+// cell: a click on it changes nothing, the keys move within the other cells, and the focus
+// coming in lands on the first of them. A header whose text is cut shows it as a tooltip.
 
 #include <QTableView>
+#include <optional>
 
 #include "cell_drawing.h"
 #include "cell_table_model.h"
@@ -15,6 +18,7 @@ struct GridOptions {
     bool verticalOnly = false;    // the plan grid scrolls down only
     bool blockSelection = false;  // a rectangle of cells can be selected with the mouse
     DrawCellHandler drawCell = nullptr;
+    std::optional<SettingsTableId> drawnAs;  // the table whose drawing drawCell repaints
 };
 
 class StringGrid final : public QTableView {
@@ -27,6 +31,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void ApplyGeometry();

@@ -1,12 +1,10 @@
-// Start-up: the look, the main window with its tables, the hidden About window, the plan file
-// named on the command line, the event loop.
+// Start-up: the look and the language, the main window with its tables, the hidden About window,
+// the plan file named on the command line, the event loop.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "about_window.h"
+#include "interface_language.h"
 #include "look.h"
 #include "main_window.h"
 #include "start_file.h"
@@ -14,11 +12,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     miretan::ApplyLook(application);
-    // The program speaks Russian whatever the desktop's language: Qt's own dialogs too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&qtTexts);
+    miretan::UseRussian(application);
 
     miretan::AboutWindow about;
     miretan::MainWindow window(about);

@@ -3,26 +3,30 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <exception>
+#include <stdexcept>
 
 #include "about_window.h"
 #include "calc/plan_layout.h"
+#include "chart_page.h"
 #include "error_box.h"
+#include "model/errors.h"
 #include "motivation_filter.h"
+#include "outer_size.h"
 #include "picture_label.h"
+#include "report_file.h"
+#include "save_dialog.h"
 #include "ui/site_addresses.h"
 #ifdef MIRETAN_WITH_EXPORT
+#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #endif
 
@@ -35,27 +39,37 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
       calculation_(planTable_, settings_, *this),
       tabs_(new QTabWidget(this)),
       calcTab_(new QWidget),
-      settingsTab_(new QWidget) {
+      settingsTab_(new QWidget),
+      chartTab_(new QWidget) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Miretan"));
-    resize(kOuterWidth, kOuterHeight);
+    // The width is fixed and only the height the user's: the window manager is told so.
+    new OuterSizeKeeper(*this, QSize(kOuterWidth, kOuterHeight), OuterSizeKeeper::Held::Width,
+                        OuterSizeKeeper::Centre::AtFirstShow);
     setMinimumHeight(300);
 
     tabs_->setObjectName(QStringLiteral("PageControl1"));
     calcTab_->setObjectName(QStringLiteral("TabSheet1"));
     settingsTab_->setObjectName(QStringLiteral("TabSheet2"));
+    chartTab_->setObjectName(QStringLiteral("TabSheet3"));
     tabs_->addTab(calcTab_, QStringLiteral("Расчет МП"));
     tabs_->addTab(settingsTab_, QStringLiteral("Настройки расчета МП"));
+    tabs_->addTab(chartTab_, QStringLiteral("График"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
 
     calcPage_ = BuildCalcPage(*calcTab_, planTable_);
-    // The settings page is hidden at start-up; its controls wait for its first showing.
+    // The settings and chart pages are hidden at start-up; their controls wait for their first
+    // showing.
     settingsTab_->installEventFilter(this);
+    chartPage_ = new ChartPage(*chartTab_, planTable_,
+                               {[this] { return AskChartFileName(); },
+                                [this](const std::exception& error) { ShowError(error); }});
 
     connect(calcPage_.calculateButton, &QPushButton::clicked, this, &MainWindow::OnCalculate);
     connect(calcPage_.exportButton, &QPushButton::clicked, this, &MainWindow::OnExport);
+    connect(calcPage_.reportButton, &QPushButton::clicked, this, &MainWindow::OnReport);
     connect(calcPage_.depthBox, &QComboBox::activated, this, &MainWindow::OnDepthChosen);
     connect(calcPage_.firstBanner, &PictureLabel::clicked, this, &MainWindow::OnFirstBannerClicked);
     connect(calcPage_.infoPicture, &PictureLabel::clicked, this, &MainWindow::OnInfoClicked);
@@ -102,10 +116,7 @@ void MainWindow::LoadDefaults() {
 
 void MainWindow::FitToWindow() {
     Handle([this] {
-        // The frame is not ours to size: hold its outer width and derive the client's.
-        const QRect outer = frameGeometry();
-        const int frameWidth = outer.width() - width();
-        if (outer.width() != kOuterWidth) resize(kOuterWidth - frameWidth, height());
+        // The outer width is held by the size keeper; the plan area follows the outer height.
         calcPage_.planBox->resize(calcPage_.planBox->width(), frameGeometry().height() - 130);
         calcPage_.planGrid->resize(calcPage_.planGrid->width(), calcPage_.planBox->height() - 30);
     });
@@ -113,10 +124,23 @@ void MainWindow::FitToWindow() {
 
 void MainWindow::OnCalculate() {
     Handle([this] {
-        // One reset for the whole run, ended also when the run stops on a failure, so the
-        // grid shows the table as the run left it behind the error box.
-        CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
-        calculation_.RunCalculation();
+        std::exception_ptr failure;
+        std::string stopMessage;
+        {
+            // One reset for the whole run, ended also when the run stops on a failure, so the
+            // grid shows the table as the run left it behind the error box.
+            CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
+            try {
+                calculation_.RunCalculation();
+            } catch (const std::exception& error) {
+                failure = std::current_exception();
+                stopMessage = ErrorBoxText(error);
+            }
+        }
+        // The chart shows the run as it ended before the error box opens over it.
+        runStopMessage_ = stopMessage;
+        chartPage_->RunEnded(Depth(), stopMessage);
+        if (failure) std::rethrow_exception(failure);
     });
 }
 
@@ -125,11 +149,21 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        ExportTableToWorkbook(planTable_, path.toStdString());  // UTF-8, as the export reads paths
+        // UTF-8, as the export reads paths (QFile::encodeName gives Windows' ANSI code page).
+        ExportTableToWorkbook(planTable_, path.toStdString(), PlanWorkbookChart());
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");
 #endif
+    });
+}
+
+void MainWindow::OnReport() {
+    Handle([this] {
+        const QString path = AskReportFileName();
+        if (path.isEmpty()) return;
+        const QString error = WriteReportFile(planTable_, *this, settings_, runStopMessage_, path);
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     });
 }
 
@@ -164,24 +198,13 @@ void MainWindow::OnInfoClicked() {
 void MainWindow::ShowError(const std::exception& error) { ShowErrorBox(this, error); }
 
 QString MainWindow::AskExportFileName() {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Файлы Excel (*.xlsx)"));
-    // Qt's own dialog adds the extension before it asks about replacing a file; a desktop's
-    // native dialog would ask about the name as typed.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    // The name chosen last, in its folder while that folder is still there.
-    const QFileInfo last(lastExportName_);
-    if (lastExportName_.isEmpty())
-        dialog.selectFile(QStringLiteral("МП"));
-    else
-        dialog.selectFile(last.dir().exists() ? last.filePath() : last.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    lastExportName_ = dialog.selectedFiles().constFirst();
-    return lastExportName_;
+    return AskSaveFileName(this, {{QStringLiteral("Файлы Excel (*.xlsx)"), QStringLiteral("xlsx")}},
+                           QStringLiteral("МП"), lastExportName_);
 }
+
+QString MainWindow::AskChartFileName() { return AskChartImageName(this, lastChartName_); }
+
+QString MainWindow::AskReportFileName() { return AskReportName(this, lastReportName_); }
 
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
@@ -195,20 +218,6 @@ void MainWindow::OpenAddress(const QString& address) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    FitToWindow();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
-    // The outer size counts the frame, known only now that the window is shown.
-    resize(width(), kOuterHeight - (frameGeometry().height() - height()));
-    if (const QScreen* desktop = screen()) {
-        QRect outer = frameGeometry();
-        outer.moveCenter(desktop->availableGeometry().center());
-        move(outer.topLeft());
-    }
     FitToWindow();
 }
 

@@ -11,6 +11,7 @@
 //   PageControl1  tabs_
 //   TabSheet1     calcTab_
 //   TabSheet2     settingsTab_
+//   TabSheet3     chartTab_                         (its controls: ChartPage)
 //   BitBtn3       calcPage_.calculateButton         OnCalculate
 //   CheckBox1     calcPage_.newModeBox
 //   ComboBox2     calcPage_.depthBox                OnDepthChosen
@@ -20,6 +21,7 @@
 //   Image3        calcPage_.secondBanner            OnSecondBannerClicked
 //   Image2        calcPage_.infoPicture             OnInfoClicked
 //   BitBtn2       calcPage_.exportButton            OnExport
+//   ReportButton  calcPage_.reportButton            OnReport
 //   GroupBox4     calcPage_.planBox
 //   StringGrid4   calcPage_.planGrid
 //   Label5/6/12   calcPage_.depthCaption, monthCountCaption, motivationCaption
@@ -44,6 +46,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 
 #include <QString>
 #include <QWidget>
@@ -63,6 +66,7 @@ class QTabWidget;
 namespace miretan {
 
 class AboutWindow;
+class ChartPage;
 
 class MainWindow : public QWidget, public RunInputs {
     Q_OBJECT
@@ -85,14 +89,17 @@ public:
     // The settings page's controls, built when its tab is first opened or when asked for here.
     // Its tables exist from the start: the run reads them, not the controls.
     SettingsPage& SettingsControls();
+    // The chart page, whose controls are made when its tab is first opened.
+    ChartPage& ChartControls() { return *chartPage_; }
 
     // The start-up state: the calculation page, the default selections, the empty plan and the
     // default settings.
     void LoadDefaults();
-    // Holds the window's outer width and lets the plan box and grid follow its height.
+    // Lets the plan box and grid follow the window's outer height (its width is held fixed).
     void FitToWindow();
     void OnCalculate();
     void OnExport();
+    void OnReport();  // «Отчёт PDF…»: the report of the run the plan table shows
     void OnApply();
     void OnDepthChosen();  // a depth below 3 goes back to 3
     void OnMotivationKey(QChar& key) const;
@@ -125,6 +132,10 @@ protected:
     virtual void ShowError(const std::exception& error);
     // The workbook's path, or an empty text when the user cancels.
     virtual QString AskExportFileName();
+    // The chart image's path (PNG or SVG), or an empty text when the user cancels.
+    virtual QString AskChartFileName();
+    // The PDF report's path, or an empty text when the user cancels.
+    virtual QString AskReportFileName();
     virtual void ShowExportDone();
     virtual void OpenAddress(const QString& address);
     // A plan file's path, or an empty text when the user cancels.
@@ -136,7 +147,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -157,11 +167,15 @@ private:
     QTabWidget* tabs_;
     QWidget* calcTab_;
     QWidget* settingsTab_;
+    QWidget* chartTab_;
+    ChartPage* chartPage_ = nullptr;
     CalcPage calcPage_{};
     SettingsPage settingsPage_{};
     bool settingsBuilt_ = false;
     QString lastExportName_;
-    bool centred_ = false;
+    QString lastChartName_;
+    QString lastReportName_;
+    std::string runStopMessage_;  // the last run's error box text; "" when it completed
     ScenarioButtons scenarioButtons_{};
     QString scenarioPath_;
     QString lastScenarioName_;

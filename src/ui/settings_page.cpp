@@ -32,10 +32,11 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
     const GridOptions plain;
     GridOptions noScrollBars;
     noScrollBars.scrollBars = false;
-    auto drawnBlock = [](DrawCellHandler handler, bool scrollBars) {
+    auto drawnBlock = [](DrawCellHandler handler, SettingsTableId table, bool scrollBars) {
         GridOptions options;
         options.blockSelection = true;
         options.drawCell = handler;
+        options.drawnAs = table;
         options.scrollBars = scrollBars;
         return options;
     };
@@ -47,12 +48,13 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
 
     p.volumeDiscountBox =
         Box(page, "GroupBox2", QStringLiteral("Объёмная скидка"), QRect(8, 120, 505, 193));
-    p.volumeDiscountGrid = Grid(*p.volumeDiscountBox, "StringGrid2", tables.VolumeDiscountTable,
-                                QRect(16, 24, 473, 156), drawnBlock(&DrawVolumeDiscountCell, true));
+    p.volumeDiscountGrid = Grid(
+        *p.volumeDiscountBox, "StringGrid2", tables.VolumeDiscountTable, QRect(16, 24, 473, 156),
+        drawnBlock(&DrawVolumeDiscountCell, SettingsTableId::VolumeDiscount, true));
 
     p.premiumBox = Box(page, "GroupBox3", QStringLiteral("Расчет премий"), QRect(8, 328, 561, 169));
     p.premiumGrid = Grid(*p.premiumBox, "StringGrid3", tables.PremiumTable, QRect(16, 24, 529, 129),
-                         drawnBlock(&DrawPremiumCell, true));
+                         drawnBlock(&DrawPremiumCell, SettingsTableId::Premium, true));
 
     p.applyButton = Make<QPushButton>(page, "BitBtn1", QRect(8, 508, 124, 34));
     p.applyButton->setText(QStringLiteral("Применить"));
@@ -63,8 +65,9 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
     p.groupCountCaption = Make<QLabel>(*p.leaderBonusBox, "Label1", QRect(184, 13, 276, 13));
     p.groupCountCaption->setText(QStringLiteral("Количество групп 21% в 1-ой линии структуре"));
     p.groupCountCaption->adjustSize();
-    p.leaderBonusGrid = Grid(*p.leaderBonusBox, "StringGrid5", tables.LeaderBonusTable,
-                             QRect(16, 32, 625, 265), drawnBlock(&DrawLeaderBonusCell, false));
+    p.leaderBonusGrid =
+        Grid(*p.leaderBonusBox, "StringGrid5", tables.LeaderBonusTable, QRect(16, 32, 625, 265),
+             drawnBlock(&DrawLeaderBonusCell, SettingsTableId::LeaderBonus, false));
 
     p.extraBonusBox =
         Box(page, "GroupBox6", QStringLiteral("Бонусы Миретан"), QRect(584, 328, 505, 121));

@@ -72,7 +72,13 @@ TEST(PlanOptions, BadCommandLines) {
         {"--sweep", "a=0..1", "--sweep", "b=0..1", "--sweep", "c=0..1", "--measure", "total"},
         {"--sweep", "registrations=0..2000000", "--measure", "total"},
         {"--measure", "total"},
-        {"--format", "json"},
+        // JSON is for a plan and a comparison; the report and the summary for a plan only.
+        {"--format", "json", "--sweep", "registrations=0..2", "--measure", "total"},
+        {"--pdf"},
+        {"--pdf", ""},
+        {"--summary=yes"},
+        {"--pdf", "a.pdf", "--compare", "a.mpplan", "b.mpplan"},
+        {"--summary", "--goal", "break-even<=6", "--vary", "registrations"},
         {"--goal", "break-even<=6", "--vary", "registrations", "--xlsx", "a.xlsx"},
         {"--threads", "0"},
     };

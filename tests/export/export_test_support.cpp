@@ -103,7 +103,8 @@ std::string CellLine(int col, int row, const std::string& text, bool bold) {
 
 std::string ExpectedDump(const CellTable& table) {
     const int cols = table.ColCount();
-    std::vector<std::string> lines = {"[\"sheets\",\"МП\"]", "[\"cols\",1,1,30.71,\"@\",true]"};
+    std::vector<std::string> lines = {"[\"sheets\",\"МП\",\"Данные\"]",
+                                      "[\"cols\",1,1,30.71,\"@\",true]"};
     if (cols > 1) lines.push_back("[\"cols\",2," + std::to_string(cols) + ",15.71,\"@\",false]");
     lines.push_back("[\"cols\"," + std::to_string(std::max(cols, 1) + 1) +
                     ",135,9.14,\"@\",false]");

@@ -24,9 +24,15 @@ void Unmount(const std::string& at);
 // A new empty folder under the system's temporary folder (UTF-8).
 std::string MakeTemporaryFolder();
 
-// Runs read_workbook.py on the workbook; its output goes to `out`, its exit status is returned
-// (-1 when it could not run). Under wine a Linux program cannot be started from the test, so
-// there the request goes to tests/windows/workbook_reader_host.py, which runs the test.
-int RunWorkbookReader(const std::string& path, std::string& out);
+// Runs the Python reader `script` (a file beside read_workbook.py) on the workbook with the
+// python3 that has openpyxl; its output goes to `out`, its exit status is returned (-1 when it
+// could not run). Under wine a Linux program cannot be started from the test, so there the
+// request goes to tests/windows/workbook_reader_host.py, which runs the test.
+int RunPythonReader(const std::string& script, const std::string& path, std::string& out);
+
+// RunPythonReader with read_workbook.py.
+inline int RunWorkbookReader(const std::string& path, std::string& out) {
+    return RunPythonReader(MIRETAN_READ_WORKBOOK_PY, path, out);
+}
 
 }  // namespace miretan::testing_export

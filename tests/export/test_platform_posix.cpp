@@ -36,9 +36,9 @@ std::string MakeTemporaryFolder() {
     return pattern;
 }
 
-int RunWorkbookReader(const std::string& path, std::string& out) {
-    const std::string command = std::string("'") + MIRETAN_READER_PYTHON + "' '" +
-                                MIRETAN_READ_WORKBOOK_PY + "' '" + path + "'";
+int RunPythonReader(const std::string& script, const std::string& path, std::string& out) {
+    const std::string command =
+        std::string("'") + MIRETAN_READER_PYTHON + "' '" + script + "' '" + path + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return -1;
     char buffer[4096];

@@ -54,9 +54,10 @@ std::string MakeTemporaryFolder() {
     throw std::runtime_error("no temporary folder");
 }
 
-// The host watches the spool folder: "N.request" holds the workbook's path; the host answers
-// with "N.response", the reader's exit status on the first line and its output after it.
-int RunWorkbookReader(const std::string& path, std::string& out) {
+// The host watches the spool folder: "N.request" holds the reader's file name and, on the next
+// line, the workbook's path; the host answers with "N.response", the reader's exit status on
+// the first line and its output after it.
+int RunPythonReader(const std::string& script, const std::string& path, std::string& out) {
     const char* spool = std::getenv("MIRETAN_WORKBOOK_SPOOL");
     if (spool == nullptr || *spool == '\0') {
         out = "no workbook reader: run the test through tests/windows/workbook_reader_host.py\n";
@@ -67,7 +68,7 @@ int RunWorkbookReader(const std::string& path, std::string& out) {
     const fs::path response = PathOfUtf8(spool) / (name + ".response");
     {
         std::ofstream file(PathOfUtf8(spool) / (name + ".partial"), std::ios::binary);
-        file << path;
+        file << Utf8OfPath(PathOfUtf8(script).filename()) << '\n' << path;
     }
     fs::rename(PathOfUtf8(spool) / (name + ".partial"), request);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);

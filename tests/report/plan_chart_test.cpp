@@ -139,6 +139,7 @@ TEST_P(PlanChartRun, BreakEvenIsMarkedAndNamed) {
     const auto* marker = qobject_cast<QScatterSeries*>(chart_->series().value(3));
     if (!GetParam().breakEven) {
         EXPECT_EQ(marker, nullptr);
+        EXPECT_EQ(ChartTooltip(figures_, ChartSeries::BreakEven, 1), QStringLiteral("Окупаемость"));
         EXPECT_EQ(chart_->title(), QStringLiteral("Окупаемость: не достигнута за 3 мес."));
         return;
     }

@@ -1,5 +1,5 @@
-// Renders the calculation page (after a run with the default inputs), the settings page and
-// the About window into PNG files, as the window draws them:
+// Renders the calculation page (after a run with the default inputs), the settings page, the
+// chart page of that run and the About window into PNG files, as the window draws them:
 //   QT_QPA_PLATFORM=offscreen miretan-screenshots docs/screenshots
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "ui/about_window.h"
+#include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     miretan::ApplyLook(application);
+    miretan::UseRussian(application);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     miretan::AboutWindow about;
@@ -26,10 +28,12 @@ int main(int argc, char* argv[]) {
     window.OnCalculate();
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     bool ok = true;
-    for (int page = 0; page < pages->count(); ++page) {
+    const QStringList names{QStringLiteral("page1"), QStringLiteral("page2"),
+                            QStringLiteral("chart")};
+    for (int page = 0; page < pages->count() && page < names.size(); ++page) {
         pages->setCurrentIndex(page);
         QApplication::processEvents();
-        ok = window.grab().save(folder.filePath(QStringLiteral("page%1.png").arg(page + 1))) && ok;
+        ok = window.grab().save(folder.filePath(names[page] + QStringLiteral(".png"))) && ok;
     }
     about.show();
     QApplication::processEvents();

@@ -1,0 +1,14 @@
+#pragma once
+// Writes the PDF report through the miretan-plan-pdf module, loaded only when a report is asked
+// for: the module beside the executable (a build), then the installed one.
+
+#include <string>
+
+#include "report/pdf_module.h"
+
+namespace miretan {
+
+// Returns "" or the message for stderr (the module's, or why it could not be loaded).
+std::string WritePdfThroughModule(const PdfModuleRequest& request);
+
+}  // namespace miretan

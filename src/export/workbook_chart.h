@@ -1,0 +1,18 @@
+#pragma once
+// Which rows of the table the sheet "Данные" charts, by their label in column A. The export
+// knows no plan: the caller says which rows are stacked as columns and which are drawn as a
+// line. A label no row carries is left out; no rows, no chart.
+
+#include <string>
+#include <vector>
+
+namespace miretan {
+
+struct WorkbookChart {
+    std::vector<std::string> columnLabels;  // stacked columns, in this order
+    std::vector<std::string> lineLabels;    // lines, in a chart of their own beside the columns
+    std::string columnTitle;
+    std::string lineTitle;
+};
+
+}  // namespace miretan

@@ -1,0 +1,28 @@
+#pragma once
+// The entry point of the miretan-plan-pdf module, which the plan command loads with dlopen only
+// when it is asked for a report, so that a plain run never loads Qt. This header is free of Qt;
+// the module and the command are built together by one compiler, so C++ objects pass through.
+
+#include <string>
+
+#include "calc/run_inputs.h"
+#include "model/cell_table.h"
+#include "settings/settings_tables.h"
+
+namespace miretan {
+
+struct PdfModuleRequest {
+    const CellTable* plan = nullptr;  // as the run left it
+    const RunInputs* inputs = nullptr;
+    const SettingsTables* settings = nullptr;
+    std::string stopMessage;  // the error box's text when the run stopped, else ""
+    std::string path;         // the report's file
+};
+
+// Returns 0 when the report is written, else 1 with the message (naming the file and the
+// cause) in *error. Creates a QApplication on the offscreen platform when there is none.
+using WritePlanPdfFunction = int (*)(const PdfModuleRequest* request, std::string* error);
+inline constexpr const char* kWritePlanPdfSymbol = "miretan_write_plan_pdf";
+inline constexpr const char* kPdfModuleFile = "miretan-plan-pdf.so";
+
+}  // namespace miretan

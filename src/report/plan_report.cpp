@@ -1,0 +1,243 @@
+// The plan report laid out with QPainter on Qt's PDF writer.
+
+#include "report/plan_report.h"
+
+#include <QAbstractAxis>
+#include <QBuffer>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QLegend>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <memory>
+
+#include "calc/plan_figures.h"
+#include "calc/plan_layout.h"
+#include "report/atomic_file.h"
+#include "report/chart_render.h"
+#include "report/plan_chart.h"
+#include "report/summary_lines.h"
+
+namespace miretan {
+namespace {
+
+// Painter units are pixels at 96 dpi, so the sizes read like the window's.
+constexpr int kResolution = 96;
+constexpr double kTableFontPoints = 9;
+constexpr double kCellPadding = 6;
+
+QFont ReportFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // No cosmetic ligatures: "fl" stays two letters for text readers and searches.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Lines of text going down a column of page 1.
+class TextColumn {
+public:
+    TextColumn(QPainter& painter, QRectF area) : painter_(painter), area_(area), y_(area.top()) {}
+
+    void Line(const QString& text, const QFont& font, QColor color = Qt::black) {
+        painter_.setFont(font);
+        painter_.setPen(color);
+        const QRectF room(area_.left(), y_, area_.width(), area_.bottom() - y_);
+        QRectF used;
+        painter_.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
+        y_ += used.height() + 2;
+    }
+    void Gap(double height) { y_ += height; }
+    double Y() const { return y_; }
+
+private:
+    QPainter& painter_;
+    QRectF area_;
+    double y_;
+};
+
+void DrawFirstPage(QPainter& painter, const QRectF& page, const ReportContent& content,
+                   const PlanFigures& figures) {
+    TextColumn top(painter, page);
+    top.Line(QStringLiteral("Расчёт маркетинг-плана"), ReportFont(18, true));
+    top.Line(
+        QStringLiteral("Дата: ") + content.created.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+        ReportFont(10));
+    top.Gap(12);
+    const double below = top.Y();
+    const double columnWidth = 340;
+    TextColumn column(painter, QRectF(page.left(), below, columnWidth, page.bottom() - below));
+
+    const ReportInputs& inputs = content.inputs;
+    const QFont heading = ReportFont(11, true);
+    const QFont body = ReportFont(10);
+    column.Line(QStringLiteral("Исходные данные"), heading);
+    column.Line(QStringLiteral("Глубина структуры, линий: %1").arg(inputs.depth), body);
+    column.Line(QStringLiteral("Месяцев расчёта: %1").arg(inputs.months), body);
+    column.Line(QStringLiteral("Мотивация, %: ") + Text(inputs.motivation), body);
+    column.Line(
+        QStringLiteral("New: ") + (inputs.newMode ? QStringLiteral("да") : QStringLiteral("нет")),
+        body);
+    for (const auto& [label, text] : inputs.baseValues)
+        column.Line(Text(label) + QStringLiteral(": ") + Text(text), body);
+    column.Gap(12);
+
+    column.Line(QStringLiteral("Итоги"), heading);
+    for (const SummaryLine& line : SummaryLines(SummarizePlan(figures)))
+        if (!line.text.isEmpty()) column.Line(line.label + QStringLiteral(": ") + line.text, body);
+    if (!content.stopMessage.empty()) {
+        column.Gap(12);
+        column.Line(
+            QStringLiteral("Расчёт остановлен после %1 мес.: ").arg(figures.completedMonths) +
+                Text(content.stopMessage),
+            body, QColor(0xb0, 0x20, 0x20));
+    }
+
+    std::unique_ptr<QChart> chart(BuildPlanChart(figures));
+    chart->setTitleFont(ReportFont(12, true));
+    chart->legend()->setFont(ReportFont(8));
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsFont(ReportFont(7));
+        axis->setTitleFont(ReportFont(8, true));
+    }
+    const QRectF chartArea(page.left() + columnWidth + 10, below, page.width() - columnWidth - 10,
+                           page.bottom() - below);
+    RenderChart(chart.get(), &painter, chartArea, chartArea.size());
+}
+
+// The table's columns, measured in the font it is printed in; the font shrinks until they fit.
+struct TableLayout {
+    QFont font;
+    QFont bold;
+    std::vector<double> widths;
+    double rowHeight = 0;
+};
+
+TableLayout MeasureTable(const CellTable& plan, double pageWidth) {
+    TableLayout layout;
+    double points = kTableFontPoints;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        layout.font = ReportFont(points);
+        layout.bold = ReportFont(points, true);
+        const QFontMetricsF plain(layout.font);
+        const QFontMetricsF strong(layout.bold);
+        layout.widths.assign(plan.ColCount(), 0);
+        for (int r = 0; r < plan.RowCount(); ++r)
+            for (int c = 0; c < plan.ColCount(); ++c) {
+                const QFontMetricsF& metrics = r == kMonthHeaderRow || c == 0 ? strong : plain;
+                layout.widths[c] =
+                    std::max(layout.widths[c], metrics.horizontalAdvance(Text(plan.GetCell(c, r))) +
+                                                   2 * kCellPadding);
+            }
+        layout.rowHeight = strong.height() * 1.5;
+        double total = 0;
+        for (const double width : layout.widths) total += width;
+        if (total <= pageWidth) break;
+        points *= pageWidth / total * 0.98;
+    }
+    return layout;
+}
+
+void DrawRow(QPainter& painter, const CellTable& plan, const TableLayout& layout, int row,
+             double left, double top) {
+    const bool header = row == kMonthHeaderRow;
+    double x = left;
+    double width = 0;
+    for (const double w : layout.widths) width += w;
+    if (header) painter.fillRect(QRectF(left, top, width, layout.rowHeight), QColor(0xe4e8ee));
+    painter.setPen(QColor(0xc0c4ca));
+    painter.drawLine(QPointF(left, top + layout.rowHeight),
+                     QPointF(left + width, top + layout.rowHeight));
+    painter.setPen(Qt::black);
+    for (int c = 0; c < plan.ColCount(); ++c) {
+        painter.setFont(header || c == 0 ? layout.bold : layout.font);
+        const QRectF cell(x + kCellPadding, top, layout.widths[c] - 2 * kCellPadding,
+                          layout.rowHeight);
+        const Qt::Alignment align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        painter.drawText(cell, static_cast<int>(align.toInt()), Text(plan.GetCell(c, row)));
+        x += layout.widths[c];
+    }
+}
+
+// The visible table from row 1 on, its header row repeated at the top of every page.
+void DrawTablePages(QPdfWriter& writer, QPainter& painter, const QRectF& page,
+                    const CellTable& plan) {
+    const TableLayout layout = MeasureTable(plan, page.width());
+    const QFont heading = ReportFont(11, true);
+    int row = kMonthHeaderRow + 1;
+    bool first = true;
+    while (row < plan.RowCount() || first) {
+        writer.newPage();
+        painter.setFont(heading);
+        painter.setPen(Qt::black);
+        const QString title =
+            first ? QStringLiteral("Таблица плана") : QStringLiteral("Таблица плана (продолжение)");
+        const double titleHeight = QFontMetricsF(heading).height() * 1.6;
+        painter.drawText(QRectF(page.left(), page.top(), page.width(), titleHeight),
+                         Qt::AlignLeft | Qt::AlignTop, title);
+        double y = page.top() + titleHeight;
+        if (plan.RowCount() > kMonthHeaderRow)
+            DrawRow(painter, plan, layout, kMonthHeaderRow, page.left(), y);
+        y += layout.rowHeight;
+        for (; row < plan.RowCount() && y + layout.rowHeight <= page.bottom(); ++row) {
+            DrawRow(painter, plan, layout, row, page.left(), y);
+            y += layout.rowHeight;
+        }
+        first = false;
+    }
+}
+
+QString CheckPdf(const QByteArray& written) {
+    if (written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF")) return {};
+    return QStringLiteral("записанный файл неполон, возможно, на диске не хватило места");
+}
+
+}  // namespace
+
+ReportInputs ReadReportInputs(const RunInputs& inputs, const SettingsTables& settings) {
+    ReportInputs report;
+    report.depth = inputs.Depth();
+    report.months = inputs.MonthCount();
+    report.motivation = inputs.MotivationPercent();
+    report.newMode = inputs.NewMode();
+    const CellTable& base = settings.BaseValuesTable;
+    for (int r = 0; r < base.RowCount(); ++r)
+        report.baseValues.emplace_back(base.GetCell(0, r), base.GetCell(1, r));
+    return report;
+}
+
+QByteArray RenderPlanReport(const ReportContent& content) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        writer.setResolution(kResolution);
+        writer.setTitle(QStringLiteral("Расчёт маркетинг-плана"));
+        writer.setCreator(QStringLiteral("Miretan"));
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF page(0, 0, writer.width(), writer.height());
+        const PlanFigures figures = ReadPlanFigures(*content.plan, content.inputs.depth);
+        DrawFirstPage(painter, page, content, figures);
+        DrawTablePages(writer, painter, page, *content.plan);
+    }
+    return bytes;
+}
+
+QString WritePlanReport(const ReportContent& content, const QString& path) {
+    const QByteArray bytes = RenderPlanReport(content);
+    if (const QString problem = CheckPdf(bytes); !problem.isEmpty())
+        return NotSavedMessage(path, QStringLiteral("отчёт не построен"));
+    const QString cause = WriteFileAtomically(path, bytes, CheckPdf);
+    return cause.isEmpty() ? QString() : NotSavedMessage(path, cause);
+}
+
+}  // namespace miretan

@@ -1,0 +1,23 @@
+#pragma once
+// The summary of a run as lines of a label and a text, for the report and the window. Each text
+// is SummarizePlan's, formatted as the table formats amounts.
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "calc/plan_figures.h"
+
+namespace miretan {
+
+struct SummaryLine {
+    QString label;  // «Общий доход за 12 мес.»
+    QString text;   // «48622,68»; "" where there is nothing to say
+};
+
+// The break-even caption first (its text is the whole caption after the colon), then the total
+// income, the last month's income and the effective rate (that income in percent of the month's
+// personal-group turnover).
+std::vector<SummaryLine> SummaryLines(const PlanSummary& summary);
+
+}  // namespace miretan

@@ -1,0 +1,188 @@
+#include "chart_page.h"
+
+#include <QAbstractSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QXYSeries>
+#include <cmath>
+#include <stdexcept>
+
+#include "report/plan_chart.h"
+#include "save_dialog.h"
+
+namespace miretan {
+
+namespace {
+
+// The image's size when the chart is saved before the page has been laid out.
+constexpr QSize kImageSize(1100, 480);
+
+QString Part(const char* name, const std::string& text) {
+    return QString::fromUtf8(name) + QString::fromStdString(text);
+}
+
+}  // namespace
+
+QString SummaryText(const PlanSummary& summary) {
+    QStringList parts{QString::fromStdString(BreakEvenCaption(summary))};
+    if (!summary.totalIncome.empty())
+        parts << QStringLiteral("Общий доход за %1 мес.: ").arg(summary.completedMonths) +
+                     QString::fromStdString(summary.totalIncome);
+    if (!summary.lastIncome.empty())
+        parts << QStringLiteral("Доход за %1-й месяц: ").arg(summary.completedMonths) +
+                     QString::fromStdString(summary.lastIncome);
+    if (!summary.effectiveRate.empty())
+        parts << Part("Эффективная ставка: ", summary.effectiveRate) + QStringLiteral(" %");
+    return parts.join(QStringLiteral("    "));
+}
+
+QString StoppedRunText(int month, const std::string& message) {
+    return QStringLiteral("Расчет остановлен в %1-м месяце: ").arg(month) +
+           QString::fromStdString(message);
+}
+
+QString AskChartImageName(QWidget* parent, QString& lastName) {
+    return AskSaveFileName(parent,
+                           {{QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png")},
+                            {QStringLiteral("Рисунки SVG (*.svg)"), QStringLiteral("svg")}},
+                           QStringLiteral("График"), lastName);
+}
+
+ChartPage::ChartPage(QWidget& tab, const CellTable& plan, Hooks hooks)
+    : QObject(&tab), tab_(tab), plan_(plan), hooks_(std::move(hooks)) {
+    tab_.installEventFilter(this);
+}
+
+ChartPage::~ChartPage() = default;  // the view's scene owns the chart it shows
+
+void ChartPage::RunEnded(int depth, const std::string& stopMessage) {
+    ran_ = true;
+    depth_ = depth;
+    stopMessage_ = stopMessage;
+    stale_ = true;
+    if (Built() && tab_.isVisible()) Redraw();
+}
+
+void ChartPage::Build() {
+    if (Built()) return;
+    note_ = new QLabel(&tab_);
+    note_->setObjectName(QStringLiteral("ChartNote"));
+    note_->setWordWrap(true);
+    saveButton_ = new QPushButton(QStringLiteral("Сохранить график…"), &tab_);
+    saveButton_->setObjectName(QStringLiteral("SaveChartButton"));
+    saveButton_->setAutoDefault(true);
+    connect(saveButton_, &QPushButton::clicked, this, &ChartPage::OnSaveChart);
+    view_ = new QChartView(&tab_);
+    view_->setObjectName(QStringLiteral("ChartView"));
+    view_->setRenderHint(QPainter::Antialiasing);
+    summary_ = new QLabel(&tab_);
+    summary_->setObjectName(QStringLiteral("ChartSummary"));
+    summary_->setFont([this] {
+        QFont font = summary_->font();
+        font.setBold(true);
+        return font;
+    }());
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(note_, 1);
+    top->addWidget(saveButton_, 0, Qt::AlignRight);
+    auto* layout = new QVBoxLayout(&tab_);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(top);
+    layout->addWidget(view_, 1);
+    layout->addWidget(summary_);
+    // Children made after their parent was shown stay hidden until shown themselves.
+    if (tab_.isVisible())
+        for (QWidget* child : {static_cast<QWidget*>(note_), static_cast<QWidget*>(saveButton_),
+                               static_cast<QWidget*>(view_), static_cast<QWidget*>(summary_)})
+            child->show();
+    Redraw();
+}
+
+void ChartPage::Redraw() {
+    stale_ = false;
+    figures_ = ran_ ? ReadPlanFigures(plan_, depth_) : PlanFigures{};
+    const bool stopped = ran_ && !stopMessage_.empty();
+    if (!ran_) {
+        note_->setText(QStringLiteral("Нажмите «Расчитать МП», чтобы построить график."));
+    } else if (stopped) {
+        const int month = std::min(figures_.completedMonths + 1, std::max(figures_.months, 1));
+        note_->setText(StoppedRunText(month, stopMessage_));
+    }
+    note_->setVisible(!ran_ || stopped);
+
+    const bool drawn = figures_.completedMonths > 0;
+    QChart* shown = view_->chart();
+    chart_ = drawn ? BuildPlanChart(figures_) : nullptr;
+    view_->setChart(chart_ ? chart_ : new QChart);
+    delete shown;  // the view lets go of the chart it showed
+    if (chart_) ConnectTooltips();
+    summary_->setText(drawn ? SummaryText(SummarizePlan(figures_)) : QString());
+    view_->setVisible(drawn);
+    summary_->setVisible(drawn);
+    saveButton_->setEnabled(drawn);
+}
+
+void ChartPage::ConnectTooltips() {
+    for (QAbstractSeries* series : chart_->series()) {
+        if (auto* columns = qobject_cast<QStackedBarSeries*>(series)) {
+            for (QBarSet* set : columns->barSets())
+                connect(set, &QBarSet::hovered, this, [this, set](bool status, int index) {
+                    if (status)
+                        ShowTooltip(set, index + 1);
+                    else
+                        QToolTip::hideText();
+                });
+        } else if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+            connect(xy, &QXYSeries::hovered, this, [this, xy](const QPointF& point, bool state) {
+                if (state)
+                    ShowTooltip(xy, static_cast<int>(std::lround(point.x())) + 1);
+                else
+                    QToolTip::hideText();
+            });
+        }
+    }
+}
+
+void ChartPage::ShowTooltip(const QObject* series, int month) {
+    const std::optional<ChartSeries> which = ChartSeriesOf(series);
+    if (!which || month < 1 || month > figures_.completedMonths) return;
+    QToolTip::showText(QCursor::pos(), ChartTooltip(figures_, *which, month), view_);
+}
+
+void ChartPage::OnSaveChart() {
+    try {
+        if (!chart_) return;
+        const QString path = hooks_.askImageName();
+        if (path.isEmpty()) return;
+        const QSize size =
+            view_->isVisible() && !view_->size().isEmpty() ? view_->size() : kImageSize;
+        const QString error = SaveChartImage(chart_, path, size);
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+    } catch (const std::exception& error) {
+        hooks_.showError(error);
+    }
+}
+
+bool ChartPage::eventFilter(QObject* watched, QEvent* event) {
+    // Built or brought up to date while the page is being shown.
+    if (watched == &tab_ && event->type() == QEvent::Show) {
+        if (!Built())
+            Build();
+        else if (stale_)
+            Redraw();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace miretan

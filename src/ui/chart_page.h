@@ -1,0 +1,94 @@
+#pragma once
+// The chart page «График»: the income chart of the last run with its break-even caption, the
+// summary under it and «Сохранить график…». Every figure is read back from the plan table's
+// texts (ReadPlanFigures), so the chart cannot disagree with the table.
+//
+// The controls are made when the page is first shown, so that start-up does not pay for them.
+// After every run the page learns how the run ended; the chart is rebuilt at once while the
+// page shows, otherwise when it is next shown. Before the first run a one-line hint stands in
+// for it; after a run that stopped, a line names the month and the message, above the chart of
+// the months that were completed.
+//
+// Redraw is the one place that builds the chart: a second plan's income line (a comparison)
+// is one more series added there, on the chart's axes, after BuildPlanChart.
+
+#include <QObject>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "calc/plan_figures.h"
+#include "model/cell_table.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace miretan {
+
+// The summary under the chart: break-even month, total income, the last month's income and the
+// effective rate, each as the table formats amounts; parts without a figure are left out.
+QString SummaryText(const PlanSummary& summary);
+
+// «Расчет остановлен в 3-м месяце: message», for a run that stopped in `month`.
+QString StoppedRunText(int month, const std::string& message);
+
+// Qt's own save dialog for the chart's image, PNG or SVG, proposing «График» or the name chosen
+// last (`lastName`, updated). Returns the path, or "" when the user cancels.
+QString AskChartImageName(QWidget* parent, QString& lastName);
+
+class ChartPage final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Hooks {
+        std::function<QString()> askImageName;  // the image's path, or "" when cancelled
+        std::function<void(const std::exception&)> showError;
+    };
+
+    ChartPage(QWidget& tab, const CellTable& plan, Hooks hooks);
+    ~ChartPage() override;
+
+    // After every run, also one that stopped: `depth` is the depth the run laid the table out
+    // for, `stopMessage` the error box's text, empty when the run completed.
+    void RunEnded(int depth, const std::string& stopMessage);
+
+    // Makes the controls now if they are not there yet; the page's first showing does it.
+    void Build();
+    bool Built() const { return view_ != nullptr; }
+
+    // The chart shown, null before the first run (or before the page was built).
+    QChart* Chart() const { return chart_; }
+    const PlanFigures& Figures() const { return figures_; }
+
+    // «Сохранить график…»: asks for a file and writes the chart as the page shows it.
+    void OnSaveChart();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Redraw();
+    void ConnectTooltips();
+    void ShowTooltip(const QObject* series, int month);
+
+    QWidget& tab_;
+    const CellTable& plan_;
+    Hooks hooks_;
+    bool ran_ = false;
+    int depth_ = 0;
+    std::string stopMessage_;
+    bool stale_ = true;  // the chart does not show the last run yet
+    PlanFigures figures_;
+
+    QLabel* note_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QChartView* view_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QChart* chart_ = nullptr;
+};
+
+}  // namespace miretan

@@ -1,0 +1,27 @@
+#include "report_file.h"
+
+#include <QDateTime>
+
+#include "report/plan_report.h"
+#include "save_dialog.h"
+
+namespace miretan {
+
+QString WriteReportFile(const CellTable& plan, const RunInputs& inputs,
+                        const SettingsTables& settings, const std::string& stopMessage,
+                        const QString& path) {
+    ReportContent content;
+    content.plan = &plan;
+    content.inputs = ReadReportInputs(inputs, settings);
+    content.stopMessage = stopMessage;
+    content.created = QDateTime::currentDateTime();
+    return WritePlanReport(content, path);
+}
+
+QString AskReportName(QWidget* parent, QString& lastName) {
+    return AskSaveFileName(parent,
+                           {{QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")}},
+                           QStringLiteral("МП"), lastName);
+}
+
+}  // namespace miretan

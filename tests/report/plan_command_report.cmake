@@ -1,0 +1,67 @@
+# The plan command's report and machine outputs as a script sees them: exit codes, streams, the
+# written PDF, and no Qt in the command itself.
+function(run_plan expected_code)
+  execute_process(COMMAND ${PLAN} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT code EQUAL expected_code)
+    message(FATAL_ERROR "miretan-plan ${ARGN}: exit ${code}, expected ${expected_code}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# A plain run must not load Qt: only the report module links it.
+execute_process(COMMAND ldd ${PLAN} OUTPUT_VARIABLE libraries)
+if(libraries MATCHES "libQt")
+  message(FATAL_ERROR "miretan-plan links Qt:\n${libraries}")
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+run_plan(0 --format tsv --pdf ${WORK}/отчёт.pdf)
+file(READ ${WORK}/отчёт.pdf head LIMIT 5)
+if(NOT head MATCHES "^%PDF-" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "no report written, or noise on stderr:\n${err}")
+endif()
+
+# A report that cannot be written: exit 1, the message names the file and the cause.
+file(WRITE ${WORK}/kept.pdf "old")
+run_plan(1 --format tsv --pdf ${WORK}/нет/отчёт.pdf)
+if(NOT err MATCHES "Файл \"${WORK}/нет/отчёт.pdf\" не сохранён: папка не существует\\.\n$")
+  message(FATAL_ERROR "unexpected stderr: ${err}")
+endif()
+
+run_plan(0 --summary)
+if(NOT out STREQUAL "break_even\t4\ncompleted_months\t12\ntotal_income\t48622,68\nlast_income\t17456,09\neffective_rate\t2,54\n")
+  message(FATAL_ERROR "unexpected summary:\n${out}")
+endif()
+
+run_plan(0 --format json)
+string(JSON label GET "${out}" rows 22 label)
+string(JSON income GET "${out}" rows 22 cells 11)
+string(JSON total GET "${out}" summary total_income)
+if(NOT label STREQUAL "Общий доход лидера" OR NOT income STREQUAL "17456,09" OR
+   NOT total STREQUAL "48622,68")
+  message(FATAL_ERROR "unexpected JSON: ${label} ${income} ${total}")
+endif()
+
+# A stopped run: exit 1, the JSON still printed with the message, the message last on stderr.
+run_plan(1 --format json --cell leader:2:1=x)
+string(JSON error GET "${out}" error)
+if(NOT error STREQUAL "'x' is not a valid floating point value." OR
+   NOT err MATCHES "'x' is not a valid floating point value\\.\n$")
+  message(FATAL_ERROR "stopped run: ${error}\n${err}")
+endif()
+
+# The inputs are the effective ones: a plan file's depth, when no --depth overrides it.
+run_plan(0 --depth 6 --format tsv --save-scenario ${WORK}/six.mpplan)
+run_plan(0 --scenario ${WORK}/six.mpplan --format json)
+string(JSON depth GET "${out}" inputs depth)
+if(NOT depth EQUAL 6)
+  message(FATAL_ERROR "the JSON's depth is ${depth}, not the plan file's 6")
+endif()
+
+run_plan(2 --format xml)
+run_plan(2 --pdf)
+run_plan(2 --summary=yes)
+file(REMOVE_RECURSE ${WORK})

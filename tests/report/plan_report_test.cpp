@@ -1,0 +1,289 @@
+// The PDF report read back as a reader sees it (pdftotext, pdffonts from poppler-utils): every
+// visible text of the plan table and of the summary, the header row on every table page, the
+// fonts embedded; a report that cannot be written keeps the file that was there.
+
+#include "report/plan_report.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <cstdio>
+#include <sstream>
+
+#include "calc/plan_figures.h"
+#include "export_test_support.h"
+#include "plan_fixture.h"
+#include "report/summary_lines.h"
+
+namespace miretan {
+namespace {
+
+using testing::PlanRun;
+using testing_export::ReadBytes;
+using testing_export::RunningAsRoot;
+using testing_export::ScratchFolder;
+using testing_export::Snapshot;
+using testing_export::WriteBytes;
+
+std::string Command(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
+    ::pclose(pipe);
+    return out;
+}
+
+std::string PdfText(const std::string& path, int page = 0) {
+    std::string pages;
+    if (page > 0) pages = " -f " + std::to_string(page) + " -l " + std::to_string(page);
+    return Command("pdftotext -layout" + pages + " '" + path + "' -");
+}
+
+int PageCount(const std::string& path) {
+    std::istringstream info(Command("pdfinfo '" + path + "'"));
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
+    return 0;
+}
+
+// Runs of spaces and line breaks as one space: the report wraps long lines where it must.
+std::string Flat(const std::string& text) {
+    std::string flat;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\n' || c == '\f';
+        if (space && (flat.empty() || flat.back() == ' ')) continue;
+        flat += space ? ' ' : c;
+    }
+    return flat;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A line of the text holds the row's texts in their order, the label first.
+bool HasRow(const std::vector<std::string>& lines, const CellTable& plan, int row) {
+    for (const std::string& line : lines) {
+        size_t at = 0;
+        bool all = true;
+        for (int c = 0; c < plan.ColCount() && all; ++c) {
+            const std::string& text = plan.GetCell(c, row);
+            if (text.empty()) continue;
+            at = line.find(text, at);
+            all = at != std::string::npos;
+            if (all) at += text.size();
+        }
+        if (all && line.find(plan.GetCell(0, row)) != std::string::npos) return true;
+    }
+    return false;
+}
+
+struct ReportRun {
+    const char* name;
+    int depth;
+    bool newMode;
+    bool stopped;
+};
+
+const ReportRun kRuns[] = {
+    {"Default", 3, false, false},
+    {"NewMode", 3, true, false},
+    {"Stopped", 3, false, true},
+    {"TwelveLines", 12, true, false},
+};
+
+void PrintTo(const ReportRun& c, std::ostream* out) { *out << c.name; }
+
+class PlanReport : public ::testing::TestWithParam<ReportRun> {
+protected:
+    void SetUp() override {
+        if (GetParam().stopped) {
+            run_.settings.LeaderBonusTable.SetCell(2, 1, "x");
+            stopMessage_ = run_.RunExpectingFailure();
+            ASSERT_FALSE(stopMessage_.empty());
+        } else {
+            run_.Run();
+        }
+    }
+
+    ReportContent Content() const {
+        ReportContent content;
+        content.plan = &run_.plan;
+        content.inputs = ReadReportInputs(run_.inputs, run_.settings);
+        content.stopMessage = stopMessage_;
+        content.created = QDateTime(QDate(2024, 3, 5), QTime(14, 7));
+        return content;
+    }
+
+    PlanRun run_{GetParam().depth, 12, GetParam().newMode};
+    std::string stopMessage_;
+    ScratchFolder folder_;
+};
+
+TEST_P(PlanReport, HoldsEveryTextOfTheTableAndTheSummary) {
+    const std::string path = folder_ / "отчёт.pdf";
+    ASSERT_EQ(WritePlanReport(Content(), QString::fromStdString(path)).toStdString(), "");
+    const std::vector<std::string> lines = Lines(PdfText(path));
+    const std::string text = Flat(PdfText(path));
+    for (int r = 0; r < run_.plan.RowCount(); ++r)
+        EXPECT_TRUE(HasRow(lines, run_.plan, r)) << "row " << r << " " << run_.plan.GetCell(0, r);
+
+    const PlanSummary summary = SummarizePlan(ReadPlanFigures(run_.plan, GetParam().depth));
+    for (const SummaryLine& line : SummaryLines(summary)) {
+        if (line.text.isEmpty()) continue;
+        EXPECT_NE(text.find((line.label + QStringLiteral(": ") + line.text).toStdString()),
+                  std::string::npos)
+            << line.label.toStdString();
+    }
+    EXPECT_NE(text.find(BreakEvenCaption(summary)), std::string::npos);
+    EXPECT_NE(text.find("Дата: 05.03.2024 14:07"), std::string::npos);
+    EXPECT_NE(text.find("Глубина структуры, линий: " + std::to_string(GetParam().depth)),
+              std::string::npos);
+    EXPECT_NE(text.find(GetParam().newMode ? "New: да" : "New: нет"), std::string::npos);
+    EXPECT_NE(text.find("Колличество регистраций (ежемесячно): 2"), std::string::npos);
+    EXPECT_NE(text.find("Ежемесячный личный оборот: 60,00"), std::string::npos);
+    EXPECT_NE(text.find("Мотивация, %: 28,6"), std::string::npos);
+    if (GetParam().stopped) {
+        EXPECT_NE(text.find("Расчёт остановлен после 6 мес.:"), std::string::npos);
+        EXPECT_NE(text.find(Flat(stopMessage_)), std::string::npos);
+    }
+}
+
+TEST_P(PlanReport, EveryTablePageStartsWithTheHeaderRow) {
+    const std::string path = folder_ / "отчёт.pdf";
+    ASSERT_EQ(WritePlanReport(Content(), QString::fromStdString(path)).toStdString(), "");
+    const int pages = PageCount(path);
+    ASSERT_GE(pages, 2);
+    for (int page = 2; page <= pages; ++page)
+        EXPECT_TRUE(HasRow(Lines(PdfText(path, page)), run_.plan, kMonthHeaderRow))
+            << "page " << page;
+    EXPECT_NE(PdfText(path, 1).find("Расчёт маркетинг-плана"), std::string::npos);
+    EXPECT_EQ(Snapshot(folder_.Path()).size(), 1u);  // no temporary file is left
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PlanReport, ::testing::ValuesIn(kRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlanReportFile, FontsAreEmbeddedAndTheFileIsOnePdf) {
+    PlanRun run(3, 12);
+    run.Run();
+    ReportContent content;
+    content.plan = &run.plan;
+    content.inputs = ReadReportInputs(run.inputs, run.settings);
+    ScratchFolder folder;
+    const std::string path = folder / "report.pdf";
+    WriteBytes(path, "the report of last month");
+    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(path)).toStdString(), "");
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    const std::vector<std::string> fonts = Lines(Command("pdffonts '" + path + "'"));
+    ASSERT_GT(fonts.size(), 2u) << "no fonts";
+    for (size_t i = 2; i < fonts.size(); ++i) {
+        std::istringstream columns(fonts[i]);
+        std::vector<std::string> words;
+        for (std::string word; columns >> word;) words.push_back(word);
+        // name type [encoding words] emb sub uni object ID: "emb" is the fifth from the end.
+        ASSERT_GE(words.size(), 6u) << fonts[i];
+        EXPECT_EQ(words[words.size() - 5], "yes") << fonts[i];
+        EXPECT_NE(fonts[i].find("DejaVu"), std::string::npos) << fonts[i];
+    }
+}
+
+// A table longer than a page: its rows twice over (the money rows stay last, where the figures
+// are read) go on as many pages as they need, each with the header row at its top.
+TEST(PlanReportFile, ALongTableRepeatsItsHeaderRowOnEveryPage) {
+    PlanRun run(12, 12, true);
+    run.Run();
+    const int rows = run.plan.RowCount();
+    CellTable twice(run.plan.ColCount(), 1 + 2 * (rows - 1));
+    for (int r = 0; r < twice.RowCount(); ++r)
+        for (int c = 0; c < twice.ColCount(); ++c)
+            twice.SetCell(c, r, run.plan.GetCell(c, r == 0 ? 0 : 1 + (r - 1) % (rows - 1)));
+    ReportContent content;
+    content.plan = &twice;
+    content.inputs = ReadReportInputs(run.inputs, run.settings);
+    ScratchFolder folder;
+    const std::string path = folder / "long.pdf";
+    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(path)).toStdString(), "");
+    const int pages = PageCount(path);
+    ASSERT_GE(pages, 3);
+    for (int page = 2; page <= pages; ++page) {
+        const std::vector<std::string> lines = Lines(PdfText(path, page));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find(page == 2 ? "Таблица плана" : "Таблица плана (продолжение)"),
+                  std::string::npos);
+        EXPECT_TRUE(HasRow(lines, twice, kMonthHeaderRow)) << "page " << page;
+    }
+    const std::vector<std::string> all = Lines(PdfText(path));
+    for (int r = 0; r < twice.RowCount(); ++r) EXPECT_TRUE(HasRow(all, twice, r)) << r;
+}
+
+// A report that cannot be written: the message names the file and the cause, the folder is as
+// it was. A read-only folder by permission bits for a user, by a read-only bind mount for root.
+class ReportFailure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run_.Run();
+        content_.plan = &run_.plan;
+        content_.inputs = ReadReportInputs(run_.inputs, run_.settings);
+        WriteBytes(folder_ / "отчёт.pdf", "the report of last month\n");
+    }
+    QString Failed(const std::string& target) {
+        QString message = WritePlanReport(content_, QString::fromStdString(target));
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Файл \"") + QString::fromStdString(target) +
+                                       QStringLiteral("\" не сохранён: ")))
+            << message.toStdString();
+        return message;
+    }
+
+    PlanRun run_{3, 12};
+    ReportContent content_;
+    ScratchFolder folder_;
+};
+
+TEST_F(ReportFailure, MissingFolderOrAFolderInTheWay) {
+    ::mkdir((folder_ / "папка.pdf").c_str(), 0755);
+    const auto before = Snapshot(folder_.Path());
+    EXPECT_TRUE(
+        Failed(folder_ / "нет такой/отчёт.pdf").endsWith(QStringLiteral("папка не существует")));
+    EXPECT_TRUE(
+        Failed(folder_ / "папка.pdf").endsWith(QStringLiteral("на месте файла находится папка")));
+    EXPECT_EQ(Snapshot(folder_.Path()), before);
+}
+
+TEST_F(ReportFailure, ReadOnlyFolderKeepsTheOldReport) {
+    std::string path = folder_.Path();
+    ScratchFolder mount;
+    bool mounted = false;
+    if (!RunningAsRoot()) {
+        ASSERT_EQ(::chmod(path.c_str(), 0555), 0);
+    } else {
+        path = mount / "ro";
+        ::mkdir(path.c_str(), 0755);
+        if (::mount(folder_.Path().c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            GTEST_SKIP() << "root, and bind mounts are not permitted here";
+        mounted = true;
+        if (::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr)) {
+            ::umount2(path.c_str(), MNT_DETACH);
+            GTEST_SKIP() << "root, and read-only remounts are not permitted here";
+        }
+    }
+    const auto before = Snapshot(path);
+    const QString message = Failed(path + "/отчёт.pdf");
+    EXPECT_TRUE(message.endsWith(QStringLiteral("нет прав на запись в папку")))
+        << message.toStdString();
+    EXPECT_EQ(Snapshot(path), before);
+    if (mounted) ::umount2(path.c_str(), MNT_DETACH);
+    if (!RunningAsRoot()) ::chmod(path.c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace miretan

@@ -66,10 +66,13 @@ stage "Qt done"
 stage "GoogleTest and libxlsxwriter"
 libs=$build/libraries
 BUILD_DIR=$libs WINDOWS_ONLY_LIBRARIES=1 JOBS=$jobs bash scripts/windows.sh >/dev/null
-report=ON
-[ ${#missing_modules[@]} -gt 0 ] && report=OFF  # without Charts and Svg, no chart or report
+# The window's chart page and report draw with Qt Charts and Svg.
+if [ ${#missing_modules[@]} -gt 0 ]; then
+  echo "the window needs ${missing_modules[*]}, whose Debian sources could not be fetched" >&2
+  exit 1
+fi
 
-stage "the window and miretan-plan.exe (report $report)"
+stage "the window and miretan-plan.exe"
 # -O2: GCC 12 at -O3 warns (wrongly) of overlapping copies in std::string, and warnings fail.
 PKG_CONFIG_LIBDIR=$libs/prefix/lib/pkgconfig \
   cmake -S . -B "$build/miretan" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -78,7 +81,7 @@ PKG_CONFIG_LIBDIR=$libs/prefix/lib/pkgconfig \
   -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DMIRETAN_BUILD_BENCH=OFF \
-  -DMIRETAN_BUILD_REPORT=$report -DMIRETAN_TEST_RUNNER="$(command -v wine)" >/dev/null
+  -DMIRETAN_TEST_RUNNER="$(command -v wine)" >/dev/null
 nice -n 10 cmake --build "$build/miretan" --parallel "$jobs" >"$build/miretan.build.log" || { tail -n 40 "$build/miretan.build.log"; exit 1; }
 
 # MinGW's runtime DLLs, Qt's DLLs and its plugins, found by wine on WINEPATH.
@@ -107,6 +110,8 @@ dist=$build/dist/miretan
 rm -rf "$build/dist"
 mkdir -p "$dist/plugins/platforms" "$dist/plugins/styles" "$dist/translations"
 cp "$build/miretan/src/ui/miretan.exe" "$build/miretan/src/cli/miretan-plan.exe" "$dist/"
+# The report module the plan command loads for --pdf (named by no program, so copied by name).
+find "$build/miretan/src" -maxdepth 2 -name 'miretan-plan-pdf*' -type f -exec cp {} "$dist/" \;
 cp "$qt/plugins/platforms/qwindows.dll" "$dist/plugins/platforms/"
 cp "$qt"/plugins/styles/*.dll "$dist/plugins/styles/" 2>/dev/null || true
 cp /usr/share/qt6/translations/qtbase_ru.qm "$dist/translations/" 2>/dev/null || true
@@ -125,7 +130,7 @@ copy_dependencies() {
     done
   done
 }
-while IFS= read -r binary; do copy_dependencies "$binary"; done < <(find "$dist" -name '*.exe' -o -name '*.dll')
+while IFS= read -r binary; do copy_dependencies "$binary"; done < <(find "$dist" -name '*.exe' -o -name '*.dll' -o -name '*.so')
 x86_64-w64-mingw32-strip --strip-unneeded "$dist"/*.exe "$dist"/*.dll "$dist"/plugins/*/*.dll
 version=$(sed -n 's/^project(miretan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 (cd "$build/dist" && rm -f "miretan-$version-windows-x86_64.zip" &&

@@ -1,19 +1,17 @@
 #include "cli/pdf_module_loader.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
-#include <system_error>
 #include <vector>
+
+#include "platform/module_loading.h"
 
 namespace miretan {
 namespace {
 
 std::vector<std::string> Candidates() {
     std::vector<std::string> paths;
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) paths.push_back((self.parent_path() / kPdfModuleFile).string());
+    const std::string folder = platform::ExecutableFolder();
+    if (!folder.empty()) paths.push_back(folder + "/" + kPdfModuleFile);
     paths.push_back(std::string(MIRETAN_MODULE_DIR) + "/" + kPdfModuleFile);
     return paths;
 }
@@ -23,14 +21,18 @@ std::vector<std::string> Candidates() {
 std::string WritePdfThroughModule(const PdfModuleRequest& request) {
     std::string reasons;
     for (const std::string& path : Candidates()) {
-        if (!std::filesystem::exists(path)) continue;
+        if (!std::filesystem::exists(
+                std::filesystem::path(std::u8string(path.begin(), path.end()))))
+            continue;
         // Kept loaded to the end: Qt's objects must not outlive their code.
-        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        std::string why;
+        void* module = platform::LoadModule(path, why);
         if (!module) {
-            reasons += std::string("; ") + ::dlerror();
+            reasons += "; " + why;
             continue;
         }
-        auto write = reinterpret_cast<WritePlanPdfFunction>(::dlsym(module, kWritePlanPdfSymbol));
+        auto write = reinterpret_cast<WritePlanPdfFunction>(
+            platform::FindSymbol(module, kWritePlanPdfSymbol));
         if (!write) {
             reasons += "; " + path + " has no " + kWritePlanPdfSymbol;
             continue;

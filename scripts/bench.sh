@@ -8,9 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-bench}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRETAN_BUILD_TESTS=OFF \
-  -DMIRETAN_BUILD_BENCH=ON >/dev/null
-cmake --build "$build_dir" --parallel >/dev/null
+cmake --preset release -B "$build_dir" -DMIRETAN_BUILD_TESTS=OFF -DMIRETAN_BUILD_BENCH=ON >/dev/null
+cmake --build "$build_dir" --parallel "${JOBS:-6}" >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

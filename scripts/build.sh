@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $BUILD_DIR), passing any extra CMake options on.
+# Configures with a CMake preset (PRESET, default dev) and builds, passing any extra CMake
+# options on. BUILD_DIR replaces the preset's build dir; JOBS the parallel jobs (default 6).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-cmake --build "$build_dir" --parallel
+preset=${PRESET:-dev}
+jobs=${JOBS:-6}
+if [ -n "${BUILD_DIR:-}" ]; then
+  cmake --preset "$preset" -B "$BUILD_DIR" "$@" >/dev/null
+  cmake --build "$BUILD_DIR" --parallel "$jobs" ${TARGET:+--target "$TARGET"}
+else
+  cmake --preset "$preset" "$@" >/dev/null
+  cmake --build --preset "$preset" --parallel "$jobs" ${TARGET:+--target "$TARGET"}
+fi

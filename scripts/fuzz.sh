@@ -4,7 +4,7 @@
 # input that caused it is kept under "$BUILD_DIR/findings/".
 #   FUZZ_SECONDS  seconds per target (default 60)
 #   FUZZ_JOBS     parallel fuzzing processes per target (default 1)
-#   BUILD_DIR     build directory (default build-fuzz)
+#   BUILD_DIR     build directory (default build-fuzz, the fuzz preset's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,10 +12,8 @@ seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-1}
 build=${BUILD_DIR:-build-fuzz}
 
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S fuzz -B "$build" "${generator[@]}" >/dev/null
-cmake --build "$build"
+cmake --preset fuzz -B "$build" >/dev/null
+cmake --build "$build" --parallel "${JOBS:-6}"
 
 mkdir -p "$build/findings"
 failed=()
@@ -34,7 +32,7 @@ for target in parse_numbers format_decimal plan_run; do
   if [ "$jobs" -gt 1 ]; then
     options+=(-fork="$jobs" -ignore_crashes=0)
   fi
-  if ! "$build/fuzz_$target" "${options[@]}" "$scratch" "fuzz/corpus/$target" \
+  if ! "$build/fuzz/fuzz_$target" "${options[@]}" "$scratch" "fuzz/corpus/$target" \
        2>"$build/fuzz_$target.log"; then
     failed+=("$target")
     tail -n 60 "$build/fuzz_$target.log"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fresh machine to a running program: installs what is needed, builds, starts the window.
+# Fresh machine to a running program: installs what is needed, builds the window, starts it.
+# Only the window's target is built; the build dir's settings (tests on) stay as test.sh wants.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh -DMIRETAN_BUILD_TESTS=OFF -DMIRETAN_BUILD_BENCH=OFF
+TARGET=miretan bash scripts/build.sh
 exec "${BUILD_DIR:-build}/src/ui/miretan" "$@"

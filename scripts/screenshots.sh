@@ -6,8 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja >/dev/null
-cmake --build "$build_dir" --target miretan-screenshots miretan-plan
+cmake --preset dev -B "$build_dir" >/dev/null
+cmake --build "$build_dir" --target miretan-screenshots miretan-plan miretan-plan-pdf
 mkdir -p docs/screenshots
 QT_QPA_PLATFORM=offscreen "$build_dir/src/ui/miretan-screenshots" docs/screenshots 2>/dev/null
 if [ -f "$build_dir/src/cli/miretan-plan-pdf.so" ]; then

@@ -14,6 +14,7 @@
 #include "cli/plan_options.h"
 #include "cli/scenario_commands.h"
 #include "cli/table_output.h"
+#include "miretan_version.h"
 #include "model/errors.h"
 #include "platform/console.h"
 #ifdef MIRETAN_WITH_EXPORT
@@ -130,7 +131,7 @@ int Main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::cout << "miretan-plan " << MIRETAN_VERSION << '\n';
+        std::cout << "miretan-plan " << miretan::kVersion << '\n';
         return 0;
     }
     try {

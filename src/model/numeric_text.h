@@ -10,7 +10,12 @@
 namespace miretan {
 
 using Extended = long double;
-static_assert(LDBL_MANT_DIG == 64, "decimals must be x87 extended precision");
+// The plan's figures are those of x87 arithmetic; HACKING.md says why and which compilers give it.
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
+              "Miretan's decimals need long double to be the x87 80-bit extended format (64-bit "
+              "significand), as GCC and Clang give on x86 and x86-64; this compiler's long double "
+              "has another precision (MSVC's is the 64-bit double, AArch64 Linux's a 128-bit "
+              "quad), so the plan's figures would come out wrong");
 
 // Optional blanks, one optional sign, then decimal digits or a hexadecimal number after
 // "$", "x", "X", "0x" or "0X" (a 32-bit pattern). Nothing may follow. EConvertError otherwise.

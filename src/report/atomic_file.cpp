@@ -50,7 +50,8 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes,
     // Followed by hand, so that a link to a file not yet there is followed too.
     for (int hops = 0; hops < 40 && target.isSymLink(); ++hops)
         target = QFileInfo(target.symLinkTarget());
-    if (QString cause = CheckDestination(target); !cause.isEmpty()) return cause;
+    QString cause = CheckDestination(target);
+    if (!cause.isEmpty()) return cause;
 
     QTemporaryFile pending(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                            QStringLiteral(".XXXXXX"));
@@ -63,7 +64,8 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes,
     const QByteArray written = pending.readAll();
     if (written != bytes)
         return QStringLiteral("записанный файл неполон, возможно, на диске не хватило места");
-    if (QString problem = check ? check(written) : QString(); !problem.isEmpty()) return problem;
+    QString problem = check ? check(written) : QString();
+    if (!problem.isEmpty()) return problem;
 
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(pending.fileName()).toStdString(),

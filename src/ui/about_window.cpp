@@ -12,6 +12,7 @@
 
 #include "about_text.h"
 #include "error_box.h"
+#include "miretan_version.h"
 #include "outer_size.h"
 #include "ui/site_addresses.h"
 #include "widget_helpers.h"
@@ -63,6 +64,14 @@ void AboutWindow::BuildContents() {
     closeButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     closeButton_->setAutoDefault(true);  // Enter presses it while it has the focus
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);  // Escape does the same
+
+    // The version in the corner the close button leaves free, small and grey like a footnote.
+    versionLabel_ = Make<QLabel>(*this, "VersionLabel", QRect(206, 215, 100, 16));
+    versionLabel_->setText(QStringLiteral("Версия ") + QLatin1String(kVersion));
+    versionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette grey = versionLabel_->palette();
+    grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
+    versionLabel_->setPalette(grey);
 
     setTabOrder(creditsText_, closeButton_);
     SetLinkLook(kLinkPoints);

@@ -12,6 +12,7 @@
 //   RichEdit1    creditsText_
 //   Label1       downloadLink_  OnLinkHovered, OnLinkClicked
 //   BitBtn1      closeButton_   QDialog::reject
+//   VersionLabel versionLabel_  (the program's version, beside the close button)
 
 #include <QDialog>
 
@@ -52,6 +53,7 @@ private:
     QTextEdit* creditsText_ = nullptr;
     QLabel* downloadLink_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
 };
 
 }  // namespace miretan

@@ -25,15 +25,25 @@ struct Parts {
 };
 
 Extended Reference(const Parts& parts) {
-    const std::string plain =
-        (parts.negative ? "-" : "") + parts.intDigits + parts.fracDigits + "0e" +
-        std::to_string(parts.exponent - 1 - static_cast<int>(parts.fracDigits.size()));
+    // Appended piece by piece: GCC 12 misreads "literal" + std::string as an overlapping copy
+    // (-Wrestrict) once it is inlined.
+    std::string plain = parts.negative ? "-" : "";
+    plain += parts.intDigits;
+    plain += parts.fracDigits;
+    plain += "0e";
+    plain += std::to_string(parts.exponent - 1 - static_cast<int>(parts.fracDigits.size()));
     return platform::ReadDecimalDigits(plain.c_str());
 }
 
 std::string TextOf(const Parts& parts, bool withExponent) {
-    std::string text = (parts.negative ? "-" : "") + parts.intDigits + "," + parts.fracDigits;
-    if (withExponent) text += "E" + std::to_string(parts.exponent);
+    std::string text = parts.negative ? "-" : "";
+    text += parts.intDigits;
+    text += ',';
+    text += parts.fracDigits;
+    if (withExponent) {
+        text += 'E';
+        text += std::to_string(parts.exponent);
+    }
     return text;
 }
 

@@ -87,7 +87,7 @@ TEST_P(QuoteUserTextCase, ShowsTheTextOnOneValidLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, QuoteUserTextCase, ::testing::ValuesIn(QuoteCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ValidUtf8, ReplacesEachBadByteAndNothingElse) {
     EXPECT_EQ(ValidUtf8("24,00 двадцать 😀\t\n"), "24,00 двадцать 😀\t\n");

@@ -64,7 +64,7 @@ TEST_P(DamagedWorkbook, IsRejected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedWorkbook, ::testing::ValuesIn(Damages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace miretan

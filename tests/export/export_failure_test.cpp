@@ -81,7 +81,7 @@ TEST_P(ExportFailure, NamesFileAndCauseAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Destinations, ExportFailure, ::testing::ValuesIn(FailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A read-only folder: by permission bits for a user, by a read-only bind mount for root.
 class ReadOnlyFolder : public ::testing::Test {

@@ -93,10 +93,16 @@ std::string Quote(const std::string& text) {
 }
 
 std::string CellLine(int col, int row, const std::string& text, bool bold) {
-    const std::string ref = std::string(1, static_cast<char>('A' + col)) + std::to_string(row + 1);
-    const std::string flag = bold ? "true" : "false";
-    if (text.empty()) return "[\"cell\",\"" + ref + "\",\"n\",\"@\"," + flag + ",null]";
-    return "[\"cell\",\"" + ref + "\",\"s\",\"@\"," + flag + "," + Quote(text) + "]";
+    // Appended piece by piece: GCC 12 misreads "literal" + std::string as an overlapping copy
+    // (-Wrestrict) once it is inlined.
+    std::string line = "[\"cell\",\"";
+    line += static_cast<char>('A' + col);
+    line += std::to_string(row + 1);
+    line += text.empty() ? "\",\"n\",\"@\"," : "\",\"s\",\"@\",";
+    line += bold ? "true," : "false,";
+    line += text.empty() ? std::string("null") : Quote(text);
+    line += ']';
+    return line;
 }
 
 }  // namespace

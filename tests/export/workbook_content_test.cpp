@@ -121,7 +121,7 @@ TEST_P(WorkbookContent, ReadsBackAsTheTableAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, WorkbookContent, ::testing::ValuesIn(ContentCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WorkbookExport, ReplacesAnExistingFileAndKeepsItsPermissions) {
     if (OnWindows()) GTEST_SKIP() << "Windows has no permission bits to keep";

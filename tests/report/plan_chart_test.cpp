@@ -158,7 +158,7 @@ TEST_P(PlanChartRun, BreakEvenIsMarkedAndNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PlanChartRun, ::testing::ValuesIn(kRuns),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlanChart, AmountsUseTheDecimalCommaWithoutGrouping) {
     PlanRun run(3, 12);

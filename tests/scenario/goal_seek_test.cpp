@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeekCase{"turnover_high_gap", Lever::Turnover, "income:6>=1600", {0, 12000}, 6, true},
         SeekCase{"turnover_not_reached", Lever::Turnover, "income:6>=5000", {0, 8000}, 6, false},
         SeekCase{"start_sum", Lever::StartSum, "income:1>=-30", {0, 5000}, 3, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GoalSeek, AWideRangeSaysItsAnswerIsTheLeastFound) {
     Scenario base = DefaultScenario();
@@ -85,7 +85,9 @@ TEST(GoalSeek, AWideRangeSaysItsAnswerIsTheLeastFound) {
 
 TEST(GoalSeek, ARunThatStopsDoesNotReach) {
     Scenario base = DefaultScenario();
-    base.motivation = "x";  // every run stops
+    // Moved in whole: GCC 12 at -O3 takes copying a literal over the inlined default text for
+    // an overlapping copy (-Wrestrict).
+    base.motivation = std::string("x");  // every run stops
     const GoalSeekResult result =
         SeekGoal(base, *ParseGoal("income:12>=-1e9"), Lever::Registrations, {0, 5}, 1);
     EXPECT_FALSE(result.value);

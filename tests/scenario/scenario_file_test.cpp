@@ -210,7 +210,7 @@ TEST_P(RefusedFiles, AreRefusedWithTheirMessageAndChangeNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenario, RefusedFiles, ::testing::ValuesIn(RefusedFileCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScenarioFiles, FilesThatCannotBeReadNameTheCause) {
     const std::string missing = Path("missing.mpplan");

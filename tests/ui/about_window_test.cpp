@@ -1,5 +1,5 @@
-// The About window: its text, the link label's look and hover rule, the download link, and
-// closing with Escape or "Закрыть".
+// The About window: its text, the version, the link label's look and hover rule, the download
+// link, and closing with Escape or "Закрыть".
 
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "miretan_version.h"
 #include "ui/about_text.h"
 #include "ui/about_window.h"
 #include "ui/site_addresses.h"
@@ -53,6 +54,18 @@ private slots:
         QVERIFY(Link()->font().bold() && Link()->font().italic());
         QCOMPARE(LinkPoints(), 8);
         QCOMPARE(Link()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+
+    void showsTheVersionWhollyBesideTheCloseButton() {
+        Open();
+        auto* version = about_.findChild<QLabel*>(QStringLiteral("VersionLabel"));
+        QVERIFY(version);
+        QCOMPARE(version->text(), QStringLiteral("Версия ") + QLatin1String(miretan::kVersion));
+        QVERIFY(about_.rect().contains(version->geometry()));
+        QVERIFY(!version->geometry().intersects(Control("BitBtn1")->geometry()));
+        QVERIFY(version->sizeHint().width() <= version->width());
+        QVERIFY(version->sizeHint().height() <= version->height());
+        about_.hide();
     }
 
     void outerSizeCountsTheFrame() {

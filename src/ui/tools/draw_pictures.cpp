@@ -1,7 +1,8 @@
 // Draws the program's pictures into a folder (the committed ones live in src/ui/resources):
 //   miretan-draw-pictures src/ui/resources
 // The banners, the information icon, the export glyph and the program icon are our own
-// drawings; rerun this after changing one and commit the PNGs.
+// drawings; rerun this after changing one and commit the PNGs. The program icon is drawn once
+// more at each size the desktop's icon theme looks for (icons/miretan-N.png, installed).
 
 #include <QDir>
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -173,6 +175,13 @@ int main(int argc, char* argv[]) {
         Save(folder, "info.png", QSize(33, 33), InfoIcon) &&
         Save(folder, "export.png", QSize(24, 24), ExportGlyph) &&
         Save(folder, "miretan.png", QSize(256, 256), AppIcon);
-    if (!ok) std::fprintf(stderr, "could not write the pictures\n");
-    return ok ? 0 : 1;
+    bool iconsOk = folder.mkpath(QStringLiteral("icons"));
+    for (const int pixels : {16, 32, 48, 64, 128, 256}) {
+        std::string name = "icons/miretan-";
+        name += std::to_string(pixels);
+        name += ".png";
+        iconsOk = iconsOk && Save(folder, name.c_str(), QSize(pixels, pixels), AppIcon);
+    }
+    if (!ok || !iconsOk) std::fprintf(stderr, "could not write the pictures\n");
+    return ok && iconsOk ? 0 : 1;
 }

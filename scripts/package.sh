@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the release preset and makes the Debian package with CPack; prints the .deb's path.
+# Install it with: apt-get install ./build-release/package/miretan_*.deb
+# Extra arguments go to CMake (e.g. -DMIRETAN_SITE_ADDRESS1=...). BUILD_DIR as in build.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build-release}
+BUILD_DIR=$build_dir PRESET=release bash scripts/build.sh "$@" >/dev/null
+rm -rf "$build_dir/package"
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$build_dir/package" >/dev/null
+ls "$PWD/$build_dir"/package/miretan_*.deb

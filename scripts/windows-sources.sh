@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows build scripts. fetch_source PACKAGE VERSION FOLDER unpacks Debian's
 # source package into FOLDER/PACKAGE-VERSION through a private apt configuration: its deb-src
 # lines are derived at run time from the machine's own Debian entries in /etc/apt, and its lists
@@ -55,7 +56,8 @@ fetch_source() {
   local package=$1 version=$2 folder=$3
   local dir
   dir=$(apt_private_dir "$folder")
-  if [ ! -d "$dir/lists" ] || [ -z "$(ls "$dir/lists" 2>/dev/null | grep -v -e '^lock$' -e '^partial$')" ]; then
+  # The lists once fetched (a *_Sources* file) serve every later run.
+  if ! compgen -G "$dir/lists/*_Sources*" >/dev/null; then
     mkdir -p "$dir/sources.list.d" "$dir/lists/partial" "$dir/cache/archives/partial"
     write_source_entries "$dir/sources.list.d/miretan-src.sources"
     private_apt "$dir" update -qq

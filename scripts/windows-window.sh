@@ -58,7 +58,7 @@ for module in svg charts; do
     build_qt_module "qt$module" "$source"
   else
     missing_modules+=("qt$module")
-    echo "qt$module: Debian's source package could not be fetched (see $build/qt$module.fetch.log)" >&2
+    echo "qt$module: Debian's source could not be fetched ($build/qt$module.fetch.log)" >&2
   fi
 done
 stage "Qt done"
@@ -73,16 +73,17 @@ if [ ${#missing_modules[@]} -gt 0 ]; then
 fi
 
 stage "the window and miretan-plan.exe"
-# -O2: GCC 12 at -O3 warns (wrongly) of overlapping copies in std::string, and warnings fail.
+# -O2: GCC 12 at -O3 warns (wrongly) of overlapping copies in std::string.
 PKG_CONFIG_LIBDIR=$libs/prefix/lib/pkgconfig \
   cmake -S . -B "$build/miretan" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DMIRETAN_WERROR=ON \
   -DMIRETAN_WINDOWS_PREFIX="$qt;$libs/prefix" \
   -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DMIRETAN_BUILD_BENCH=OFF \
   -DMIRETAN_TEST_RUNNER="$(command -v wine)" >/dev/null
-nice -n 10 cmake --build "$build/miretan" --parallel "$jobs" >"$build/miretan.build.log" || { tail -n 40 "$build/miretan.build.log"; exit 1; }
+nice -n 10 cmake --build "$build/miretan" --parallel "$jobs" >"$build/miretan.build.log" ||
+  { tail -n 40 "$build/miretan.build.log"; exit 1; }
 
 # MinGW's runtime DLLs, Qt's DLLs and its plugins, found by wine on WINEPATH.
 runtime_dirs=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
@@ -130,7 +131,9 @@ copy_dependencies() {
     done
   done
 }
-while IFS= read -r binary; do copy_dependencies "$binary"; done < <(find "$dist" -name '*.exe' -o -name '*.dll' -o -name '*.so')
+while IFS= read -r binary; do
+  copy_dependencies "$binary"
+done < <(find "$dist" -name '*.exe' -o -name '*.dll' -o -name '*.so')
 x86_64-w64-mingw32-strip --strip-unneeded "$dist"/*.exe "$dist"/*.dll "$dist"/plugins/*/*.dll
 version=$(sed -n 's/^project(miretan VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 (cd "$build/dist" && rm -f "miretan-$version-windows-x86_64.zip" &&

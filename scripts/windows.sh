@@ -40,8 +40,8 @@ fi
 
 if [ ! -f "$prefix/lib/libxlsxwriter.a" ]; then
   stage "libxlsxwriter from Debian's source package"
-  xlsxwriter=$(fetch_source libxlsxwriter "$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)" \
-                            "$build/src")
+  version=$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)
+  xlsxwriter=$(fetch_source libxlsxwriter "$version" "$build/src")
   # UTF-8 file names through the wide calls on MinGW too (its stock build uses the ANSI ones).
   if [ ! -f "$xlsxwriter/.miretan-patched" ]; then
     patch -d "$xlsxwriter" -p1 -s <scripts/windows/libxlsxwriter-utf8-paths.patch
@@ -71,8 +71,8 @@ cmake --build "$build/linux" --parallel "$jobs" --target miretan-plan >/dev/null
 
 stage "core, export and miretan-plan.exe"
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig cross_cmake . "$build/miretan" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRETAN_BUILD_UI=OFF -DMIRETAN_BUILD_REPORT=OFF \
-  -DMIRETAN_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRETAN_WERROR=ON -DMIRETAN_BUILD_UI=OFF \
+  -DMIRETAN_BUILD_REPORT=OFF -DMIRETAN_BUILD_BENCH=OFF \
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DMIRETAN_TEST_RUNNER="$(command -v wine)" \
   -DMIRETAN_LINUX_PLAN="$build/linux/src/cli/miretan-plan"
 

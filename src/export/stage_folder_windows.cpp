@@ -38,9 +38,9 @@ StageFolder::StageFolder(const std::string& folder) {
             throw ExportCause(CauseOfFailure(platform::FailureOfWindowsCode(code)));
         }
         // Not the C library's _O_TEMPORARY: it shares deletion, and the lock could be deleted.
-        const HANDLE lock = CreateFileW(platform::WideFromUtf8(path + "/.lock").c_str(),
-                                        GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        HANDLE lock = CreateFileW(platform::WideFromUtf8(path + "/.lock").c_str(),
+                                  GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (lock != INVALID_HANDLE_VALUE)
             fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(lock), 0);
         if (fd_ < 0) {

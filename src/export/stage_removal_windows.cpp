@@ -31,7 +31,7 @@ bool IsStageName(const char* name) {
 bool RemoveStageAt(const std::string& path) {
     const std::wstring folder = platform::WideFromUtf8(path);
     WIN32_FIND_DATAW entry;
-    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &entry);
     if (find != INVALID_HANDLE_VALUE) {
         do {
             if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))

@@ -12,7 +12,7 @@ namespace miretan::exporting {
 void RemoveStaleStages(const std::string& folder) {
     WIN32_FIND_DATAW entry;
     const std::wstring pattern = platform::WideFromUtf8(folder) + L"\\.~miretan-*.tmp";
-    const HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
+    HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE) return;
     do {
         const std::string name = platform::Utf8FromWide(entry.cFileName);

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     miretan::platform::UseBinaryStandardStreams();
     const auto arguments = miretan::platform::Utf8Arguments(argc, argv);
     if (arguments.size() != 1) return 2;
-    const HANDLE file =
+    HANDLE file =
         CreateFileW(miretan::platform::WideFromUtf8(arguments[0]).c_str(), GENERIC_READ,
                     FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {

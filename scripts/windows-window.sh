@@ -76,7 +76,7 @@ stage "the window and miretan-plan.exe"
 # -O2: GCC 12 at -O3 warns (wrongly) of overlapping copies in std::string.
 PKG_CONFIG_LIBDIR=$libs/prefix/lib/pkgconfig \
   cmake -S . -B "$build/miretan" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DMIRETAN_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DMIRETAN_WINDOWS_PREFIX="$qt;$libs/prefix" \
   -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

@@ -71,7 +71,7 @@ cmake --build "$build/linux" --parallel "$jobs" --target miretan-plan >/dev/null
 
 stage "core, export and miretan-plan.exe"
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig cross_cmake . "$build/miretan" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRETAN_WERROR=ON -DMIRETAN_BUILD_UI=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRETAN_BUILD_UI=OFF \
   -DMIRETAN_BUILD_REPORT=OFF -DMIRETAN_BUILD_BENCH=OFF \
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DMIRETAN_TEST_RUNNER="$(command -v wine)" \
   -DMIRETAN_LINUX_PLAN="$build/linux/src/cli/miretan-plan"

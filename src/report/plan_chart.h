@@ -20,6 +20,8 @@ namespace miretan {
 // stacked column series (chart->series()[0]); Income and CumulativeIncome are line series
 // (series()[1] and [2]); BreakEven is a scatter series with the one point of the break-even
 // month (series()[3], present only when the month is reached).
+// After a comparison, the compared plan's income line (comparison_line.h) follows them all,
+// last in series().
 enum class ChartSeries {
     Motivation,
     Discount,

@@ -89,7 +89,7 @@ void DrawFirstPage(QPainter& painter, const QRectF& page, const ReportContent& c
 
     column.Line(QStringLiteral("Итоги"), heading);
     for (const SummaryLine& line : SummaryLines(SummarizePlan(figures)))
-        if (!line.text.isEmpty()) column.Line(line.label + QStringLiteral(": ") + line.text, body);
+        if (!line.text.isEmpty()) column.Line(SummaryLineText(line), body);
     if (!content.stopMessage.empty()) {
         column.Gap(12);
         column.Line(

@@ -14,4 +14,8 @@ std::vector<SummaryLine> SummaryLines(const PlanSummary& summary) {
     };
 }
 
+QString SummaryLineText(const SummaryLine& line) {
+    return line.label + QStringLiteral(": ") + line.text;
+}
+
 }  // namespace miretan

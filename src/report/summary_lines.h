@@ -20,4 +20,7 @@ struct SummaryLine {
 // personal-group turnover).
 std::vector<SummaryLine> SummaryLines(const PlanSummary& summary);
 
+// «Общий доход за 12 мес.: 48622,68», as the report and the chart page show a line.
+QString SummaryLineText(const SummaryLine& line);
+
 }  // namespace miretan

@@ -16,7 +16,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "report/comparison_line.h"
 #include "report/plan_chart.h"
+#include "report/summary_lines.h"
 #include "save_dialog.h"
 
 namespace miretan {
@@ -26,24 +28,16 @@ namespace {
 // The image's size when the chart is saved before the page has been laid out.
 constexpr QSize kImageSize(1100, 480);
 
-QString Part(const char* name, const std::string& text) {
-    return QString::fromUtf8(name) + QString::fromStdString(text);
+// The summary under the chart: the report's summary lines on one line, those without a text
+// left out.
+QString SummaryText(const PlanSummary& summary) {
+    QStringList parts;
+    for (const SummaryLine& line : SummaryLines(summary))
+        if (!line.text.isEmpty()) parts << SummaryLineText(line);
+    return parts.join(QStringLiteral("    "));
 }
 
 }  // namespace
-
-QString SummaryText(const PlanSummary& summary) {
-    QStringList parts{QString::fromStdString(BreakEvenCaption(summary))};
-    if (!summary.totalIncome.empty())
-        parts << QStringLiteral("Общий доход за %1 мес.: ").arg(summary.completedMonths) +
-                     QString::fromStdString(summary.totalIncome);
-    if (!summary.lastIncome.empty())
-        parts << QStringLiteral("Доход за %1-й месяц: ").arg(summary.completedMonths) +
-                     QString::fromStdString(summary.lastIncome);
-    if (!summary.effectiveRate.empty())
-        parts << Part("Эффективная ставка: ", summary.effectiveRate) + QStringLiteral(" %");
-    return parts.join(QStringLiteral("    "));
-}
 
 QString StoppedRunText(int month, const std::string& message) {
     return QStringLiteral("Расчет остановлен в %1-м месяце: ").arg(month) +
@@ -72,6 +66,18 @@ void ChartPage::RunEnded(int depth, const std::string& stopMessage) {
     if (Built() && tab_.isVisible()) Redraw();
 }
 
+void ChartPage::ShowComparison(PlanFigures figuresB) {
+    comparison_ = std::move(figuresB);
+    stale_ = true;
+    if (Built() && tab_.isVisible()) Redraw();
+}
+
+void ChartPage::ClearComparison() {
+    comparison_.reset();
+    stale_ = true;
+    if (Built() && tab_.isVisible()) Redraw();
+}
+
 void ChartPage::Build() {
     if (Built()) return;
     note_ = new QLabel(&tab_);
@@ -81,6 +87,11 @@ void ChartPage::Build() {
     saveButton_->setObjectName(QStringLiteral("SaveChartButton"));
     saveButton_->setAutoDefault(true);
     connect(saveButton_, &QPushButton::clicked, this, &ChartPage::OnSaveChart);
+    clearComparisonButton_ = new QPushButton(QStringLiteral("Убрать сравнение"), &tab_);
+    clearComparisonButton_->setObjectName(QStringLiteral("ClearComparisonButton"));
+    clearComparisonButton_->setToolTip(QStringLiteral("Убрать с графика доход плана B"));
+    clearComparisonButton_->setAutoDefault(true);
+    connect(clearComparisonButton_, &QPushButton::clicked, this, &ChartPage::ClearComparison);
     view_ = new QChartView(&tab_);
     view_->setObjectName(QStringLiteral("ChartView"));
     view_->setRenderHint(QPainter::Antialiasing);
@@ -95,6 +106,8 @@ void ChartPage::Build() {
 
     auto* top = new QHBoxLayout;
     top->addWidget(note_, 1);
+    top->addStretch();
+    top->addWidget(clearComparisonButton_);
     top->addWidget(saveButton_, 0, Qt::AlignRight);
     auto* layout = new QVBoxLayout(&tab_);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -124,6 +137,7 @@ void ChartPage::Redraw() {
     const bool drawn = figures_.completedMonths > 0;
     QChart* shown = view_->chart();
     chart_ = drawn ? BuildPlanChart(figures_) : nullptr;
+    if (chart_ && comparison_) AddComparisonIncomeLine(chart_, *comparison_, ComparisonLineName());
     view_->setChart(chart_ ? chart_ : new QChart);
     delete shown;  // the view lets go of the chart it showed
     if (chart_) ConnectTooltips();
@@ -131,6 +145,7 @@ void ChartPage::Redraw() {
     view_->setVisible(drawn);
     summary_->setVisible(drawn);
     saveButton_->setEnabled(drawn);
+    clearComparisonButton_->setVisible(comparison_.has_value());
 }
 
 void ChartPage::ConnectTooltips() {
@@ -155,6 +170,12 @@ void ChartPage::ConnectTooltips() {
 }
 
 void ChartPage::ShowTooltip(const QObject* series, int month) {
+    if (IsComparisonLine(series)) {
+        if (!comparison_ || month < 1 || month > comparison_->completedMonths) return;
+        const QString name = static_cast<const QXYSeries*>(series)->name();
+        QToolTip::showText(QCursor::pos(), ComparisonLineTooltip(*comparison_, name, month), view_);
+        return;
+    }
     const std::optional<ChartSeries> which = ChartSeriesOf(series);
     if (!which || month < 1 || month > figures_.completedMonths) return;
     QToolTip::showText(QCursor::pos(), ChartTooltip(figures_, *which, month), view_);

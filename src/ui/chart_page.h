@@ -10,12 +10,14 @@
 // the months that were completed.
 //
 // Redraw is the one place that builds the chart: a second plan's income line (a comparison)
-// is one more series added there, on the chart's axes, after BuildPlanChart.
+// is one more series added there, on the chart's axes, after BuildPlanChart. The second plan
+// is fixed: its line stays through later runs until «Убрать сравнение» takes it away.
 
 #include <QObject>
 #include <QString>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calc/plan_figures.h"
@@ -28,10 +30,6 @@ class QPushButton;
 class QWidget;
 
 namespace miretan {
-
-// The summary under the chart: break-even month, total income, the last month's income and the
-// effective rate, each as the table formats amounts; parts without a figure are left out.
-QString SummaryText(const PlanSummary& summary);
 
 // «Расчет остановлен в 3-м месяце: message», for a run that stopped in `month`.
 QString StoppedRunText(int month, const std::string& message);
@@ -60,6 +58,13 @@ public:
     void Build();
     bool Built() const { return view_ != nullptr; }
 
+    // After «Сравнить…»: the compared plan's figures, read from its run's table by the
+    // comparison, drawn as a second income line beside the plan's own from now on.
+    void ShowComparison(PlanFigures figuresB);
+    // «Убрать сравнение»: the chart shows the plan alone again.
+    void ClearComparison();
+    const std::optional<PlanFigures>& ComparisonFigures() const { return comparison_; }
+
     // The chart shown, null before the first run (or before the page was built).
     QChart* Chart() const { return chart_; }
     const PlanFigures& Figures() const { return figures_; }
@@ -83,9 +88,11 @@ private:
     std::string stopMessage_;
     bool stale_ = true;  // the chart does not show the last run yet
     PlanFigures figures_;
+    std::optional<PlanFigures> comparison_;
 
     QLabel* note_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QPushButton* clearComparisonButton_ = nullptr;
     QChartView* view_ = nullptr;
     QLabel* summary_ = nullptr;
     QChart* chart_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+#include "chart_page.h"
 #include "compare_dialog.h"
 #include "error_box.h"
 #include "goal_seek_dialog.h"
@@ -31,6 +32,9 @@ void MainWindow::OnCompare() {
             hooks.showError = [this](const std::exception& error) { ShowError(error); };
             CompareDialog dialog(this, CurrentScenario(), nameA, pinnedScenario_, std::move(hooks));
             RunDialog(dialog);
+            // The chart draws the plan B last shown beside the plan's own income, from the
+            // comparison's run of it.
+            if (dialog.Comparison()) chartPage_->ShowComparison(dialog.Comparison()->b.figures);
         },
         [this](const std::exception& error) { ShowError(error); });
 }

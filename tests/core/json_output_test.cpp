@@ -78,7 +78,7 @@ TEST_P(JsonOutput, HoldsTheTablesTextsTheInputsAndTheSummary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, JsonOutput, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SummaryOutput, NamesAndTextsOfTheDefaultPlan) {
     PlanRun run(3, 12);

@@ -180,7 +180,7 @@ TEST_P(DataSheet, NumbersEqualTheTablesTextsAndTheChartsPointAtTheirRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, DataSheet, ::testing::ValuesIn(kPlans),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DataSheetChart, NoNamedRowsNoChart) {
     PlanRun run(3, 12);

@@ -170,7 +170,7 @@ TEST_P(PlanReport, EveryTablePageStartsWithTheHeaderRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PlanReport, ::testing::ValuesIn(kRuns),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlanReportFile, FontsAreEmbeddedAndTheFileIsOnePdf) {
     PlanRun run(3, 12);

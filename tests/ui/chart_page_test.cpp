@@ -209,11 +209,10 @@ private slots:
         QString summary = breakEven +
                           QStringLiteral("    Общий доход за %1 мес.: ").arg(completed) +
                           Text(table.cumulative.back()) +
-                          QStringLiteral("    Доход за %1-й месяц: ").arg(completed) + Text(last);
+                          QStringLiteral("    Доход последнего месяца: ") + Text(last);
         const miretan::Extended turnover = miretan::ParseDecimal(table.turnover.back());
-        summary += QStringLiteral("    Эффективная ставка: ") +
-                   Text(miretan::FormatDecimal(miretan::ParseDecimal(last) / turnover * 100)) +
-                   QStringLiteral(" %");
+        summary += QStringLiteral("    Эффективная ставка, %: ") +
+                   Text(miretan::FormatDecimal(miretan::ParseDecimal(last) / turnover * 100));
         QCOMPARE(Find<QLabel>("ChartSummary")->text(), summary);
         auto* note = Find<QLabel>("ChartNote");
         QCOMPARE(note->isVisible(), stops);

@@ -1,0 +1,204 @@
+// The chart page after «Сравнить…»: the compared plan's «Общий доход лидера» as a second line
+// beside the plan's own, its points and tooltip the compared plan's table texts, kept through
+// later runs (the compared plan is fixed) and taken away by «Убрать сравнение».
+//
+// The compared plan's texts are read here from its own run's table, by the row label.
+
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
+#include <memory>
+
+#include "model/errors.h"
+#include "model/numeric_text.h"
+#include "report/comparison_line.h"
+#include "scenario/plan_runner.h"
+#include "settings/settings_tables.h"
+#include "test_support.h"
+#include "ui/about_window.h"
+#include "ui/chart_page.h"
+#include "ui/interface_language.h"
+#include "ui/look.h"
+#include "ui/main_window.h"
+
+using miretan::CellTable;
+using miretan::testing::Text;
+
+namespace {
+
+class TestMainWindow final : public miretan::MainWindow {
+public:
+    using MainWindow::MainWindow;
+    QStringList errors;
+
+protected:
+    void ShowError(const std::exception& error) override {
+        errors << Text(miretan::ErrorBoxText(error));
+    }
+    void RunDialog(QDialog& /*dialog*/) override {}  // the pinned plan is compared as it opens
+};
+
+// The «Общий доход лидера» texts of a plan's completed months, read from its table.
+QStringList IncomeTexts(const CellTable& plan) {
+    int row = 0;
+    while (row < plan.RowCount() &&
+           Text(plan.GetCell(0, row)) != QStringLiteral("Общий доход лидера"))
+        ++row;
+    QStringList texts;
+    for (int month = 1; month < plan.ColCount() && !plan.GetCell(month, row).empty(); ++month)
+        texts << Text(plan.GetCell(month, row));
+    return texts;
+}
+
+double Amount(const QString& text) {
+    return static_cast<double>(miretan::ParseDecimal(text.toStdString()));
+}
+
+}  // namespace
+
+class ComparisonChartTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<miretan::AboutWindow> about_;
+    std::unique_ptr<TestMainWindow> window_;
+
+    template <typename T>
+    T* Find(const char* name) const {
+        T* found = window_->findChild<T*>(QLatin1String(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    void Click(const char* name) {
+        window_->SettingsControls();
+        QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
+    }
+    QChart* Chart() const { return window_->ChartControls().Chart(); }
+    QLineSeries* ComparisonLine() const {
+        const QList<QAbstractSeries*> all = Chart()->series();
+        if (all.isEmpty() || !miretan::IsComparisonLine(all.last())) return nullptr;
+        return qobject_cast<QLineSeries*>(all.last());
+    }
+    void SetRegistrations(const char* text) {
+        window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
+                                                    miretan::kRegistrationsPerMonthRow, text);
+    }
+    // The line holds B's texts, month by month, within the chart's axes.
+    void VerifyLineIsThePlan(const QStringList& texts) {
+        QLineSeries* line = ComparisonLine();
+        QVERIFY(line);
+        QCOMPARE(line->name(), QStringLiteral("Общий доход лидера (B)"));
+        QCOMPARE(line->count(), texts.size());
+        auto* amounts = qobject_cast<QValueAxis*>(Chart()->axes(Qt::Vertical).value(0));
+        auto* months = qobject_cast<QBarCategoryAxis*>(Chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(amounts && months);
+        QVERIFY(months->count() >= texts.size());
+        for (int month = 1; month <= texts.size(); ++month) {
+            QCOMPARE(line->at(month - 1), QPointF(month - 1, Amount(texts[month - 1])));
+            QVERIFY(amounts->min() <= line->at(month - 1).y());
+            QVERIFY(line->at(month - 1).y() <= amounts->max());
+        }
+        QVERIFY(line->attachedAxes().contains(amounts));
+        QVERIFY(line->attachedAxes().contains(months));
+    }
+
+private slots:
+    void initTestCase() {
+        miretan::ApplyLook(*qApp);
+        miretan::UseRussian(*qApp);
+    }
+    void init() {
+        about_ = std::make_unique<miretan::AboutWindow>();
+        window_ = std::make_unique<TestMainWindow>(*about_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() {
+        window_.reset();
+        about_.reset();
+    }
+
+    void secondIncomeLineIsThePinnedPlan_data() {
+        QTest::addColumn<QString>("registrations");  // the plan A's, the pinned one keeps 2
+        QTest::addColumn<int>("monthsIndex");        // A's month count: index + 1
+        QTest::newRow("fewer registrations: B above A") << QStringLiteral("1") << 11;
+        QTest::newRow("more registrations: B below A") << QStringLiteral("4") << 11;
+        QTest::newRow("A of 5 months, B of 12") << QStringLiteral("2") << 4;
+    }
+    void secondIncomeLineIsThePinnedPlan() {
+        QFETCH(QString, registrations);
+        QFETCH(int, monthsIndex);
+        Click("PinPlanButton");
+        miretan::PlanRunner pinned(*window_->PinnedScenario());
+        QVERIFY(pinned.Run());
+        const QStringList texts = IncomeTexts(pinned.Plan());
+        QCOMPARE(texts.size(), 12);
+
+        SetRegistrations(registrations.toUtf8().constData());
+        Find<QComboBox>("ComboBox3")->setCurrentIndex(monthsIndex);
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet3"));
+        window_->OnCalculate();
+        QVERIFY(!ComparisonLine());
+        QVERIFY(!Find<QPushButton>("ClearComparisonButton")->isVisible());
+        const QStringList own = IncomeTexts(window_->PlanTable());
+        QCOMPARE(own.size(), monthsIndex + 1);
+
+        Click("ComparePlansButton");
+        QCOMPARE(window_->errors, QStringList());
+        VerifyLineIsThePlan(texts);
+        QVERIFY(Find<QPushButton>("ClearComparisonButton")->isVisible());
+        QCOMPARE(Find<QPushButton>("ClearComparisonButton")->text(),
+                 QStringLiteral("Убрать сравнение"));
+        // The plan's own income line is still its own table's.
+        auto* income = qobject_cast<QLineSeries*>(Chart()->series().value(1));
+        QVERIFY(income);
+        QCOMPARE(income->count(), own.size());
+        for (int month = 1; month <= own.size(); ++month)
+            QCOMPARE(income->at(month - 1).y(), Amount(own[month - 1]));
+        if (own.size() == texts.size()) QVERIFY(own != texts);
+
+        // The tooltip names the line and month and shows B's text as its table does.
+        emit ComparisonLine()->hovered(QPointF(2.1, 0), true);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+                 QStringLiteral("Общий доход лидера (B), 3-й месяц: ") + texts[2]);
+        emit ComparisonLine()->hovered(QPointF(2.1, 0), false);
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        // A later run changes the plan, not B.
+        SetRegistrations("3");
+        window_->OnCalculate();
+        QVERIFY(IncomeTexts(window_->PlanTable()) != own);
+        VerifyLineIsThePlan(texts);
+
+        QTest::mouseClick(Find<QPushButton>("ClearComparisonButton"), Qt::LeftButton);
+        QVERIFY(!ComparisonLine());
+        QVERIFY(!window_->ChartControls().ComparisonFigures().has_value());
+        QVERIFY(!Find<QPushButton>("ClearComparisonButton")->isVisible());
+        QCOMPARE(Chart()->axes(Qt::Horizontal).value(0)->property("count").toInt(), own.size());
+        window_->OnCalculate();
+        QVERIFY(!ComparisonLine());
+    }
+
+    void comparisonMadeBeforeThePageIsOpenedShowsWhenItIs() {
+        Click("PinPlanButton");
+        miretan::PlanRunner pinned(*window_->PinnedScenario());
+        QVERIFY(pinned.Run());
+        SetRegistrations("5");
+        window_->OnCalculate();
+        Click("ComparePlansButton");
+        QVERIFY(!window_->ChartControls().Built());
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet3"));
+        QVERIFY(Chart());
+        VerifyLineIsThePlan(IncomeTexts(pinned.Plan()));
+    }
+};
+
+QTEST_MAIN(ComparisonChartTest)
+#include "comparison_chart_test.moc"

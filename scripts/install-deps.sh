@@ -3,19 +3,21 @@
 #   --ci  also what only CI uses: clang with libFuzzer and the sanitizer runtimes, GMP for the
 #         fuzzers' reference numbers, LibreOffice for opening the workbook, the lint tools,
 #         the package's tools (dpkg-shlibdeps, the checkers of the desktop entry, the AppStream
-#         data and the MIME type).
+#         data and the MIME type), MinGW-w64 and wine for the Windows build (scripts/windows.sh;
+#         scripts/windows-deps.sh lists them too).
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkgconf git
   qt6-base-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libbenchmark-dev
   qt6-translations-l10n python3 python3-openpyxl python3-mpmath fonts-dejavu-core
-  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev poppler-utils
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev poppler-utils nlohmann-json3-dev
 )
 if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-14-dev libgmp-dev libreoffice-calc-nogui
              clang-format-14 clang-tidy-14 dpkg-dev appstream
-             desktop-file-utils libxml2-utils shared-mime-info)
+             desktop-file-utils libxml2-utils shared-mime-info
+             g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest)
 fi
 
 # sudo drops the environment: DEBIAN_FRONTEND goes through env, past it.

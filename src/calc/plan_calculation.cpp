@@ -5,6 +5,7 @@
 
 #include "calc/plan_layout.h"
 #include "calc/run_steps.h"
+#include "platform/x87_control.h"
 
 namespace miretan {
 
@@ -63,6 +64,8 @@ void PlanCalculation::LayoutPlanTable() {
 }
 
 void PlanCalculation::RunCalculation() {
+    // The figures must not depend on the precision or rounding the caller's thread was given.
+    const platform::X87PrecisionGuard fullPrecision;
     LayoutPlanTable();
     state_.GrowthMatrix = {};
     state_.FirstLineGroupCount = 0;

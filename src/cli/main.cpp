@@ -1,6 +1,5 @@
 // miretan-plan: the marketing plan from the command line, for people and scripts.
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -19,6 +18,7 @@
 #include "cli/table_output.h"
 #include "miretan_version.h"
 #include "model/errors.h"
+#include "platform/console.h"
 #ifdef MIRETAN_WITH_REPORT
 #include "cli/pdf_module_loader.h"
 #endif
@@ -119,7 +119,8 @@ bool HeapHasRoom() {
 
 int Main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    platform::UseBinaryStandardStreams();
+    const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     PlanOptions options;
     if (const auto error = ParsePlanOptions(args, options)) {
         std::cerr << "miretan-plan: " << error->message << "\nTry 'miretan-plan --help'.\n";
@@ -146,7 +147,7 @@ int Main(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Beyond a file-size limit a write fails (EFBIG) and is reported like any failed write,
     // instead of the signal ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    platform::IgnoreFileSizeSignal();
     // Also when the streams could not get their buffers: stdio needs none for this.
     const auto outOfMemory = [] {
         std::fputs("Out of memory.\n", stderr);

@@ -1,28 +1,16 @@
 #include "cli/output_module.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <filesystem>
 #include <new>
 #include <vector>
+
+#include "platform/module_loading.h"
 
 namespace miretan {
 
 namespace {
-
-// The folder of the running executable, from the kernel's link (argv[0] may be relative or a
-// name found on PATH).
-std::string ExecutableFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return {};
-    const std::string executable(path, static_cast<size_t>(length));
-    const size_t slash = executable.rfind('/');
-    return slash == std::string::npos ? std::string() : executable.substr(0, slash);
-}
 
 // The dynamic loader's messages when mmap or malloc failed (glibc keeps no errno for them).
 bool NoMemory(const std::string& cause) {
@@ -39,7 +27,7 @@ void* LoadOutputModule(const std::string& name, const char* entryPoint, std::str
                        bool* found) {
     if (found) *found = false;
     std::vector<std::string> folders;
-    if (const std::string here = ExecutableFolder(); !here.empty()) {
+    if (const std::string here = platform::ExecutableFolder(); !here.empty()) {
         folders.push_back(here);
         folders.push_back(here + "/" + MIRETAN_MODULE_DIR_FROM_BIN);
     }
@@ -49,27 +37,29 @@ void* LoadOutputModule(const std::string& name, const char* entryPoint, std::str
     std::string looked;
     for (const std::string& folder : folders) {
         std::string file = folder;
-        file.append("/").append(name).append(".so");
-        if (access(file.c_str(), F_OK) != 0) {
+        file.append("/").append(name).append(MIRETAN_MODULE_SUFFIX);
+        std::error_code missing;
+        if (!std::filesystem::exists(std::filesystem::path(std::u8string(file.begin(), file.end())),
+                                     missing)) {
             if (!looked.empty()) looked += ", ";
             looked += folder;
             continue;
         }
         if (found) *found = true;
-        void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        std::string cause;
+        void* module = platform::LoadModule(file, cause);
         if (!module) {
-            const std::string cause = dlerror();
             // No room to map the module or its libraries is running out of memory, as elsewhere.
             if (NoMemory(cause)) throw std::bad_alloc();
             error = "the module ";
             error.append(file).append(" could not be loaded: ").append(cause);
             return nullptr;
         }
-        void* entry = dlsym(module, entryPoint);
+        void* entry = platform::FindSymbol(module, entryPoint);
         if (!entry) error = "the module " + file + " has no entry point " + entryPoint;
         return entry;
     }
-    error = "the module " + name + ".so was not found (looked in " + looked + ")";
+    error = "the module " + name + MIRETAN_MODULE_SUFFIX + " was not found (looked in " + looked + ")";
     return nullptr;
 }
 

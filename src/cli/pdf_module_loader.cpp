@@ -4,6 +4,8 @@
 
 #include "cli/output_module.h"
 
+#include "platform/module_loading.h"
+
 namespace miretan {
 
 namespace {

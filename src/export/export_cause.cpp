@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/errno_codes.h"
+
 namespace miretan::exporting {
 
 std::string CauseOfErrno(int error) {
@@ -17,7 +19,7 @@ std::string CauseOfErrno(int error) {
         case EROFS:
             return "папка доступна только для чтения";
         case ENOSPC:
-        case EDQUOT:
+        case platform::kErrnoQuotaExceeded:
             return "на диске не хватает места";
         case EFBIG:
             return "файл слишком велик";
@@ -30,6 +32,13 @@ std::string CauseOfErrno(int error) {
         default:
             return std::string("ошибка записи: ") + std::strerror(error);
     }
+}
+
+std::string CauseOfFailure(const platform::FileFailure& failure) {
+    // On Windows: most often the file is open in a spreadsheet.
+    if (failure.heldOpen) return "файл открыт в другой программе, например в табличном редакторе";
+    if (failure.error == 0) return "ошибка записи: " + failure.detail;
+    return CauseOfErrno(failure.error);
 }
 
 }  // namespace miretan::exporting

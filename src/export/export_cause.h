@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/files.h"
+
 namespace miretan::exporting {
 
 class ExportCause : public std::runtime_error {
@@ -13,5 +15,8 @@ public:
 
 // The cause for an errno value, worded for the user.
 std::string CauseOfErrno(int error);
+
+// The cause for a failed file operation.
+std::string CauseOfFailure(const platform::FileFailure& failure);
 
 }  // namespace miretan::exporting

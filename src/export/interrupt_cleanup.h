@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "platform/signal_set.h"
+
 namespace miretan::exporting {
 
 class InterruptCleanup {
@@ -30,7 +32,7 @@ public:
     InterruptsDeferred& operator=(const InterruptsDeferred&) = delete;
 
 private:
-    sigset_t previous_;
+    platform::SignalSet previous_;
 };
 
 // Makes the handler remove the folder `name` in the open folder `parentFd` (which must stay

@@ -10,6 +10,7 @@
 
 #include "export/data_sheet.h"
 #include "export/export_cause.h"
+#include "platform/errno_codes.h"
 
 namespace miretan::exporting {
 namespace {
@@ -119,7 +120,7 @@ void WriteWorkbook(const CellTable& table, const std::string& path, const std::s
     if (closed == LXW_NO_ERROR) return;
     switch (closeErrno) {
         case ENOSPC:
-        case EDQUOT:
+        case platform::kErrnoQuotaExceeded:
         case EACCES:
         case EPERM:
         case EROFS:

@@ -2,6 +2,8 @@
 // Removing a stage folder (see stage_folder.h) with nothing but system calls, so that a signal
 // handler may do it too. POSIX (Linux: the folder is read with getdents64).
 
+#include <string>
+
 namespace miretan::exporting {
 
 // Whether `name` is what StageFolder names its folders: ".~miretan-", ten characters of a-z and
@@ -14,5 +16,8 @@ void EmptyFolder(int folderFd);
 // Empties the folder `name` in the open folder `parentFd` and removes it. Async-signal-safe;
 // does nothing to a name that is not a folder.
 void RemoveStage(int parentFd, const char* name);
+
+// Windows: empties the stage folder at `path` (UTF-8) and removes it; false when it stays.
+bool RemoveStageAt(const std::string& path);
 
 }  // namespace miretan::exporting

@@ -1,8 +1,5 @@
 #include "export/workbook_export.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -15,12 +12,29 @@
 #include "export/stage_folder.h"
 #include "export/stale_stages.h"
 #include "model/quoted_text.h"
+#include "platform/files.h"
 
 namespace miretan {
 namespace {
 
 using exporting::CauseOfErrno;
+using exporting::CauseOfFailure;
 using exporting::ExportCause;
+using platform::PathKind;
+
+// std::filesystem reads a narrow string in the ANSI code page on Windows; ours are UTF-8.
+std::filesystem::path PathOfUtf8(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string Utf8OfPath(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+void Check(const platform::FileResult& result) {
+    if (result) throw ExportCause(CauseOfFailure(*result));
+}
 
 struct Destination {
     std::string target;  // a symbolic link is followed: the file it points to is replaced
@@ -32,7 +46,7 @@ struct Destination {
 Destination CheckDestination(const std::string& targetPath) {
     if (targetPath.empty()) throw ExportCause("имя файла не задано");
     // Followed by hand, so that a link to a file not yet there is followed too.
-    std::filesystem::path target(targetPath);
+    std::filesystem::path target = PathOfUtf8(targetPath);
     std::error_code notALink;
     for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, notALink); ++hops) {
         const auto link = std::filesystem::read_symlink(target, notALink);
@@ -40,23 +54,28 @@ Destination CheckDestination(const std::string& targetPath) {
         target = link.is_absolute() ? link : target.parent_path() / link;
     }
     Destination destination;
-    destination.target = target.string();
-    destination.folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    destination.target = Utf8OfPath(target);
+    destination.folder = target.has_parent_path() ? Utf8OfPath(target.parent_path()) : ".";
 
-    struct stat info {};
-    if (::stat(destination.folder.c_str(), &info) != 0) throw ExportCause(CauseOfErrno(errno));
-    if (!S_ISDIR(info.st_mode)) throw ExportCause(CauseOfErrno(ENOTDIR));
-    if (::access(destination.folder.c_str(), W_OK | X_OK) != 0)
-        throw ExportCause(CauseOfErrno(errno));
+    platform::PathStatus folder;
+    Check(platform::QueryPath(destination.folder, folder));
+    if (folder.kind == PathKind::Missing) throw ExportCause(CauseOfErrno(ENOENT));
+    if (folder.kind != PathKind::Directory) throw ExportCause(CauseOfErrno(ENOTDIR));
+    Check(platform::CheckFolderWritable(destination.folder));
 
-    if (::stat(destination.target.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) throw ExportCause(CauseOfErrno(EISDIR));
-        if (!S_ISREG(info.st_mode)) throw ExportCause("на месте файла находится не обычный файл");
-        if (::access(destination.target.c_str(), W_OK) != 0)
-            throw ExportCause("файл защищён от записи");
-        destination.existingMode = info.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        throw ExportCause(CauseOfErrno(errno));
+    platform::PathStatus existing;
+    Check(platform::QueryPath(destination.target, existing));
+    switch (existing.kind) {
+        case PathKind::Missing:
+            break;
+        case PathKind::Directory:
+            throw ExportCause(CauseOfErrno(EISDIR));
+        case PathKind::Other:
+            throw ExportCause("на месте файла находится не обычный файл");
+        case PathKind::Regular:
+            if (!existing.writable) throw ExportCause("файл защищён от записи");
+            destination.existingMode = static_cast<mode_t>(existing.permissions);
+            break;
     }
     return destination;
 }

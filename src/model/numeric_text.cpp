@@ -1,12 +1,11 @@
 #include "numeric_text.h"
 
-#include <locale.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 #include "errors.h"
+#include "platform/decimal_reading.h"
 #include "quoted_text.h"
 
 namespace miretan {
@@ -28,12 +27,6 @@ int HexValue(char c) {
 
 [[noreturn]] void RejectDecimal(std::string_view text) {
     throw EConvertError("'" + QuoteUserText(text) + "' is not a valid floating point value");
-}
-
-// strtold reads the locale's decimal point; a window sets the user's locale, so read in "C".
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
 }
 
 // 10^k for k <= 27 needs at most 64 significant bits (5^27 < 2^64): exact as extended values.
@@ -152,7 +145,7 @@ Extended ParseDecimal(std::string_view text) {
             if (!digits.empty() || c != '0') digits += c;
     digits += 'e';
     digits += std::to_string(scale);
-    const Extended value = strtold_l(digits.c_str(), nullptr, CLocale());
+    const Extended value = platform::ReadDecimalDigits(digits.c_str());
     if (std::isinf(value)) RejectDecimal(text);
     return negative ? -value : value;
 }

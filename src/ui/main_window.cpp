@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -150,8 +149,8 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        ExportTableToWorkbook(planTable_, QFile::encodeName(path).toStdString(),
-                              PlanWorkbookChart());
+        // UTF-8, as the export reads paths (QFile::encodeName gives Windows' ANSI code page).
+        ExportTableToWorkbook(planTable_, path.toStdString(), PlanWorkbookChart());
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");

@@ -3,13 +3,13 @@
 // texts and the edges of that short path.
 
 #include <gtest/gtest.h>
-#include <locale.h>
 
 #include <cstring>
 #include <random>
 #include <string>
 
 #include "model/numeric_text.h"
+#include "platform/decimal_reading.h"
 
 namespace miretan {
 namespace {
@@ -25,7 +25,6 @@ struct Parts {
 };
 
 Extended Reference(const Parts& parts) {
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     // Appended piece by piece: GCC 12 misreads "literal" + std::string as an overlapping copy
     // (-Wrestrict) once it is inlined.
     std::string plain = parts.negative ? "-" : "";
@@ -33,7 +32,7 @@ Extended Reference(const Parts& parts) {
     plain += parts.fracDigits;
     plain += "0e";
     plain += std::to_string(parts.exponent - 1 - static_cast<int>(parts.fracDigits.size()));
-    return strtold_l(plain.c_str(), nullptr, c);
+    return platform::ReadDecimalDigits(plain.c_str());
 }
 
 std::string TextOf(const Parts& parts, bool withExponent) {

@@ -1,6 +1,7 @@
-# Runs miretan-plan as a script would and checks exit codes and streams.
+# Runs miretan-plan as a script would and checks exit codes and streams. A cross-built program
+# runs through RUNNER (wine); it must start, or the first check fails.
 function(run_plan expected_code)
-  execute_process(COMMAND ${PLAN} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
+  execute_process(COMMAND ${RUNNER} ${PLAN} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
   if(NOT code EQUAL expected_code)
     message(FATAL_ERROR "miretan-plan ${ARGN}: exit ${code}, expected ${expected_code}\n${err}")
@@ -40,11 +41,45 @@ if(NOT err STREQUAL "miretan-plan: --goal needs --vary registrations|turnover|st
   message(FATAL_ERROR "a mode without its companion:\n${err}")
 endif()
 
-# A table that cannot be written is no success.
-execute_process(COMMAND ${PLAN} --format tsv OUTPUT_FILE /dev/full RESULT_VARIABLE code
-                ERROR_VARIABLE err)
-if(NOT code EQUAL 1 OR NOT err MATCHES "could not be written")
-  message(FATAL_ERROR "writing to a full device: exit ${code}\n${err}")
+# A table that cannot be written is no success (Linux's /dev/full; wine has no such device).
+if(NOT RUNNER)
+  execute_process(COMMAND ${PLAN} --format tsv OUTPUT_FILE /dev/full RESULT_VARIABLE code
+                  ERROR_VARIABLE err)
+  if(NOT code EQUAL 1 OR NOT err MATCHES "could not be written")
+    message(FATAL_ERROR "writing to a full device: exit ${code}\n${err}")
+  endif()
+endif()
+
+# Line ends on the bytes: execute_process drops "\r" from what it captures, so the streams go
+# to files. TSV and the messages end lines with LF alone, CSV with CR LF, never CR CR LF.
+# How often `pattern` occurs in the file's bytes, written as hex pairs joined by ";".
+function(count_bytes file pattern result)
+  file(READ ${file} hex HEX)
+  string(REGEX MATCHALL ".." bytes "${hex}")
+  string(REGEX REPLACE "${pattern}" "@" marked "${bytes}")
+  string(REGEX MATCHALL "@" found "${marked}")
+  list(LENGTH found count)
+  set(${result} ${count} PARENT_SCOPE)
+endfunction()
+function(plan_to_files)
+  execute_process(COMMAND ${RUNNER} ${PLAN} ${ARGN} OUTPUT_FILE ${SCRATCH}/out
+                  ERROR_FILE ${SCRATCH}/err RESULT_VARIABLE code)
+endfunction()
+file(MAKE_DIRECTORY ${SCRATCH})
+plan_to_files(--format tsv --cell base:1:0=2,5)
+foreach(stream out err)
+  count_bytes(${SCRATCH}/${stream} 0d cr)
+  count_bytes(${SCRATCH}/${stream} 0a lf)
+  if(NOT cr EQUAL 0 OR lf EQUAL 0)
+    message(FATAL_ERROR "tsv std${stream}: ${cr} CR and ${lf} LF bytes, expected LF alone")
+  endif()
+endforeach()
+plan_to_files(--format csv)
+count_bytes(${SCRATCH}/out 0d cr)
+count_bytes(${SCRATCH}/out 0a lf)
+count_bytes(${SCRATCH}/out "0d;0a" crlf)
+if(NOT cr EQUAL lf OR NOT crlf EQUAL lf OR lf EQUAL 0)
+  message(FATAL_ERROR "csv: ${cr} CR, ${lf} LF and ${crlf} CR LF, expected CR LF line ends")
 endif()
 
 run_plan(0 --help)

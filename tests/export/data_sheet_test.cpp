@@ -3,7 +3,6 @@
 // caller named; which texts become numbers, case by case.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -61,17 +60,9 @@ struct SheetReadBack {
 };
 
 SheetReadBack ReadDataSheet(const std::string& path) {
-    const std::string command = std::string("'") + MIRETAN_READER_PYTHON + "' '" +
-                                MIRETAN_READ_DATA_SHEET_PY + "' '" + path + "'";
     SheetReadBack sheet;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return sheet;
     std::string out;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, got);
-    const int status = ::pclose(pipe);
-    sheet.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    sheet.status = testing_export::RunPythonReader(MIRETAN_READ_DATA_SHEET_PY, path, out);
     std::istringstream lines(out);
     for (std::string text; std::getline(lines, text);) {
         auto line = nlohmann::json::parse(text);

@@ -2,8 +2,6 @@
 // it was, an existing workbook byte for byte, with no temporary file.
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -36,6 +34,7 @@ struct FailureCase {
     const char* name;
     std::function<std::string(const ScratchFolder&)> prepare;  // returns the target
     const char* cause;
+    bool linuxOnly = false;  // a kind of file or folder Windows does not have
 };
 
 const FailureCase FailureCases[] = {
@@ -48,20 +47,20 @@ const FailureCase FailureCases[] = {
      "часть пути к папке — файл, а не папка"},
     {"TargetIsAFolder",
      [](const auto& f) {
-         std::filesystem::create_directory(f / "МП.xlsx");
+         std::filesystem::create_directory(PathOfUtf8(f / "МП.xlsx"));
          WriteBytes(f / "МП.xlsx/inside", "kept");
          return f / "МП.xlsx";
      },
      "на месте файла находится папка"},
     {"TargetIsAPipe",
      [](const auto& f) {
-         ::mkfifo((f / "МП.xlsx").c_str(), 0644);
+         MakeNamedPipe(f / "МП.xlsx");
          return f / "МП.xlsx";
      },
-     "на месте файла находится не обычный файл"},
+     "на месте файла находится не обычный файл", true},
     {"NoFileName", [](const auto&) { return std::string(); }, "имя файла не задано"},
     // Even root cannot create a file here.
-    {"ProcFolder", [](const auto&) { return std::string("/proc/МП.xlsx"); }, ""},
+    {"ProcFolder", [](const auto&) { return std::string("/proc/МП.xlsx"); }, "", true},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -69,6 +68,7 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 class ExportFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ExportFailure, NamesFileAndCauseAndChangesNothing) {
+    if (GetParam().linuxOnly && OnWindows()) GTEST_SKIP() << "no such file or folder on Windows";
     ScratchFolder folder;
     WriteBytes(folder / "МП старый.xlsx", "an existing workbook\n");
     const std::string target = GetParam().prepare(folder);
@@ -87,22 +87,22 @@ INSTANTIATE_TEST_SUITE_P(Destinations, ExportFailure, ::testing::ValuesIn(Failur
 class ReadOnlyFolder : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (OnWindows())
+            GTEST_SKIP() << "a folder's read-only attribute does not keep files out on Windows";
         WriteBytes(folder_ / "МП.xlsx", "the workbook of last month\n");
         if (!RunningAsRoot()) {
-            ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
+            std::filesystem::permissions(folder_.Path(), std::filesystem::perms(0555));
             path_ = folder_.Path();
             return;
         }
         std::filesystem::create_directory(mount_ / "ro");
         path_ = mount_ / "ro";
-        if (::mount(folder_.Path().c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) != 0)
-            GTEST_SKIP() << "root, and bind mounts are not permitted here";
+        const std::string whyNot = MountReadOnly(folder_.Path(), path_);
+        if (!whyNot.empty()) GTEST_SKIP() << whyNot;
         mounted_ = true;
-        if (::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr))
-            GTEST_SKIP() << "root, and read-only remounts are not permitted here";
     }
     void TearDown() override {
-        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+        if (mounted_) Unmount(path_);
     }
 
     ScratchFolder folder_;
@@ -125,7 +125,8 @@ TEST(ExportFailure, AWriteProtectedFileIsNotReplaced) {
     if (RunningAsRoot()) GTEST_SKIP() << "root writes through the permission bits";
     ScratchFolder folder;
     WriteBytes(folder / "МП.xlsx", "protected\n");
-    ASSERT_EQ(::chmod((folder / "МП.xlsx").c_str(), 0444), 0);
+    // On Windows the read-only attribute.
+    std::filesystem::permissions(PathOfUtf8(folder / "МП.xlsx"), std::filesystem::perms(0444));
     const auto before = Snapshot(folder.Path());
     EXPECT_TRUE(FailedExport(folder / "МП.xlsx").ends_with("файл защищён от записи"));
     EXPECT_EQ(Snapshot(folder.Path()), before);

@@ -1,10 +1,5 @@
 #include "export_test_support.h"
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,41 +8,46 @@
 namespace miretan::testing_export {
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = ::testing::TempDir() + "miretan-export-XXXXXX";
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+fs::path PathOfUtf8(const std::string& text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
 }
+
+std::string Utf8OfPath(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+ScratchFolder::ScratchFolder() : path_(MakeTemporaryFolder()) {}
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
+    fs::permissions(PathOfUtf8(path_), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(PathOfUtf8(path_), ignored);
 }
 
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
     std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).string();
+    for (const auto& entry : fs::recursive_directory_iterator(PathOfUtf8(folder))) {
+        const std::string name = Utf8OfPath(fs::relative(entry.path(), PathOfUtf8(folder)));
         if (entry.is_symlink() || (!entry.is_regular_file() && !entry.is_directory()))
             entries[name] = "<other>";
         else if (entry.is_directory())
             entries[name] = "<folder>";
         else
-            entries[name] = ReadBytes(entry.path().string());
+            entries[name] = ReadBytes(Utf8OfPath(entry.path()));
     }
     return entries;
 }
 
 std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOfUtf8(path), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(PathOfUtf8(path), std::ios::binary | std::ios::trunc);
     out << bytes;
     if (!out.flush()) throw std::runtime_error("cannot write " + path);
 }
@@ -72,17 +72,9 @@ CellTable PlanShapedTable(int depth, int months, int bonusLines) {
 }
 
 ReadBack ReadWorkbook(const std::string& path) {
-    const std::string command = std::string("'") + MIRETAN_READER_PYTHON + "' '" +
-                                MIRETAN_READ_WORKBOOK_PY + "' '" + path + "'";
     ReadBack result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
     std::string out;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, got);
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.status = RunWorkbookReader(path, out);
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
     result.text = out;
@@ -137,7 +129,5 @@ std::string ExpectedDump(const CellTable& table) {
     for (const std::string& line : lines) text += line + "\n";
     return text;
 }
-
-bool RunningAsRoot() { return ::geteuid() == 0; }
 
 }  // namespace miretan::testing_export

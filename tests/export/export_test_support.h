@@ -2,11 +2,13 @@
 // Helpers shared by the export tests: scratch folders, file snapshots, tables shaped like the
 // plan, and the workbook as a real reader (openpyxl, through read_workbook.py) sees it.
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "model/cell_table.h"
+#include "test_platform.h"
 
 namespace miretan::testing_export {
 
@@ -23,6 +25,10 @@ public:
 private:
     std::string path_;
 };
+
+// Our texts are UTF-8; std::filesystem reads a narrow string in the ANSI code page on Windows.
+std::filesystem::path PathOfUtf8(const std::string& text);
+std::string Utf8OfPath(const std::filesystem::path& path);
 
 // Every entry below `folder` with what it holds: a file's bytes, "<folder>" or "<other>".
 std::map<std::string, std::string> Snapshot(const std::string& folder);
@@ -42,8 +48,5 @@ ReadBack ReadWorkbook(const std::string& path);
 
 // The dump (joined) a correct export of `table` reads back as.
 std::string ExpectedDump(const CellTable& table);
-
-// Root writes through permission bits, so a read-only folder must be shown another way.
-bool RunningAsRoot();
 
 }  // namespace miretan::testing_export

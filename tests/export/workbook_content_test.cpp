@@ -3,7 +3,6 @@
 // cannot hide the same slip in the export.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -125,17 +124,16 @@ INSTANTIATE_TEST_SUITE_P(Tables, WorkbookContent, ::testing::ValuesIn(ContentCas
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WorkbookExport, ReplacesAnExistingFileAndKeepsItsPermissions) {
+    if (OnWindows()) GTEST_SKIP() << "Windows has no permission bits to keep";
     ScratchFolder folder;
     const std::string target = folder / "план.xlsx";
     WriteBytes(target, "an older workbook");
-    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
 
     const CellTable table = PlanShapedTable(3, 2, 2);
     ExportTableToWorkbook(table, target);
 
-    struct stat info {};
-    ASSERT_EQ(::stat(target.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
     EXPECT_EQ(Snapshot(folder.Path()).size(), 1u);
     EXPECT_EQ(ReadWorkbook(target).text, ExpectedDump(table));
 }
@@ -143,7 +141,7 @@ TEST(WorkbookExport, ReplacesAnExistingFileAndKeepsItsPermissions) {
 TEST(WorkbookExport, AFileNameWithoutFolderGoesToTheWorkingFolder) {
     ScratchFolder folder;
     const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
+    std::filesystem::current_path(PathOfUtf8(folder.Path()));
     const CellTable table = PlanShapedTable(3, 1, 1);
     EXPECT_NO_THROW(ExportTableToWorkbook(table, "МП.xlsx"));
     std::filesystem::current_path(previous);
@@ -152,6 +150,7 @@ TEST(WorkbookExport, AFileNameWithoutFolderGoesToTheWorkingFolder) {
 
 // A link is followed, to a file that exists or not yet: the link stays a link.
 TEST(WorkbookExport, WritesThroughASymbolicLink) {
+    if (OnWindows()) GTEST_SKIP() << "symbolic links need an administrator on Windows";
     for (const bool fileExists : {true, false}) {
         SCOPED_TRACE(fileExists ? "existing file" : "dangling link");
         ScratchFolder links;

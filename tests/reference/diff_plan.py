@@ -6,7 +6,10 @@ repeated exactly), compares stdout byte for byte, the exit code and, for a
 stopped run, the last line of stderr with what the reference model gives.
 Each mismatch is shrunk to a small reproducer command line and printed.
 
-    diff_plan.py [BINARY] [--seed N] [--cases N] [--jobs N] [--verbose]
+    diff_plan.py [BINARY] [--runner PROGRAM] [--seed N] [--cases N] [--jobs N] [--verbose]
+
+--runner runs BINARY through PROGRAM (wine for a Windows build); the run fails
+when BINARY cannot be started through it.
 
 Ends with the line 'N passed, M failed'; exits 1 when anything failed.
 """
@@ -23,6 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import plan_model as pm  # noqa: E402
 
 DEFAULT_BINARY = "/work/main/build/src/cli/miretan-plan"
+RUNNER = []  # what the binary runs through, e.g. ["wine"]
 
 # --------------------------------------------------------------------------
 # Interesting texts
@@ -359,7 +363,7 @@ def expected(case):
 
 def actual(binary, case):
     try:
-        r = subprocess.run([binary] + case.args(), capture_output=True, timeout=30)
+        r = subprocess.run(RUNNER + [binary] + case.args(), capture_output=True, timeout=30)
     except subprocess.TimeoutExpired:
         return ("<timeout>", -1, None)
     out = r.stdout.decode("utf-8", errors="replace")
@@ -455,10 +459,19 @@ def main():
     ap.add_argument("--no-self-check", action="store_true",
                     help="skip the model's own worked examples")
     ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("--runner", default="", help="program to run BINARY through (wine)")
     opts = ap.parse_args()
 
-    if not os.access(opts.binary, os.X_OK):
+    if not os.path.isfile(opts.binary) or (not opts.runner and not os.access(opts.binary, os.X_OK)):
         print("no executable at %s" % opts.binary, file=sys.stderr)
+        return 2
+    RUNNER[:] = shlex.split(opts.runner)
+    # A runner that cannot start the program must not pass for agreement.
+    started = subprocess.run(RUNNER + [opts.binary, "--version"], capture_output=True, timeout=120)
+    if started.returncode != 0 or not started.stdout.startswith(b"miretan-plan "):
+        print("%s does not start: exit %d, %r" % (shlex.join(RUNNER + [opts.binary]),
+                                                  started.returncode, started.stderr[-500:]),
+              file=sys.stderr)
         return 2
 
     passed = failed = 0

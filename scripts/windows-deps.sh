@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what building for Windows and testing under wine need, from Debian 12's packages.
+set -euo pipefail
+packages=(
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest dpkg-dev
+  cmake ninja-build pkgconf python3 python3-openpyxl nlohmann-json3-dev
+)
+[ "${1:-}" = "--window" ] && packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev
+  xvfb xauth x11-apps imagemagick zip)
+
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  "${as_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+fi

@@ -1,0 +1,188 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+
+#include "platform/files.h"
+#include "platform/wide_text.h"
+#include "platform/windows_failure.h"
+
+namespace miretan::platform {
+
+// Windows' codes in the terms the export words its causes in.
+FileFailure FailureOfWindowsCode(unsigned long code) {
+    FileFailure failure;
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+            failure.error = ENOENT;
+            break;
+        case ERROR_DIRECTORY:
+            failure.error = ENOTDIR;
+            break;
+        case ERROR_ACCESS_DENIED:
+            failure.error = EACCES;
+            break;
+        case ERROR_WRITE_PROTECT:
+            failure.error = EROFS;
+            break;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE:
+            failure.heldOpen = true;
+            break;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            failure.error = ENOSPC;
+            break;
+        case ERROR_FILE_TOO_LARGE:
+            failure.error = EFBIG;
+            break;
+        case ERROR_FILENAME_EXCED_RANGE:
+            failure.error = ENAMETOOLONG;
+            break;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            failure.error = EEXIST;
+            break;
+        case ERROR_CRC:
+        case ERROR_SEEK:
+        case ERROR_READ_FAULT:
+        case ERROR_WRITE_FAULT:
+        case ERROR_GEN_FAILURE:
+        case ERROR_IO_DEVICE:
+            failure.error = EIO;
+            break;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            failure.error = ENOMEM;
+            break;
+        default: {
+            wchar_t* text = nullptr;
+            const DWORD length =
+                FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                   FORMAT_MESSAGE_IGNORE_INSERTS,
+                               nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+            std::wstring words = length > 0 ? std::wstring(text, length) : std::wstring();
+            LocalFree(text);
+            while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' ||
+                                      words.back() == L' ' || words.back() == L'.'))
+                words.pop_back();
+            failure.detail = Utf8FromWide(words) + " (код " + std::to_string(code) + ")";
+        }
+    }
+    return failure;
+}
+
+FileFailure LastWindowsFailure() { return FailureOfWindowsCode(GetLastError()); }
+
+namespace {
+
+FileFailure LastFailure() { return LastWindowsFailure(); }
+FileFailure FailureOfCode(DWORD code) { return FailureOfWindowsCode(code); }
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (Valid()) CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+    bool Close() {
+        const bool closed = CloseHandle(handle_) != 0;
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+}  // namespace
+
+FileResult QueryPath(const std::string& path, PathStatus& status) {
+    status = PathStatus{};
+    const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return std::nullopt;
+        return FailureOfCode(code);
+    }
+    status.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory
+                  : (attributes & FILE_ATTRIBUTE_DEVICE)  ? PathKind::Other
+                                                          : PathKind::Regular;
+    status.writable = (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+    status.permissions = status.writable ? 0666 : 0444;
+    return std::nullopt;
+}
+
+// A folder's read-only attribute does not stop files being made in it; what the access rules
+// refuse, the creation of the temporary file reports.
+FileResult CheckFolderWritable(const std::string&) { return std::nullopt; }
+
+// The handle is not inherited (no security attributes); Windows has no permission bits to keep.
+FileResult CreateExclusiveFile(const std::string& path, std::optional<unsigned>) {
+    Handle file(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return LastFailure();
+    if (!file.Close()) {
+        const FileFailure failure = LastFailure();
+        DeleteFileW(WideFromUtf8(path).c_str());
+        return failure;
+    }
+    return std::nullopt;
+}
+
+FileResult RemoveFile(const std::string& path) {
+    if (!DeleteFileW(WideFromUtf8(path).c_str())) return LastFailure();
+    return std::nullopt;
+}
+
+// FlushFileBuffers needs a handle that may write.
+FileResult SyncAndReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    Handle file(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr));
+    if (!file.Valid() || !FlushFileBuffers(file.Get())) return LastFailure();
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.Get(), &size)) return LastFailure();
+    bytes.assign(static_cast<size_t>(size.QuadPart), 0);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
+        DWORD got = 0;
+        if (!ReadFile(file.Get(), bytes.data() + done, want, &got, nullptr)) return LastFailure();
+        if (got == 0) break;
+        done += got;
+    }
+    bytes.resize(done);
+    return std::nullopt;
+}
+
+// rename() does not replace an existing file here; write-through returns after the move is on
+// the disk. A file another program holds open (a spreadsheet, most often) cannot be replaced
+// either, but Windows says only "access denied"; opening it for deletion, sharing everything,
+// tells the two apart.
+FileResult MoveOverFile(const std::string& from, const std::string& to) {
+    const std::wstring target = WideFromUtf8(to);
+    if (MoveFileExW(WideFromUtf8(from).c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return std::nullopt;
+    const FileFailure failure = LastFailure();
+    if (failure.error != EACCES) return failure;
+    Handle probe(CreateFileW(target.c_str(), DELETE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!probe.Valid() && GetLastError() == ERROR_SHARING_VIOLATION)
+        return FailureOfCode(ERROR_SHARING_VIOLATION);
+    return failure;
+}
+
+}  // namespace miretan::platform

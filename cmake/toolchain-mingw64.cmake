@@ -19,10 +19,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MIRETAN_WINDOWS_PREFIX)
 
-# The command-line programs and tests carry libgcc, libstdc++ and winpthread inside, so they
-# start under wine with nothing beside them. Qt's DLLs and the window share one runtime instead
+# The command-line programs, the workbook module and the tests carry libgcc, libstdc++ and
+# winpthread inside, so they start under wine with nothing beside them (the module's entry point
+# lets no exception out, and both sides allocate from msvcrt's one heap). Qt's DLLs and the window share one runtime instead
 # (MIRETAN_WINDOWS_SHARED_RUNTIME=1 in the environment, as scripts/windows-window.sh sets it):
 # exceptions then cross DLL boundaries safely.
 if(NOT "$ENV{MIRETAN_WINDOWS_SHARED_RUNTIME}")
   set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+  set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
 endif()

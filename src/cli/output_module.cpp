@@ -59,7 +59,8 @@ void* LoadOutputModule(const std::string& name, const char* entryPoint, std::str
         if (!entry) error = "the module " + file + " has no entry point " + entryPoint;
         return entry;
     }
-    error = "the module " + name + MIRETAN_MODULE_SUFFIX + " was not found (looked in " + looked + ")";
+    error =
+        "the module " + name + MIRETAN_MODULE_SUFFIX + " was not found (looked in " + looked + ")";
     return nullptr;
 }
 

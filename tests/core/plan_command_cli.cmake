@@ -156,10 +156,10 @@ set(alone "${CMAKE_CURRENT_BINARY_DIR}/plan_command_without_modules")
 file(REMOVE_RECURSE "${alone}")
 file(COPY "${PLAN}" DESTINATION "${alone}")
 get_filename_component(name "${PLAN}" NAME)
-execute_process(COMMAND "${alone}/${name}" --format tsv --xlsx "${alone}/plan.xlsx"
+execute_process(COMMAND ${RUNNER} "${alone}/${name}" --format tsv --xlsx "${alone}/plan.xlsx"
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE "${alone}")
 if(NOT code EQUAL 1 OR NOT out MATCHES "^Месяц\t"
-   OR NOT err MATCHES "^miretan-plan: the module miretan-plan-xlsx\\.so was not found \\(looked in [^\n]*\\)\n$")
+   OR NOT err MATCHES "^miretan-plan: the module miretan-plan-xlsx\\.(so|dll) was not found \\(looked in [^\n]*\\)\n$")
   message(FATAL_ERROR "without its workbook module: exit ${code}\n${err}")
 endif()

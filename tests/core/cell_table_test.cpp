@@ -125,7 +125,9 @@ TEST(CellTable, ClearingEmptiesTheTextsInsideTheCountsOnly) {
 TEST(CellTable, RemovingRowsMovesTheRowsBelowUp) {
     CellTable table(2, 6, 0, 5);
     for (int row = 0; row < 6; ++row) {
-        table.SetCell(0, row, "r" + std::to_string(row));
+        std::string label = "r";
+        label += std::to_string(row);
+        table.SetCell(0, row, label);
         table.SetRowHeight(row, 20 + row);
     }
     table.SetCell(1, 5, "last");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/quoted_text.h"
+#include "scenario/scenario.h"
 
 namespace miretan {
 
@@ -115,21 +116,7 @@ std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& e
 
 }  // namespace
 
-CellTable& TableOf(SettingsTables& tables, SettingsTableId id) {
-    switch (id) {
-        case SettingsTableId::BaseValues:
-            return tables.BaseValuesTable;
-        case SettingsTableId::VolumeDiscount:
-            return tables.VolumeDiscountTable;
-        case SettingsTableId::Premium:
-            return tables.PremiumTable;
-        case SettingsTableId::LeaderBonus:
-            return tables.LeaderBonusTable;
-        case SettingsTableId::ExtraBonus:
-            break;
-    }
-    return tables.ExtraBonusTable;
-}
+CellTable& TableOf(SettingsTables& tables, SettingsTableId id) { return SettingsTable(tables, id); }
 
 std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
                                            PlanOptions& options) {

@@ -85,7 +85,11 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     LoadDefaults();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Hidden while the tables still exist: a cell editor left open commits its text as focus
+    // leaves it, which QWidget's own destructor would do after the tables are gone.
+    hide();
+}
 
 int MainWindow::Depth() const { return calcPage_.depthBox->currentIndex() + 1; }
 int MainWindow::MonthCount() const { return calcPage_.monthCountBox->currentIndex() + 1; }

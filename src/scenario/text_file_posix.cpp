@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 
+#include "platform/file_descriptor.h"
 #include "scenario/text_file.h"
 
 namespace miretan::files {
@@ -44,25 +45,7 @@ std::string CauseOfErrno(int error) {
 
 [[noreturn]] void ThrowErrno(int error = errno) { throw FileCause(CauseOfErrno(error)); }
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int Get() const { return fd_; }
-    // close() reports write-back errors on some file systems, so it is checked once.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
+using platform::Fd;
 
 // Reads up to `limit` bytes; returns fewer only at the end of the file.
 std::string ReadUpTo(int fd, std::size_t limit) {

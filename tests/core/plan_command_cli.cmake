@@ -151,15 +151,27 @@ if(NOT out STREQUAL one)
 endif()
 
 # The workbook writer is a module beside the command; a command without it says so in one line
-# after printing the table, and fails.
+# after printing the table, and fails. It looks only in the tree it was started from, never in
+# an installation elsewhere (`cmake --install` may have put one at the configured prefix).
 set(alone "${CMAKE_CURRENT_BINARY_DIR}/plan_command_without_modules")
 file(REMOVE_RECURSE "${alone}")
 file(COPY "${PLAN}" DESTINATION "${alone}")
 get_filename_component(name "${PLAN}" NAME)
 execute_process(COMMAND ${RUNNER} "${alone}/${name}" --format tsv --xlsx "${alone}/plan.xlsx"
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(REAL_PATH "${alone}" alone_real)  # the program knows its folder with the links resolved
 file(REMOVE_RECURSE "${alone}")
 if(NOT code EQUAL 1 OR NOT out MATCHES "^Месяц\t"
    OR NOT err MATCHES "^miretan-plan: the module miretan-plan-xlsx\\.(so|dll) was not found \\(looked in [^\n]*\\)\n$")
   message(FATAL_ERROR "without its workbook module: exit ${code}\n${err}")
+endif()
+if(NOT RUNNER)  # under wine the folders are Windows paths
+  string(REGEX REPLACE "^.*\\(looked in ([^\n]*)\\)\n$" "\\1" looked "${err}")
+  string(REPLACE ", " ";" looked "${looked}")
+  foreach(folder IN LISTS looked)
+    string(FIND "${folder}" "${alone_real}" at)
+    if(NOT at EQUAL 0)
+      message(FATAL_ERROR "the command without its module looked outside its tree: ${err}")
+    endif()
+  endforeach()
 endif()

@@ -21,7 +21,7 @@ public:
     bool ReachesAt(long long value) {
         ++runs_;
         SetLever(runner_.Edit(), lever_, value);
-        return runner_.Run() && Reaches(goal_, runner_.Figures());
+        return runner_.Run() && Reaches(goal_, runner_.Figures(FiguresFor(goal_)));
     }
 
     // Which of `values` reach the goal, run over the threads.
@@ -32,7 +32,8 @@ public:
             base_, values.size(), threads_,
             [&](std::size_t i, Scenario& scenario) { SetLever(scenario, lever_, values[i]); },
             [&](std::size_t i, const PlanRunner& runner, bool completed) {
-                reached[i] = static_cast<char>(completed && Reaches(goal_, runner.Figures()));
+                reached[i] = static_cast<char>(completed &&
+                                               Reaches(goal_, runner.Figures(FiguresFor(goal_))));
             });
         return reached;
     }

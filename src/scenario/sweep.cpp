@@ -33,7 +33,7 @@ SweepResult RunSweep(const Scenario& base, const std::vector<SweepAxis>& axes,
         },
         [&](std::size_t i, const PlanRunner& runner, bool completed) {
             if (completed)
-                cells[i] = MeasureText(measure, runner.Figures());
+                cells[i] = MeasureText(measure, runner.Figures(FiguresFor(measure)));
             else
                 stopped[i] = 1;
         });

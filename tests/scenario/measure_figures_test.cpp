@@ -22,12 +22,14 @@ struct PlanCase {
 
 std::vector<std::string> Texts(const std::vector<MoneyFigure>& figures) {
     std::vector<std::string> texts;
+    texts.reserve(figures.size());
     for (const MoneyFigure& figure : figures) texts.push_back(figure.text);
     return texts;
 }
 
 std::vector<Extended> Values(const std::vector<MoneyFigure>& figures) {
     std::vector<Extended> values;
+    values.reserve(figures.size());
     for (const MoneyFigure& figure : figures) values.push_back(figure.value);
     return values;
 }

@@ -3,9 +3,8 @@
 # holds. Skipped (77) where LibreOffice is not installed.
 set -euo pipefail
 plan=$1
+# shellcheck source-path=SCRIPTDIR source=convert_with_calc.sh
 . "$(dirname "$0")/convert_with_calc.sh"
-soffice=$(command -v soffice || command -v libreoffice || true)
-[ -n "$soffice" ] || { echo "LibreOffice is not installed"; exit 77; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

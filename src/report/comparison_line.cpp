@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "report/plan_chart.h"
+#include "report/plan_text.h"
 
 namespace miretan {
 namespace {
@@ -66,7 +67,7 @@ bool IsComparisonLine(const QObject* series) {
 }
 
 QString ComparisonLineTooltip(const PlanFigures& figuresB, const QString& name, int month) {
-    QString tip = name + QStringLiteral(", ") + QString::number(month) + QStringLiteral("-й месяц");
+    QString tip = name + QStringLiteral(", ") + MonthName(month);
     if (month >= 1 && month <= figuresB.completedMonths) {
         const std::string& text = figuresB.At(MoneyRow::Income, month).text;
         if (!text.empty()) tip += QStringLiteral(": ") + QString::fromStdString(text);

@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QBuffer>
 #include <QChart>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLineSeries>
 #include <QLocale>
@@ -20,6 +21,7 @@
 
 #include "report/atomic_file.h"
 #include "report/chart_render.h"
+#include "report/plan_text.h"
 
 namespace miretan {
 namespace {
@@ -78,11 +80,11 @@ std::pair<double, double> AmountRange(const PlanFigures& figures) {
 QString ChartSeriesName(ChartSeries series) {
     switch (series) {
         case ChartSeries::CumulativeIncome:
-            return QStringLiteral("Нарастающий доход");
+            return QCoreApplication::translate("PlanChart", "Нарастающий доход");
         case ChartSeries::BreakEven:
-            return QStringLiteral("Окупаемость");
+            return QCoreApplication::translate("PlanChart", "Окупаемость");
         default:
-            return QString::fromUtf8(MoneyRowLabel(static_cast<MoneyRow>(series)));
+            return PlanText(std::string(MoneyRowLabel(static_cast<MoneyRow>(series))));
     }
 }
 
@@ -105,8 +107,7 @@ QString ChartTooltip(const PlanFigures& figures, ChartSeries series, int month) 
         if (!figures.breakEvenMonth) return ChartSeriesName(series);
         month = *figures.breakEvenMonth;
     }
-    QString tip = ChartSeriesName(series) + QStringLiteral(", ") + QString::number(month) +
-                  QStringLiteral("-й месяц");
+    QString tip = ChartSeriesName(series) + QStringLiteral(", ") + MonthName(month);
     const std::string& text = ChartFigure(figures, series, month).text;
     if (!text.empty()) tip += QStringLiteral(": ") + QString::fromStdString(text);
     return tip;
@@ -121,7 +122,7 @@ std::optional<ChartSeries> ChartSeriesOf(const QObject* seriesOrBarSet) {
 
 QChart* BuildPlanChart(const PlanFigures& figures) {
     auto* chart = new QChart;
-    chart->setTitle(QString::fromStdString(BreakEvenCaption(SummarizePlan(figures))));
+    chart->setTitle(PlanText(BreakEvenCaption(SummarizePlan(figures))));
     // The value axis prints its labels through the chart's locale: a decimal comma and, as in
     // the table, no thousands separator.
     QLocale russian(QLocale::Russian, QLocale::Russia);
@@ -139,9 +140,9 @@ QChart* BuildPlanChart(const PlanFigures& figures) {
     for (int month = 1; month <= figures.completedMonths; ++month) months << QString::number(month);
     auto* monthAxis = new QBarCategoryAxis;
     monthAxis->append(months);
-    monthAxis->setTitleText(QStringLiteral("Месяц"));
+    monthAxis->setTitleText(QCoreApplication::translate("PlanChart", "Месяц"));
     auto* amountAxis = new QValueAxis;
-    amountAxis->setTitleText(QStringLiteral("Сумма"));
+    amountAxis->setTitleText(QCoreApplication::translate("PlanChart", "Сумма"));
     amountAxis->setLabelFormat(QStringLiteral("%.2f"));
     chart->addAxis(monthAxis, Qt::AlignBottom);
     chart->addAxis(amountAxis, Qt::AlignLeft);
@@ -189,7 +190,8 @@ QString SaveChartImage(QChart* chart, const QString& path, QSize size) {
     const QString suffix = path.section(QLatin1Char('.'), -1).toLower();
     const bool svg = suffix == QStringLiteral("svg");
     if (!svg && suffix != QStringLiteral("png"))
-        return NotSavedMessage(path, QStringLiteral("график сохраняется только как PNG или SVG"));
+        return NotSavedMessage(path, QCoreApplication::translate(
+                                         "PlanChart", "график сохраняется только как PNG или SVG"));
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -212,13 +214,15 @@ QString SaveChartImage(QChart* chart, const QString& path, QSize size) {
             RenderChart(chart, &painter, target, size);
         }
         if (!image.save(&buffer, "PNG"))
-            return NotSavedMessage(path, QStringLiteral("не удалось закодировать PNG"));
+            return NotSavedMessage(
+                path, QCoreApplication::translate("PlanChart", "не удалось закодировать PNG"));
     }
     const QString cause = WriteFileAtomically(path, bytes, [svg](const QByteArray& written) {
         const bool whole =
             svg ? written.trimmed().endsWith("</svg>")
                 : written.startsWith("\x89PNG") && written.endsWith("\xae\x42\x60\x82");
-        return whole ? QString() : QStringLiteral("записанный файл неполон");
+        return whole ? QString()
+                     : QCoreApplication::translate("PlanChart", "записанный файл неполон");
     });
     return cause.isEmpty() ? QString() : NotSavedMessage(path, cause);
 }

@@ -5,6 +5,7 @@
 #include <QAbstractAxis>
 #include <QBuffer>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QPageLayout>
@@ -18,6 +19,7 @@
 #include "report/atomic_file.h"
 #include "report/chart_render.h"
 #include "report/plan_chart.h"
+#include "report/plan_text.h"
 #include "report/summary_lines.h"
 
 namespace miretan {
@@ -64,10 +66,11 @@ private:
 void DrawFirstPage(QPainter& painter, const QRectF& page, const ReportContent& content,
                    const PlanFigures& figures) {
     TextColumn top(painter, page);
-    top.Line(QStringLiteral("Расчёт маркетинг-плана"), ReportFont(18, true));
-    top.Line(
-        QStringLiteral("Дата: ") + content.created.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-        ReportFont(10));
+    top.Line(QCoreApplication::translate("PlanReport", "Расчёт маркетинг-плана"),
+             ReportFont(18, true));
+    top.Line(QCoreApplication::translate("PlanReport", "Дата: ") +
+                 content.created.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+             ReportFont(10));
     top.Gap(12);
     const double below = top.Y();
     const double columnWidth = 340;
@@ -76,26 +79,32 @@ void DrawFirstPage(QPainter& painter, const QRectF& page, const ReportContent& c
     const ReportInputs& inputs = content.inputs;
     const QFont heading = ReportFont(11, true);
     const QFont body = ReportFont(10);
-    column.Line(QStringLiteral("Исходные данные"), heading);
-    column.Line(QStringLiteral("Глубина структуры, линий: %1").arg(inputs.depth), body);
-    column.Line(QStringLiteral("Месяцев расчёта: %1").arg(inputs.months), body);
-    column.Line(QStringLiteral("Мотивация, %: ") + Text(inputs.motivation), body);
+    column.Line(QCoreApplication::translate("PlanReport", "Исходные данные"), heading);
     column.Line(
-        QStringLiteral("New: ") + (inputs.newMode ? QStringLiteral("да") : QStringLiteral("нет")),
+        QCoreApplication::translate("PlanReport", "Глубина структуры, линий: %1").arg(inputs.depth),
         body);
+    column.Line(QCoreApplication::translate("PlanReport", "Месяцев расчёта: %1").arg(inputs.months),
+                body);
+    column.Line(
+        QCoreApplication::translate("PlanReport", "Мотивация, %: ") + Text(inputs.motivation),
+        body);
+    column.Line(QStringLiteral("New: ") + (inputs.newMode
+                                               ? QCoreApplication::translate("PlanReport", "да")
+                                               : QCoreApplication::translate("PlanReport", "нет")),
+                body);
     for (const auto& [label, text] : inputs.baseValues)
-        column.Line(Text(label) + QStringLiteral(": ") + Text(text), body);
+        column.Line(PlanText(label) + QStringLiteral(": ") + Text(text), body);
     column.Gap(12);
 
-    column.Line(QStringLiteral("Итоги"), heading);
+    column.Line(QCoreApplication::translate("PlanReport", "Итоги"), heading);
     for (const SummaryLine& line : SummaryLines(SummarizePlan(figures)))
         if (!line.text.isEmpty()) column.Line(SummaryLineText(line), body);
     if (!content.stopMessage.empty()) {
         column.Gap(12);
-        column.Line(
-            QStringLiteral("Расчёт остановлен после %1 мес.: ").arg(figures.completedMonths) +
-                Text(content.stopMessage),
-            body, QColor(0xb0, 0x20, 0x20));
+        column.Line(QCoreApplication::translate("PlanReport", "Расчёт остановлен после %1 мес.: ")
+                            .arg(figures.completedMonths) +
+                        Text(content.stopMessage),
+                    body, QColor(0xb0, 0x20, 0x20));
     }
 
     std::unique_ptr<QChart> chart(BuildPlanChart(figures));
@@ -130,9 +139,9 @@ TableLayout MeasureTable(const CellTable& plan, double pageWidth) {
         for (int r = 0; r < plan.RowCount(); ++r)
             for (int c = 0; c < plan.ColCount(); ++c) {
                 const QFontMetricsF& metrics = r == kMonthHeaderRow || c == 0 ? strong : plain;
-                layout.widths[c] =
-                    std::max(layout.widths[c], metrics.horizontalAdvance(Text(plan.GetCell(c, r))) +
-                                                   2 * kCellPadding);
+                layout.widths[c] = std::max(
+                    layout.widths[c],
+                    metrics.horizontalAdvance(PlanText(plan.GetCell(c, r))) + 2 * kCellPadding);
             }
         layout.rowHeight = strong.height() * 1.5;
         double total = 0;
@@ -159,7 +168,7 @@ void DrawRow(QPainter& painter, const CellTable& plan, const TableLayout& layout
         const QRectF cell(x + kCellPadding, top, layout.widths[c] - 2 * kCellPadding,
                           layout.rowHeight);
         const Qt::Alignment align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-        painter.drawText(cell, static_cast<int>(align.toInt()), Text(plan.GetCell(c, row)));
+        painter.drawText(cell, static_cast<int>(align.toInt()), PlanText(plan.GetCell(c, row)));
         x += layout.widths[c];
     }
 }
@@ -176,7 +185,8 @@ void DrawTablePages(QPdfWriter& writer, QPainter& painter, const QRectF& page,
         painter.setFont(heading);
         painter.setPen(Qt::black);
         const QString title =
-            first ? QStringLiteral("Таблица плана") : QStringLiteral("Таблица плана (продолжение)");
+            first ? QCoreApplication::translate("PlanReport", "Таблица плана")
+                  : QCoreApplication::translate("PlanReport", "Таблица плана (продолжение)");
         const double titleHeight = QFontMetricsF(heading).height() * 1.6;
         painter.drawText(QRectF(page.left(), page.top(), page.width(), titleHeight),
                          Qt::AlignLeft | Qt::AlignTop, title);
@@ -194,7 +204,8 @@ void DrawTablePages(QPdfWriter& writer, QPainter& painter, const QRectF& page,
 
 QString CheckPdf(const QByteArray& written) {
     if (written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF")) return {};
-    return QStringLiteral("записанный файл неполон, возможно, на диске не хватило места");
+    return QCoreApplication::translate(
+        "PlanReport", "записанный файл неполон, возможно, на диске не хватило места");
 }
 
 }  // namespace
@@ -220,7 +231,7 @@ QByteArray RenderPlanReport(const ReportContent& content) {
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
         writer.setResolution(kResolution);
-        writer.setTitle(QStringLiteral("Расчёт маркетинг-плана"));
+        writer.setTitle(QCoreApplication::translate("PlanReport", "Расчёт маркетинг-плана"));
         writer.setCreator(QStringLiteral("Miretan"));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -235,7 +246,8 @@ QByteArray RenderPlanReport(const ReportContent& content) {
 QString WritePlanReport(const ReportContent& content, const QString& path) {
     const QByteArray bytes = RenderPlanReport(content);
     if (const QString problem = CheckPdf(bytes); !problem.isEmpty())
-        return NotSavedMessage(path, QStringLiteral("отчёт не построен"));
+        return NotSavedMessage(path,
+                               QCoreApplication::translate("PlanReport", "отчёт не построен"));
     const QString cause = WriteFileAtomically(path, bytes, CheckPdf);
     return cause.isEmpty() ? QString() : NotSavedMessage(path, cause);
 }

@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,7 +32,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(QCoreApplication::translate("AboutWindow", "О программе"));
     // Its own size at every opening, centred, whatever was done to it before; with its size
     // fixed the window manager offers no maximising.
     new OuterSizeKeeper(*this, QSize(kOuterWidth, kOuterHeight),
@@ -54,20 +55,21 @@ void AboutWindow::BuildContents() {
     all.mergeBlockFormat(centred);
 
     downloadLink_ = Make<QLabel>(*this, "Label1", QRect(80, 168, 0, 0));
-    downloadLink_->setText(QStringLiteral("Скачать Маркетинг-план"));
+    downloadLink_->setText(QCoreApplication::translate("AboutWindow", "Скачать Маркетинг-план"));
     downloadLink_->setCursor(Qt::PointingHandCursor);
     downloadLink_->setMouseTracking(true);
     downloadLink_->installEventFilter(this);
 
     closeButton_ = Make<QPushButton>(*this, "BitBtn1", QRect(112, 208, 90, 30));
-    closeButton_->setText(QStringLiteral("Закрыть"));
+    closeButton_->setText(QCoreApplication::translate("AboutWindow", "Закрыть"));
     closeButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     closeButton_->setAutoDefault(true);  // Enter presses it while it has the focus
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);  // Escape does the same
 
     // The version in the corner the close button leaves free, small and grey like a footnote.
     versionLabel_ = Make<QLabel>(*this, "VersionLabel", QRect(206, 215, 100, 16));
-    versionLabel_->setText(QStringLiteral("Версия ") + QLatin1String(kVersion));
+    versionLabel_->setText(
+        QCoreApplication::translate("AboutWindow", "Версия %1").arg(QLatin1String(kVersion)));
     versionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette grey = versionLabel_->palette();
     grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,18 +37,22 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     constexpr int kFieldTop = 30;
 
     p.calculateButton = Make<QPushButton>(page, "BitBtn3", QRect(8, 16, 124, 34));
-    p.calculateButton->setText(QStringLiteral("Расчитать МП"));
+    p.calculateButton->setText(QCoreApplication::translate("CalcPage", "Расчитать МП"));
 
     p.newModeBox = Make<QCheckBox>(page, "CheckBox1", QRect(144, kFieldTop + 2, 56, 20));
     p.newModeBox->setText(QStringLiteral("New"));
 
-    p.depthCaption = Caption(page, "Label5", QStringLiteral("Глубина (лв.)"), QPoint(208, kRowTop));
+    p.depthCaption =
+        Caption(page, "Label5", QCoreApplication::translate("CalcPage", "Глубина (лв.)"),
+                QPoint(208, kRowTop));
     p.depthBox = Selector(page, "ComboBox2", QRect(208, kFieldTop, 96, 24));
     p.monthCountCaption =
-        Caption(page, "Label6", QStringLiteral("Кол-во месяцев"), QPoint(316, kRowTop));
+        Caption(page, "Label6", QCoreApplication::translate("CalcPage", "Кол-во месяцев"),
+                QPoint(316, kRowTop));
     p.monthCountBox = Selector(page, "ComboBox3", QRect(316, kFieldTop, 104, 24));
     p.motivationCaption =
-        Caption(page, "Label12", QStringLiteral("Мотивация"), QPoint(432, kRowTop));
+        Caption(page, "Label12", QCoreApplication::translate("CalcPage", "Мотивация"),
+                QPoint(432, kRowTop));
     p.motivationEdit = Make<QLineEdit>(page, "Edit4", QRect(432, kFieldTop, 88, 24));
     p.motivationEdit->setText(QStringLiteral("28,6"));
 
@@ -61,22 +66,22 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.secondBanner->move(756, 11);
 
     p.exportButton = Make<QPushButton>(page, "BitBtn2", QRect(936, 16, 112, 34));
-    p.exportButton->setText(QStringLiteral("Экспорт"));
+    p.exportButton->setText(QCoreApplication::translate("CalcPage", "Экспорт"));
     p.exportButton->setIcon(QIcon(QStringLiteral(":/pictures/export.png")));
     p.exportButton->setIconSize(QSize(24, 24));
 
     // Between the export button and the information icon.
     p.reportButton = Make<QPushButton>(page, "ReportButton", QRect(1052, 16, 78, 34));
-    p.reportButton->setText(QStringLiteral("Отчёт PDF…"));
+    p.reportButton->setText(QCoreApplication::translate("CalcPage", "Отчёт PDF…"));
 
     p.infoPicture = new PictureLabel(QStringLiteral(":/pictures/info.png"), QSize(33, 33),
                                      Qt::WhatsThisCursor, &page);
     p.infoPicture->setObjectName(QStringLiteral("Image2"));
     p.infoPicture->move(8 + kPlanBoxWidth - 33, 16);
-    p.infoPicture->setToolTip(QStringLiteral("О программе"));
+    p.infoPicture->setToolTip(QCoreApplication::translate("CalcPage", "О программе"));
 
     p.planBox = Make<QGroupBox>(page, "GroupBox4", QRect(8, kPlanBoxTop, kPlanBoxWidth, 494));
-    p.planBox->setTitle(QStringLiteral("МП"));
+    p.planBox->setTitle(QCoreApplication::translate("CalcPage", "МП"));
     p.planBox->setFont(Bold(*p.planBox));
     GridOptions options;
     options.verticalOnly = true;

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "report/plan_text.h"
+
 namespace miretan {
 
 CellTableModel::CellTableModel(CellTable& table, QObject* parent)
@@ -39,8 +41,9 @@ QVariant CellTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole:
+        case Qt::DisplayRole:  // the plan's texts in the interface's language
+            return PlanText(table_.GetCell(index.column(), index.row()));
+        case Qt::EditRole:  // the cell's own text, which an edit changes
             return QString::fromStdString(table_.GetCell(index.column(), index.row()));
         case FixedCellRole:
             return IsFixed(index.column(), index.row());
@@ -66,6 +69,11 @@ Qt::ItemFlags CellTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (table_.Editable()) result |= Qt::ItemIsEditable;
     return result;
+}
+
+void CellTableModel::ShownTextsChanged() {
+    if (bulkDepth_ > 0 || rows_ == 0 || cols_ == 0) return;
+    emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
 }
 
 void CellTableModel::CellChanged(int column, int row) {

@@ -28,6 +28,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     bool IsFixed(int column, int row) const;
+    // The interface's language changed: every cell's shown text may differ.
+    void ShownTextsChanged();
 
     // While one lives, the table's notifications are held back; its end resets the model once,
     // also when the work inside ends with an exception.

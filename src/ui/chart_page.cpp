@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,15 +41,17 @@ QString SummaryText(const PlanSummary& summary) {
 }  // namespace
 
 QString StoppedRunText(int month, const std::string& message) {
-    return QStringLiteral("Расчет остановлен в %1-м месяце: ").arg(month) +
+    return QCoreApplication::translate("ChartPage", "Расчет остановлен в %1-м месяце: ")
+               .arg(month) +
            QString::fromStdString(message);
 }
 
 QString AskChartImageName(QWidget* parent, QString& lastName) {
-    return AskSaveFileName(parent,
-                           {{QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png")},
-                            {QStringLiteral("Рисунки SVG (*.svg)"), QStringLiteral("svg")}},
-                           QStringLiteral("График"), lastName);
+    return AskSaveFileName(
+        parent,
+        {{QCoreApplication::translate("ChartPage", "Рисунки PNG (*.png)"), QStringLiteral("png")},
+         {QCoreApplication::translate("ChartPage", "Рисунки SVG (*.svg)"), QStringLiteral("svg")}},
+        QCoreApplication::translate("ChartPage", "График"), lastName);
 }
 
 ChartPage::ChartPage(QWidget& tab, const CellTable& plan, Hooks hooks)
@@ -83,13 +86,16 @@ void ChartPage::Build() {
     note_ = new QLabel(&tab_);
     note_->setObjectName(QStringLiteral("ChartNote"));
     note_->setWordWrap(true);
-    saveButton_ = new QPushButton(QStringLiteral("Сохранить график…"), &tab_);
+    saveButton_ =
+        new QPushButton(QCoreApplication::translate("ChartPage", "Сохранить график…"), &tab_);
     saveButton_->setObjectName(QStringLiteral("SaveChartButton"));
     saveButton_->setAutoDefault(true);
     connect(saveButton_, &QPushButton::clicked, this, &ChartPage::OnSaveChart);
-    clearComparisonButton_ = new QPushButton(QStringLiteral("Убрать сравнение"), &tab_);
+    clearComparisonButton_ =
+        new QPushButton(QCoreApplication::translate("ChartPage", "Убрать сравнение"), &tab_);
     clearComparisonButton_->setObjectName(QStringLiteral("ClearComparisonButton"));
-    clearComparisonButton_->setToolTip(QStringLiteral("Убрать с графика доход плана B"));
+    clearComparisonButton_->setToolTip(
+        QCoreApplication::translate("ChartPage", "Убрать с графика доход плана B"));
     clearComparisonButton_->setAutoDefault(true);
     connect(clearComparisonButton_, &QPushButton::clicked, this, &ChartPage::ClearComparison);
     view_ = new QChartView(&tab_);
@@ -127,7 +133,8 @@ void ChartPage::Redraw() {
     figures_ = ran_ ? ReadPlanFigures(plan_, depth_) : PlanFigures{};
     const bool stopped = ran_ && !stopMessage_.empty();
     if (!ran_) {
-        note_->setText(QStringLiteral("Нажмите «Расчитать МП», чтобы построить график."));
+        note_->setText(QCoreApplication::translate(
+            "ChartPage", "Нажмите «Расчитать МП», чтобы построить график."));
     } else if (stopped) {
         const int month = std::min(figures_.completedMonths + 1, std::max(figures_.months, 1));
         note_->setText(StoppedRunText(month, stopMessage_));

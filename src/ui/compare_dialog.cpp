@@ -1,5 +1,6 @@
 #include "compare_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
@@ -17,14 +18,14 @@ namespace miretan {
 
 namespace {
 
-QString PinnedName() { return QStringLiteral("Закреплённый план"); }
+QString PinnedName() { return QCoreApplication::translate("CompareDialog", "Закреплённый план"); }
 
 // «План B остановлен: message» for each run that stopped; the table holds its completed months.
 QString StopsText(const PlanComparison& comparison) {
     QStringList lines;
     for (const auto& [letter, plan] : {std::pair{"A", &comparison.a}, {"B", &comparison.b}})
         if (!plan->error.empty())
-            lines << QStringLiteral("Расчет плана %1 остановлен: %2")
+            lines << QCoreApplication::translate("CompareDialog", "Расчет плана %1 остановлен: %2")
                          .arg(QLatin1String(letter), QString::fromStdString(plan->error));
     return lines.join(QLatin1Char('\n'));
 }
@@ -40,11 +41,12 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
       hooks_(std::move(hooks)),
       plansCaption_(new QLabel(this)),
       stopsCaption_(new QLabel(this)),
-      fileButton_(new QPushButton(QStringLiteral("План из файла…"), this)),
+      fileButton_(
+          new QPushButton(QCoreApplication::translate("CompareDialog", "План из файла…"), this)),
       pinnedButton_(new QPushButton(PinnedName(), this)),
       table_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("CompareDialog"));
-    setWindowTitle(QStringLiteral("Сравнение планов"));
+    setWindowTitle(QCoreApplication::translate("CompareDialog", "Сравнение планов"));
     resize(1100, 560);
     plansCaption_->setObjectName(QStringLiteral("ComparedPlansCaption"));
     stopsCaption_->setObjectName(QStringLiteral("ComparisonStopsCaption"));
@@ -52,7 +54,8 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
     fileButton_->setObjectName(QStringLiteral("CompareFileButton"));
     pinnedButton_->setObjectName(QStringLiteral("ComparePinnedButton"));
     pinnedButton_->setEnabled(pinned_.has_value());
-    pinnedButton_->setToolTip(QStringLiteral("План, закреплённый кнопкой «Закрепить»"));
+    pinnedButton_->setToolTip(
+        QCoreApplication::translate("CompareDialog", "План, закреплённый кнопкой «Закрепить»"));
     table_->setObjectName(QStringLiteral("ComparisonTable"));
 
     auto* choices = new QHBoxLayout;
@@ -70,7 +73,8 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
     connect(pinnedButton_, &QPushButton::clicked, this, &CompareDialog::OnChoosePinned);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    plansCaption_->setText(QStringLiteral("A: %1. Выберите план B.").arg(nameA_));
+    plansCaption_->setText(
+        QCoreApplication::translate("CompareDialog", "A: %1. Выберите план B.").arg(nameA_));
     stopsCaption_->hide();
     if (pinned_) OnChoosePinned();
 }

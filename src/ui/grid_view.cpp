@@ -1,5 +1,6 @@
 #include "grid_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
@@ -93,6 +94,11 @@ void StringGrid::ApplyGeometry() {
     SizeSections(*this, model_->Table());
     if (headerRows_) SizeSections(*headerRows_, model_->Table());
     PlaceHeaderRows();
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) model_->ShownTextsChanged();
 }
 
 void StringGrid::resizeEvent(QResizeEvent* event) {

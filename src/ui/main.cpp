@@ -11,8 +11,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Miretan"));
+    QApplication::setApplicationName(QStringLiteral("miretan"));
     miretan::ApplyLook(application);
-    miretan::UseRussian(application);
+    miretan::UseStartLanguage();
 
     miretan::AboutWindow about;
     miretan::MainWindow window(about);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
@@ -52,9 +53,9 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     calcTab_->setObjectName(QStringLiteral("TabSheet1"));
     settingsTab_->setObjectName(QStringLiteral("TabSheet2"));
     chartTab_->setObjectName(QStringLiteral("TabSheet3"));
-    tabs_->addTab(calcTab_, QStringLiteral("Расчет МП"));
-    tabs_->addTab(settingsTab_, QStringLiteral("Настройки расчета МП"));
-    tabs_->addTab(chartTab_, QStringLiteral("График"));
+    tabs_->addTab(calcTab_, QCoreApplication::translate("MainWindow", "Расчет МП"));
+    tabs_->addTab(settingsTab_, QCoreApplication::translate("MainWindow", "Настройки расчета МП"));
+    tabs_->addTab(chartTab_, QCoreApplication::translate("MainWindow", "График"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
@@ -202,8 +203,10 @@ void MainWindow::OnInfoClicked() {
 void MainWindow::ShowError(const std::exception& error) { ShowErrorBox(this, error); }
 
 QString MainWindow::AskExportFileName() {
-    return AskSaveFileName(this, {{QStringLiteral("Файлы Excel (*.xlsx)"), QStringLiteral("xlsx")}},
-                           QStringLiteral("МП"), lastExportName_);
+    return AskSaveFileName(this,
+                           {{QCoreApplication::translate("MainWindow", "Файлы Excel (*.xlsx)"),
+                             QStringLiteral("xlsx")}},
+                           QCoreApplication::translate("MainWindow", "МП"), lastExportName_);
 }
 
 QString MainWindow::AskChartFileName() { return AskChartImageName(this, lastChartName_); }
@@ -212,7 +215,8 @@ QString MainWindow::AskReportFileName() { return AskReportName(this, lastReportN
 
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                    QStringLiteral("МП успешно экспортирован!"), QMessageBox::Ok, this);
+                    QCoreApplication::translate("MainWindow", "МП успешно экспортирован!"),
+                    QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "report_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "report/plan_report.h"
@@ -20,8 +21,9 @@ QString WriteReportFile(const CellTable& plan, const RunInputs& inputs,
 
 QString AskReportName(QWidget* parent, QString& lastName) {
     return AskSaveFileName(parent,
-                           {{QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")}},
-                           QStringLiteral("МП"), lastName);
+                           {{QCoreApplication::translate("MainWindow", "Документы PDF (*.pdf)"),
+                             QStringLiteral("pdf")}},
+                           QCoreApplication::translate("MainWindow", "МП"), lastName);
 }
 
 }  // namespace miretan

@@ -2,10 +2,12 @@
 // unsaved-changes question.
 
 #include <QAction>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -32,7 +34,7 @@ QString AskPlanFileName(QWidget* parent, QFileDialog::AcceptMode mode, const QSt
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("Планы МП (*.mpplan)"));
+    dialog.setNameFilter(QCoreApplication::translate("MainWindow", "Планы МП (*.mpplan)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(QStringLiteral("mpplan"));
     const QFileInfo last(proposed);
@@ -200,14 +202,15 @@ QString MainWindow::AskOpenScenarioName() {
 }
 
 QString MainWindow::AskSaveScenarioName() {
-    return AskPlanFileName(
-        this, QFileDialog::AcceptSave,
-        lastScenarioName_.isEmpty() ? QStringLiteral("План") : lastScenarioName_);
+    return AskPlanFileName(this, QFileDialog::AcceptSave,
+                           lastScenarioName_.isEmpty()
+                               ? QCoreApplication::translate("MainWindow", "План")
+                               : lastScenarioName_);
 }
 
 MainWindow::SaveChangesAnswer MainWindow::AskSaveChanges() {
     QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    QStringLiteral("Сохранить изменения?"),
+                    QCoreApplication::translate("MainWindow", "Сохранить изменения?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {

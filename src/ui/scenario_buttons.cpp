@@ -1,5 +1,6 @@
 #include "scenario_buttons.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QStyle>
 
@@ -27,17 +28,23 @@ QPushButton* Button(QWidget& page, const char* name, int left, int width, const 
 
 ScenarioButtons BuildScenarioButtons(QWidget& page) {
     ScenarioButtons b{};
-    b.openButton = Button(page, "OpenPlanButton", 144, 124, QStringLiteral("Открыть…"),
+    b.openButton = Button(page, "OpenPlanButton", 144, 124,
+                          QCoreApplication::translate("ScenarioButtons", "Открыть…"),
                           QStyle::SP_DialogOpenButton);
-    b.saveButton = Button(page, "SavePlanButton", 276, 124, QStringLiteral("Сохранить"),
+    b.saveButton = Button(page, "SavePlanButton", 276, 124,
+                          QCoreApplication::translate("ScenarioButtons", "Сохранить"),
                           QStyle::SP_DialogSaveButton);
-    b.saveAsButton = Button(page, "SavePlanAsButton", 408, 161, QStringLiteral("Сохранить как…"),
+    b.saveAsButton = Button(page, "SavePlanAsButton", 408, 161,
+                            QCoreApplication::translate("ScenarioButtons", "Сохранить как…"),
                             QStyle::SP_DialogSaveButton);
-    b.pinButton = Button(page, "PinPlanButton", 584, 124, QStringLiteral("Закрепить"),
+    b.pinButton = Button(page, "PinPlanButton", 584, 124,
+                         QCoreApplication::translate("ScenarioButtons", "Закрепить"),
                          QStyle::SP_DialogYesButton);
-    b.compareButton = Button(page, "ComparePlansButton", 716, 124, QStringLiteral("Сравнить…"),
+    b.compareButton = Button(page, "ComparePlansButton", 716, 124,
+                             QCoreApplication::translate("ScenarioButtons", "Сравнить…"),
                              QStyle::SP_FileDialogContentsView);
-    b.goalSeekButton = Button(page, "GoalSeekButton", 848, 124, QStringLiteral("Подбор…"),
+    b.goalSeekButton = Button(page, "GoalSeekButton", 848, 124,
+                              QCoreApplication::translate("ScenarioButtons", "Подбор…"),
                               QStyle::SP_FileDialogDetailedView);
     SetTabChain({b.openButton, b.saveButton, b.saveAsButton, b.pinButton, b.compareButton,
                  b.goalSeekButton});

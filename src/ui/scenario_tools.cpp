@@ -1,6 +1,8 @@
 // The main window's scenario tools: pinning a plan, the comparison and the goal seek.
 
 #include <QFileInfo>
+
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "chart_page.h"
@@ -25,8 +27,9 @@ void MainWindow::OnPinScenario() {
 void MainWindow::OnCompare() {
     RunHandler(
         [this] {
-            const QString nameA = scenarioPath_.isEmpty() ? QStringLiteral("Текущий план")
-                                                          : QFileInfo(scenarioPath_).fileName();
+            const QString nameA = scenarioPath_.isEmpty()
+                                      ? QCoreApplication::translate("MainWindow", "Текущий план")
+                                      : QFileInfo(scenarioPath_).fileName();
             CompareDialog::Hooks hooks;
             hooks.askFileName = [this] { return AskOpenScenarioName(); };
             hooks.showError = [this](const std::exception& error) { ShowError(error); };

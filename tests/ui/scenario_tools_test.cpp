@@ -28,6 +28,7 @@
 #include "ui/main_window.h"
 
 using miretan::testing::Text;
+using miretan::testing::WindowFixture;
 
 namespace {
 
@@ -76,19 +77,11 @@ T* In(QWidget& dialog, const char* name) {
 
 }  // namespace
 
-class ScenarioToolsTest : public QObject {
+class ScenarioToolsTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
     QTemporaryDir folder_;
 
-    void Click(const char* name) {
-        window_->SettingsControls();
-        auto* button = window_->findChild<QPushButton*>(QLatin1String(name));
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     void SetRegistrations(const QString& text) {
         QAbstractItemModel& model = *window_->SettingsControls().baseValuesGrid->model();
         QVERIFY(model.setData(
@@ -98,18 +91,13 @@ class ScenarioToolsTest : public QObject {
 private slots:
     void initTestCase() { miretan::ApplyLook(*qApp); }
     void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        OpenWindow();
+        ShowWindow();
     }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void comparisonShowsThePlanAgainstThePinnedOne() {
-        Click("PinPlanButton");
+        ClickSetting("PinPlanButton");
         const miretan::Scenario pinned = window_->CurrentScenario();
         SetRegistrations(QStringLiteral("3"));
         const miretan::Scenario current = window_->CurrentScenario();
@@ -139,7 +127,7 @@ private slots:
                         .contains(QStringLiteral("Закреплённый план")));
             shown = true;
         };
-        Click("ComparePlansButton");
+        ClickSetting("ComparePlansButton");
         QVERIFY(shown);
         QVERIFY(window_->errors.isEmpty());
         QVERIFY(!miretan::SameScenario(*window_->PinnedScenario(), current));
@@ -179,7 +167,7 @@ private slots:
             QVERIFY(window_->errors.constFirst().contains(QStringLiteral("bad.mpplan")));
             QCOMPARE(compare->Comparison()->b.figures.months, 6);
         };
-        Click("ComparePlansButton");
+        ClickSetting("ComparePlansButton");
         QCOMPARE(window_->dialogs, 1);
     }
 
@@ -226,7 +214,7 @@ private slots:
             QTest::mouseClick(In<QPushButton>(dialog, "GoalApplyButton"), Qt::LeftButton);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         };
-        Click("GoalSeekButton");
+        ClickSetting("GoalSeekButton");
         QCOMPARE(Text(window_->Settings().BaseValuesTable.GetCell(
                      miretan::kValueColumn, miretan::kRegistrationsPerMonthRow)),
                  QString::number(*expected));
@@ -268,7 +256,7 @@ private slots:
             seek->OnSeek();
             QCOMPARE(window_->errors.size(), 1);
         };
-        Click("GoalSeekButton");
+        ClickSetting("GoalSeekButton");
         QVERIFY(!window_->isWindowModified());
     }
 };

@@ -30,6 +30,7 @@
 #include "ui/main_window.h"
 
 using miretan::testing::ModalCatcher;
+using miretan::testing::WindowFixture;
 
 namespace {
 
@@ -61,25 +62,11 @@ QRect Available(const QWidget& window) { return window.screen()->availableGeomet
 
 }  // namespace
 
-class WindowFaultsTest : public QObject {
+class WindowFaultsTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
-
-    template <typename T>
-    T* Find(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
-    void Show(QWidget& window) {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
     miretan::StringGrid* Grid(const QString& name) {
-        window_->SettingsControls();
-        return Find<miretan::StringGrid>(qPrintable(name));
+        return FindSetting<miretan::StringGrid>(qPrintable(name));
     }
 
 private slots:
@@ -87,14 +74,8 @@ private slots:
         miretan::ApplyLook(*qApp);
         miretan::UseRussian(*qApp);
     }
-    void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-    }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void outerSizeHoldsFromTheFirstFrame() {
         FirstFrame main(*window_);

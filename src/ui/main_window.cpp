@@ -17,6 +17,7 @@
 #include "about_window.h"
 #include "calc/plan_layout.h"
 #include "chart_page.h"
+#include "core_path.h"
 #include "error_box.h"
 #include "model/errors.h"
 #include "motivation_filter.h"
@@ -153,8 +154,7 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        // UTF-8, as the export reads paths (QFile::encodeName gives Windows' ANSI code page).
-        ExportTableToWorkbook(planTable_, path.toStdString(), PlanWorkbookChart());
+        ExportTableToWorkbook(planTable_, CorePath(path), PlanWorkbookChart());
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");

@@ -1,10 +1,12 @@
 // Plan files in the window: a save-then-open round trip gives the same plan table, a refused file
 // changes nothing and shows its message, the unsaved-changes question on close and on open, the
-// title with its change marker, the shortcuts, the file dialogs and `miretan FILE` at start.
+// title with its change marker, the shortcuts, the file dialogs, `miretan FILE` at start, and
+// Cyrillic names of folders and files handed to the core as UTF-8.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 #include "scenario/scenario_file.h"
 #include "test_support.h"
 #include "ui/about_window.h"
+#include "ui/core_path.h"
 #include "ui/grid_view.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
@@ -224,7 +227,7 @@ private slots:
         const QString other = Path("other.mpplan");
         miretan::Scenario otherPlan = miretan::DefaultScenario();
         otherPlan.depth = 5;
-        miretan::SaveScenarioFile(otherPlan, QFile::encodeName(other).toStdString());
+        miretan::SaveScenarioFile(otherPlan, miretan::CorePath(other));
         if (!saveName.isEmpty()) saveName = Path(qPrintable(saveName));
         if (!saveName.isEmpty()) QFile::remove(saveName);
 
@@ -247,7 +250,7 @@ private slots:
         QCOMPARE(QFile::exists(saveName), saved);
         if (saved) {
             const miretan::Scenario written =
-                miretan::LoadScenarioFile(QFile::encodeName(saveName).toStdString());
+                miretan::LoadScenarioFile(miretan::CorePath(saveName));
             QCOMPARE(Text(written.tables.BaseValuesTable.GetCell(1, miretan::kStartSumRow)),
                      QStringLiteral("30"));
         }
@@ -371,7 +374,7 @@ private slots:
         plan.months = 6;
         plan.tables.BaseValuesTable.SetCell(miretan::kValueColumn, 0, "5");
         const QString path = Path("start.mpplan");
-        miretan::SaveScenarioFile(plan, QFile::encodeName(path).toStdString());
+        miretan::SaveScenarioFile(plan, miretan::CorePath(path));
 
         QVERIFY(!miretan::OpenStartFile(*window_, {QStringLiteral("miretan")}));
         QVERIFY(miretan::OpenStartFile(*window_, {QStringLiteral("miretan"), path}));
@@ -379,6 +382,37 @@ private slots:
         QCOMPARE(window_->windowTitle(), QStringLiteral("start.mpplan[*] — Miretan"));
         QVERIFY(!Changed());
         QVERIFY(window_->errors.isEmpty());
+    }
+
+    void cyrillicNamesReachTheCoreAsUtf8() {
+        QCOMPARE(miretan::CorePath(QStringLiteral("Планы/мой план.mpplan")),
+                 std::string("\xd0\x9f\xd0\xbb\xd0\xb0\xd0\xbd\xd1\x8b/"
+                             "\xd0\xbc\xd0\xbe\xd0\xb9 \xd0\xbf\xd0\xbb\xd0\xb0\xd0\xbd.mpplan"));
+        QVERIFY(QDir(folder_.path()).mkdir(QStringLiteral("Планы МП")));
+        const QString path = Path("Планы МП/мой план.mpplan");
+        ShowWindow();
+        EditEverything();
+        const miretan::Scenario before = window_->CurrentScenario();
+        window_->saveName = path;
+        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(window_->errors.isEmpty(), qPrintable(window_->errors.join(u'\n')));
+        QVERIFY(QFileInfo::exists(path));  // under its own name, not a mangled one
+        QVERIFY(miretan::SameScenario(miretan::LoadScenarioFile(miretan::CorePath(path)), before));
+
+        init();
+        ShowWindow();
+        window_->openName = path;
+        QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY2(window_->errors.isEmpty(), qPrintable(window_->errors.join(u'\n')));
+        QVERIFY(miretan::SameScenario(window_->CurrentScenario(), before));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("мой план.mpplan[*] — Miretan"));
+
+        // A file that is not there is named in the message as the user wrote it.
+        window_->openName = Path("Планы МП/нет такого.mpplan");
+        QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(window_->errors.size(), 1);
+        QVERIFY2(window_->errors.constFirst().contains(QStringLiteral("нет такого.mpplan")),
+                 qPrintable(window_->errors.constFirst()));
     }
 
     void badFileNamedAtStartLeavesTheDefaults() {

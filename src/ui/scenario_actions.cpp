@@ -16,6 +16,7 @@
 
 #include "core_path.h"
 #include "error_box.h"
+#include "file_dialog.h"
 #include "main_window.h"
 #include "scenario/scenario_file.h"
 
@@ -23,15 +24,16 @@ namespace miretan {
 
 namespace {
 
-// A plan file dialog of Qt's own, as the export's: the extension is added before the question
-// about replacing a file, and the folder of the name chosen last is proposed while it exists.
+// A plan file dialog set up as every file dialog of the window, as the export's: the extension
+// is added before the question about replacing a file, and the folder of the name chosen last is
+// proposed while it exists.
 QString AskPlanFileName(QWidget* parent, QFileDialog::AcceptMode mode, const QString& proposed) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("Планы МП (*.mpplan)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog);
     dialog.setDefaultSuffix(QStringLiteral("mpplan"));
     const QFileInfo last(proposed);
     const bool folderKnown = last.path() != QStringLiteral(".") && last.dir().exists();

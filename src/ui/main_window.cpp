@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -122,7 +123,13 @@ void MainWindow::LoadDefaults() {
 void MainWindow::FitToWindow() {
     Handle([this] {
         // The outer width is held by the size keeper; the plan area follows the outer height.
-        calcPage_.planBox->resize(calcPage_.planBox->width(), frameGeometry().height() - 130);
+        // Maximised, the window fills the screen's work area, and that is its outer height: the
+        // frame margins Qt knows may still be those of the normal frame when the resize comes
+        // (a window manager that drops the borders of a maximised window says so afterwards).
+        const QScreen* shown = screen();
+        const int outerHeight =
+            isMaximized() && shown ? shown->availableGeometry().height() : frameGeometry().height();
+        calcPage_.planBox->resize(calcPage_.planBox->width(), outerHeight - 130);
         calcPage_.planGrid->resize(calcPage_.planGrid->width(), calcPage_.planBox->height() - 30);
     });
 }

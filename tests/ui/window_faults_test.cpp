@@ -1,10 +1,11 @@
 // Faults found when the windows were used as a person uses them: the outer sizes from the first
-// frame on, the fixed width through size constraints and a maximise, the About window's own size
-// at every opening, header cells that must not become the current cell, cut header texts as
+// frame on, the fixed width through size constraints and a maximise, the plan area through
+// maximising and restoring, the About window's own size and place at every opening, header cells that must not become the current cell, cut header texts as
 // tooltips, and every file dialog's sizes and dates in Russian with its columns shown whole.
 //
 // ctest runs it under two offscreen set-ups (tests/ui/offscreen_*.json): a wide screen with a
-// window frame of 2 pixels each side, and one without any frame.
+// window frame of 2 pixels each side, and one without any frame; and the tests a window manager
+// matters to under Xvfb with openbox (under_window_manager.sh).
 
 #include <QApplication>
 #include <QDir>
@@ -169,6 +170,48 @@ private slots:
         QTRY_COMPARE(window_->frameGeometry().size(), QSize(1202, area.height()));
         QVERIFY2(area.contains(window_->frameGeometry()), "the whole window on the screen");
         QCOMPARE(Find<QWidget>("GroupBox4")->height(), area.height() - 130);
+    }
+
+    // Under a window manager (ctest runs this one under openbox too) each maximise and restore
+    // comes with a new frame, whose margins Qt learns after the resize.
+    void maximisedPlanAreaFollowsTheOuterHeight() {
+        Show(*window_);
+        const QRect area = Available(*window_);
+        auto* box = Find<QWidget>("GroupBox4");
+        auto* grid = Find<QWidget>("StringGrid4");
+        for (int turn = 0; turn < 6; ++turn) {
+            window_->showMaximized();
+            QTRY_VERIFY(window_->isMaximized() ||
+                        window_->frameGeometry().height() == area.height());
+            QTRY_COMPARE(window_->windowHandle()->frameGeometry().height(), area.height());
+            QTest::qWait(20);  // what else the window manager sends
+            QCOMPARE(box->height(), area.height() - 130);
+            QCOMPARE(grid->height(), area.height() - 160);
+            // Back to its own height (where the window manager keeps the maximised state).
+            window_->showNormal();
+            QTRY_VERIFY(!window_->isMaximized());
+            QTest::qWait(20);
+            const int outer = window_->windowHandle()->frameGeometry().height();
+            QCOMPARE(box->height(), outer - 130);
+            QCOMPARE(grid->height(), outer - 160);
+        }
+    }
+
+    // Each opening is framed anew by the window manager.
+    void aboutWindowIsCentredAtEveryOpening() {
+        Show(*window_);
+        const QPoint centre = Available(*about_).center();
+        for (int opening = 1; opening <= 12; ++opening) {
+            Show(*about_);
+            QTRY_COMPARE(about_->windowHandle()->frameGeometry().size(), QSize(314, 266));
+            QTest::qWait(50);  // a late move of the window manager's would show by now
+            QVERIFY2(about_->windowHandle()->frameGeometry().center() == centre,
+                     qPrintable(QStringLiteral("opening %1 at %2,%3")
+                                    .arg(opening)
+                                    .arg(about_->windowHandle()->frameGeometry().x())
+                                    .arg(about_->windowHandle()->frameGeometry().y())));
+            about_->hide();
+        }
     }
 
     void aboutWindowKeepsItsSizeCentredAtEveryOpening() {

@@ -28,7 +28,6 @@
 #include "ui/main_window.h"
 #include "ui/start_file.h"
 
-using miretan::CellTable;
 using miretan::testing::Cells;
 using miretan::testing::ModalCatcher;
 using miretan::testing::Text;

@@ -35,7 +35,6 @@
 using miretan::CellTable;
 using miretan::testing::Cells;
 using miretan::testing::ModalCatcher;
-using miretan::testing::Text;
 using miretan::testing::WindowFixture;
 
 namespace {

@@ -1,7 +1,8 @@
 // Faults found when the windows were used as a person uses them: the outer sizes from the first
 // frame on, the fixed width through size constraints and a maximise, the plan area through
-// maximising and restoring, the About window's own size and place at every opening, header cells that must not become the current cell, cut header texts as
-// tooltips, and every file dialog's sizes and dates in Russian with its columns shown whole.
+// maximising and restoring, the About window's own size and place at every opening, header
+// cells that must not become the current cell, cut header texts as tooltips, and every file
+// dialog's sizes and dates in Russian with its columns shown whole.
 //
 // ctest runs it under two offscreen set-ups (tests/ui/offscreen_*.json): a wide screen with a
 // window frame of 2 pixels each side, and one without any frame; and the tests a window manager

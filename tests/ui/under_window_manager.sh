@@ -29,4 +29,8 @@ pids+=($!)
 for _ in $(seq 100); do [ -e "$scratch/ready" ] && break; sleep 0.1; done
 [ -e "$scratch/ready" ] || { cat "$scratch/openbox.log"; echo "openbox did not start"; exit 1; }
 
+# Qt's X11 platform talks to the session bus, whose library keeps a buffer to the end: not the
+# program's leak, for a build with the sanitizers.
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="suppressions=$here/lsan_system_libraries.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=xcb "$@"

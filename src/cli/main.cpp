@@ -123,7 +123,7 @@ int Main(int argc, char** argv) {
     const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     PlanOptions options;
     if (const auto error = ParsePlanOptions(args, options)) {
-        std::cerr << "miretan-plan: " << error->message << "\nTry 'miretan-plan --help'.\n";
+        std::cerr << UsageErrorText(*error);
         return 2;
     }
     if (options.help) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/file_identity.h"
 #include "model/quoted_text.h"
 #include "scenario/scenario.h"
 
@@ -182,14 +183,13 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             else
                 return UsageError{"--format must be table, tsv, csv or json, not '" +
                                   QuoteUserText(*text) + "'"};
-        } else if (name == "--xlsx") {
+        } else if (name == "--xlsx" || name == "--pdf") {
             const auto text = value();
-            if (!text || text->empty()) return UsageError{"--xlsx needs a file name"};
-            options.xlsxPath = *text;
-        } else if (name == "--pdf") {
-            const auto text = value();
-            if (!text || text->empty()) return UsageError{"--pdf needs a file name"};
-            options.pdfPath = *text;
+            if (!text || text->empty()) return UsageError{name + " needs a file name"};
+            std::optional<std::string>& path =
+                name == "--xlsx" ? options.xlsxPath : options.pdfPath;
+            if (path) return UsageError{name + " is given twice"};
+            path = *text;
         } else if (name == "--summary") {
             if (!flag()) return UsageError{"--summary takes no value"};
             options.summary = true;
@@ -201,7 +201,9 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             return UsageError{"unknown option '" + QuoteUserText(args[i]) + "'"};
         }
     }
-    return CheckScenarioOptions(options);
+    if (auto error = CheckScenarioOptions(options)) return error;
+    if (options.help || options.version) return std::nullopt;
+    return CheckDistinctFiles(options);
 }
 
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables) {

@@ -4,6 +4,7 @@
 
 #include "cli/table_output.h"
 #include "model/errors.h"
+#include "model/quoted_text.h"
 #include "scenario/plan_batch.h"
 #include "scenario/plan_comparison.h"
 #include "scenario/scenario_file.h"
@@ -80,8 +81,8 @@ int RunComparison(const PlanOptions& options) {
     int status = Printed();
     for (const ComparedPlan* plan : {&comparison.a, &comparison.b}) {
         if (plan->error.empty()) continue;
-        std::cerr << "miretan-plan: the run of \"" << plan->name << "\" stopped after "
-                  << plan->figures.completedMonths
+        std::cerr << "miretan-plan: the run of \"" << QuoteUserText(plan->name)
+                  << "\" stopped after " << plan->figures.completedMonths
                   << " completed months; the comparison covers the months both completed: "
                   << plan->error << '\n';
         status = 1;
@@ -92,25 +93,60 @@ int RunComparison(const PlanOptions& options) {
 int RunGoalSeek(const PlanOptions& options, const Scenario& scenario) {
     const ScenarioOptions& s = options.scenario;
     const Lever lever = *s.vary;
+    // Known only now: the month count may come from the plan file.
+    if (s.goal->month > scenario.months) {
+        std::cerr << UsageErrorText({"--goal '" + QuoteUserText(s.goalText) + "': month " +
+                                     std::to_string(s.goal->month) + " is beyond the plan's " +
+                                     std::to_string(scenario.months) + " months"});
+        return 2;
+    }
     const GoalSeekRange range = GoalSeekRangeOf(s);
     const GoalSeekResult result = SeekGoal(scenario, *s.goal, lever, range, Threads(options));
     const std::string rangeText = LeverText(lever, range.low) + ".." + LeverText(lever, range.high);
+    const std::string unchecked = "more than " + LeverText(lever, kMaxConfirmedCents) +
+                                  " below it, so not every cent was run";
     if (!result.value) {
+        if (result.runs > 0 && result.stoppedRuns == result.runs) {
+            std::cerr << "miretan-plan: the goal cannot be reached: every run stopped on an "
+                         "error; the run with "
+                      << LeverName(lever) << ' ' << LeverText(lever, result.firstStoppedValue)
+                      << " stopped with: " << result.firstStopMessage << '\n';
+            return 1;
+        }
         std::cerr << "miretan-plan: the goal is not reached for " << LeverName(lever) << " in "
                   << rangeText
-                  << (result.exact ? "" : " at the values run (not every cent was run)") << '\n';
+                  << (result.exact ? "" : " at the values run (the range is " + unchecked + ")")
+                  << '\n';
+        if (result.stoppedRuns > 0)
+            std::cerr << "miretan-plan: " << result.stoppedRuns << " of " << result.runs
+                      << " runs stopped on an error; the run with " << LeverName(lever) << ' '
+                      << LeverText(lever, result.firstStoppedValue)
+                      << " stopped with: " << result.firstStopMessage << '\n';
         return 1;
     }
     std::cout << LeverText(lever, *result.value) << '\n';
     if (!result.exact)
-        std::cerr << "miretan-plan: the least value found; the "
-                  << "values below it in " << rangeText << " were not all run\n";
+        std::cerr << "miretan-plan: the least value found; the values below it in " << rangeText
+                  << " were not all run (the range reaches " << unchecked << ")\n";
     return Printed();
 }
 
 int RunSweepCommand(const PlanOptions& options, const Scenario& scenario) {
     const ScenarioOptions& s = options.scenario;
     const std::vector<SweepAxis> axes = SweepAxesOf(s);
+    // A month no plan of the sweep has: known only now, as the month count may come from a file.
+    if (s.measure->kind == Measure::Kind::Income) {
+        long long longest = scenario.months;
+        for (const SweepAxis& axis : axes)
+            if (axis.lever == Lever::Months) longest = axis.high;
+        if (s.measure->month > longest) {
+            std::cerr << UsageErrorText({"--measure '" + QuoteUserText(s.measureName) +
+                                         "': month " + std::to_string(s.measure->month) +
+                                         " is beyond every plan of the sweep (at most " +
+                                         std::to_string(longest) + " months)"});
+            return 2;
+        }
+    }
     const SweepResult result =
         RunSweep(scenario, axes, *s.measure, s.measureName, Threads(options));
     std::cout << Formatted(result.table, options.format);
@@ -118,6 +154,10 @@ int RunSweepCommand(const PlanOptions& options, const Scenario& scenario) {
     for (const SweepAxis& axis : axes) plans *= static_cast<long long>(axis.Values().size());
     std::cerr << "miretan-plan: " << result.stoppedRuns << " of " << plans
               << " runs stopped on an error\n";
+    if (result.stoppedRuns == plans)
+        std::cerr << "miretan-plan: every run stopped, so the table has no figures; the first "
+                     "stopped with: "
+                  << result.firstStopMessage << '\n';
     return Printed();
 }
 

@@ -20,6 +20,16 @@ std::string NotJson(size_t byteOffset) {
 
 std::string TooLarge() { return "файл больше 1 МиБ"; }
 
+std::string NumberOutOfRange() {
+    return "в файле есть число больше примерно 1,8E308 по модулю, такое не читается";
+}
+
+std::string TrailingData(size_t byteOffset) {
+    return "после плана есть посторонние данные (с байта " + std::to_string(byteOffset) + ")";
+}
+
+std::string Unreadable() { return "содержимое не читается как JSON"; }
+
 std::string RootNotAnObject() { return "содержимое должно быть объектом JSON"; }
 
 std::string NotAnObject(const std::string& where) {

@@ -103,8 +103,8 @@ int RunGoalSeek(const PlanOptions& options, const Scenario& scenario) {
     const GoalSeekRange range = GoalSeekRangeOf(s);
     const GoalSeekResult result = SeekGoal(scenario, *s.goal, lever, range, Threads(options));
     const std::string rangeText = LeverText(lever, range.low) + ".." + LeverText(lever, range.high);
-    const std::string unchecked = "more than " + LeverText(lever, kMaxConfirmedCents) +
-                                  " below it, so not every cent was run";
+    // Every cent is run only where at most kMaxConfirmedCents of them lie below the value found.
+    const std::string cents = std::to_string(kMaxConfirmedCents) + " cents";
     if (!result.value) {
         if (result.runs > 0 && result.stoppedRuns == result.runs) {
             std::cerr << "miretan-plan: the goal cannot be reached: every run stopped on an "
@@ -115,7 +115,9 @@ int RunGoalSeek(const PlanOptions& options, const Scenario& scenario) {
         }
         std::cerr << "miretan-plan: the goal is not reached for " << LeverName(lever) << " in "
                   << rangeText
-                  << (result.exact ? "" : " at the values run (the range is " + unchecked + ")")
+                  << (result.exact ? ""
+                                   : " at the values run (the range holds more than " + cents +
+                                         ", so not every cent was run)")
                   << '\n';
         if (result.stoppedRuns > 0)
             std::cerr << "miretan-plan: " << result.stoppedRuns << " of " << result.runs
@@ -127,7 +129,7 @@ int RunGoalSeek(const PlanOptions& options, const Scenario& scenario) {
     std::cout << LeverText(lever, *result.value) << '\n';
     if (!result.exact)
         std::cerr << "miretan-plan: the least value found; the values below it in " << rangeText
-                  << " were not all run (the range reaches " << unchecked << ")\n";
+                  << " were not all run (more than " << cents << " lie below it)\n";
     return Printed();
 }
 

@@ -149,6 +149,8 @@ std::vector<RefusedFile> RefusedFileCases() {
         {"array", "[1, 2]", p + "содержимое должно быть объектом JSON"},
         {"other_format", WithReplaced("miretan-plan", "miretan-report"),
          p + "формат \"miretan-report\", а не \"miretan-plan\""},
+        {"format_on_two_lines", WithReplaced("miretan-plan", "miretan\\nplan\\u001b"),
+         p + "формат \"miretan\\nplan\\x1B\", а не \"miretan-plan\""},
         {"format_number", WithReplaced("\"miretan-plan\"", "7"),
          p + "поле \"format\" должно быть текстом \"miretan-plan\""},
         {"no_format", WithReplaced("\"format\": \"miretan-plan\",", ""), p + "нет поля \"format\""},

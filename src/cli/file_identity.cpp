@@ -48,7 +48,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 std::optional<UsageError> CheckDistinctFiles(const PlanOptions& options) {
     const ScenarioOptions& s = options.scenario;
-    std::vector<std::pair<std::string, std::string>> outputs, inputs;
+    std::vector<std::pair<std::string, std::string>> outputs;
+    std::vector<std::pair<std::string, std::string>> inputs;
     if (options.xlsxPath) outputs.emplace_back("--xlsx", *options.xlsxPath);
     if (options.pdfPath) outputs.emplace_back("--pdf", *options.pdfPath);
     if (s.saveScenarioPath) outputs.emplace_back("--save-scenario", *s.saveScenarioPath);

@@ -56,6 +56,25 @@ Scenario EffectiveScenario(const PlanOptions& options) {
     return scenario;
 }
 
+std::optional<UsageError> CheckMonthsOfPlan(const PlanOptions& options, const Scenario& scenario) {
+    const ScenarioOptions& s = options.scenario;
+    if (s.mode == PlanMode::GoalSeek && s.goal->month > scenario.months)
+        return UsageError{"--goal '" + QuoteUserText(s.goalText) + "': month " +
+                          std::to_string(s.goal->month) + " is beyond the plan's " +
+                          std::to_string(scenario.months) + " months"};
+    if (s.mode == PlanMode::Sweep && s.measure->kind == Measure::Kind::Income) {
+        long long longest = scenario.months;
+        for (const SweepAxis& axis : SweepAxesOf(s))
+            if (axis.lever == Lever::Months) longest = axis.high;
+        if (s.measure->month > longest)
+            return UsageError{"--measure '" + QuoteUserText(s.measureName) + "': month " +
+                              std::to_string(s.measure->month) +
+                              " is beyond every plan of the sweep (at most " +
+                              std::to_string(longest) + " months)"};
+    }
+    return std::nullopt;
+}
+
 bool SaveRequestedScenario(const PlanOptions& options, const Scenario& scenario) {
     if (!options.scenario.saveScenarioPath) return true;
     try {
@@ -93,13 +112,6 @@ int RunComparison(const PlanOptions& options) {
 int RunGoalSeek(const PlanOptions& options, const Scenario& scenario) {
     const ScenarioOptions& s = options.scenario;
     const Lever lever = *s.vary;
-    // Known only now: the month count may come from the plan file.
-    if (s.goal->month > scenario.months) {
-        std::cerr << UsageErrorText({"--goal '" + QuoteUserText(s.goalText) + "': month " +
-                                     std::to_string(s.goal->month) + " is beyond the plan's " +
-                                     std::to_string(scenario.months) + " months"});
-        return 2;
-    }
     const GoalSeekRange range = GoalSeekRangeOf(s);
     const GoalSeekResult result = SeekGoal(scenario, *s.goal, lever, range, Threads(options));
     const std::string rangeText = LeverText(lever, range.low) + ".." + LeverText(lever, range.high);
@@ -136,19 +148,6 @@ int RunGoalSeek(const PlanOptions& options, const Scenario& scenario) {
 int RunSweepCommand(const PlanOptions& options, const Scenario& scenario) {
     const ScenarioOptions& s = options.scenario;
     const std::vector<SweepAxis> axes = SweepAxesOf(s);
-    // A month no plan of the sweep has: known only now, as the month count may come from a file.
-    if (s.measure->kind == Measure::Kind::Income) {
-        long long longest = scenario.months;
-        for (const SweepAxis& axis : axes)
-            if (axis.lever == Lever::Months) longest = axis.high;
-        if (s.measure->month > longest) {
-            std::cerr << UsageErrorText({"--measure '" + QuoteUserText(s.measureName) +
-                                         "': month " + std::to_string(s.measure->month) +
-                                         " is beyond every plan of the sweep (at most " +
-                                         std::to_string(longest) + " months)"});
-            return 2;
-        }
-    }
     const SweepResult result =
         RunSweep(scenario, axes, *s.measure, s.measureName, Threads(options));
     std::cout << Formatted(result.table, options.format);

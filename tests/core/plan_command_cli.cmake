@@ -161,21 +161,24 @@ endfunction()
 # Two outputs, or an output and a file read, on one file: the same file whatever the name.
 file(READ ${dir}/default.mpplan saved)
 file(MAKE_DIRECTORY ${dir}/sub)
-file(CREATE_LINK ${dir}/default.mpplan ${dir}/hard.mpplan)
-file(CREATE_LINK ${dir}/default.mpplan ${dir}/soft.pdf SYMBOLIC)
-file(CREATE_LINK ${dir}/missing.xlsx ${dir}/dangling.pdf SYMBOLIC)
 refused("--scenario and --pdf name one file, '${dir}/default.mpplan': one would replace the other"
         --scenario ${dir}/default.mpplan --pdf ${dir}/default.mpplan)
-refused("--scenario and --xlsx name one file, '${dir}/hard.mpplan': one would replace the other"
-        --scenario ${dir}/default.mpplan --xlsx ${dir}/hard.mpplan)
-refused("--scenario and --pdf name one file, '${dir}/soft.pdf': one would replace the other"
-        --pdf ${dir}/soft.pdf --scenario ${dir}/sub/../default.mpplan)
-refused("--pdf and --save-scenario name one file, '${dir}/default.mpplan': one would replace the other"
-        --save-scenario ${dir}/default.mpplan --pdf ${dir}/soft.pdf)
 refused("--xlsx and --pdf name one file, '${dir}/./new.pdf': one would replace the other"
         --xlsx ${dir}/sub/../new.pdf --pdf ${dir}/./new.pdf)
-refused("--xlsx and --pdf name one file, '${dir}/dangling.pdf': one would replace the other"
-        --xlsx ${dir}/missing.xlsx --pdf ${dir}/dangling.pdf)
+# Links as Linux makes them (a Windows program under wine sees through them).
+if(NOT RUNNER)
+  file(CREATE_LINK ${dir}/default.mpplan ${dir}/hard.mpplan)
+  file(CREATE_LINK ${dir}/default.mpplan ${dir}/soft.pdf SYMBOLIC)
+  file(CREATE_LINK ${dir}/missing.xlsx ${dir}/dangling.pdf SYMBOLIC)
+  refused("--scenario and --xlsx name one file, '${dir}/hard.mpplan': one would replace the other"
+          --scenario ${dir}/default.mpplan --xlsx ${dir}/hard.mpplan)
+  refused("--scenario and --pdf name one file, '${dir}/soft.pdf': one would replace the other"
+          --pdf ${dir}/soft.pdf --scenario ${dir}/sub/../default.mpplan)
+  refused("--pdf and --save-scenario name one file, '${dir}/default.mpplan': one would replace the other"
+          --save-scenario ${dir}/default.mpplan --pdf ${dir}/soft.pdf)
+  refused("--xlsx and --pdf name one file, '${dir}/dangling.pdf': one would replace the other"
+          --xlsx ${dir}/missing.xlsx --pdf ${dir}/dangling.pdf)
+endif()
 file(READ ${dir}/default.mpplan after)
 if(NOT after STREQUAL saved OR EXISTS ${dir}/new.pdf OR EXISTS ${dir}/missing.xlsx)
   message(FATAL_ERROR "a refused command line wrote a file")
@@ -221,7 +224,10 @@ if(NOT out STREQUAL "3\n")
   message(FATAL_ERROR "the widest whole range: ${out}")
 endif()
 refused("--goal 'income:12>=1': month 12 is beyond the plan's 6 months"
-        --goal income:12>=1 --vary registrations --months 6)
+        --goal income:12>=1 --vary registrations --months 6 --save-scenario ${dir}/never.mpplan)
+if(EXISTS ${dir}/never.mpplan)
+  message(FATAL_ERROR "a refused goal seek saved its plan")
+endif()
 refused("--goal 'break-even<=9': month 9 is beyond the plan's 8 months"
         --scenario ${dir}/a.mpplan --goal break-even<=9 --vary registrations)
 refused("--measure 'income:7': month 7 is beyond every plan of the sweep (at most 6 months)"

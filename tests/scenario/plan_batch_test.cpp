@@ -34,7 +34,9 @@ Batch RunBatch(int threads, const BatchThreadStart& start = {}) {
     Batch batch{std::vector<std::string>(kPlans), std::vector<int>(kPlans, 0)};
     RunPlanBatch(
         DefaultScenario(), kPlans, threads,
-        [](std::size_t i, Scenario& s) { SetLever(s, Lever::Registrations, i % 31); },
+        [](std::size_t i, Scenario& s) {
+            SetLever(s, Lever::Registrations, static_cast<long long>(i % 31));
+        },
         [&](std::size_t i, const PlanRunner& runner, bool completed) {
             batch.totals[i] = completed ? SummarizePlan(runner.Figures()).totalIncome : "stopped";
             ++batch.collected[i];

@@ -1,8 +1,9 @@
 # Runs miretan-plan as a script would and checks exit codes and streams. A cross-built program
 # runs through RUNNER (wine); it must start, or the first check fails.
+# A command that runs away (a goal seek over a range without bound) fails instead of hanging.
 function(run_plan expected_code)
   execute_process(COMMAND ${RUNNER} ${PLAN} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
+                  ERROR_VARIABLE err TIMEOUT 300)
   if(NOT code EQUAL expected_code)
     message(FATAL_ERROR "miretan-plan ${ARGN}: exit ${code}, expected ${expected_code}\n${err}")
   endif()

@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>План на следующий год, вариант 2.mpplan</source>
+        <translation>Next year&apos;s plan, version 2.mpplan</translation>
+    </message>
+    <message>
+        <source>Электронная таблица Microsoft Excel</source>
+        <translation>Microsoft Excel Worksheet</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>папка не существует</source>
@@ -292,10 +303,6 @@
     <message>
         <source>Сохранить изменения?</source>
         <translation>Save the changes?</translation>
-    </message>
-    <message>
-        <source>Текущий план</source>
-        <translation>Current plan</translation>
     </message>
 </context>
 <context>
@@ -631,6 +638,55 @@
     <message>
         <source>Бонусы Миретан</source>
         <translation>Miretan bonuses</translation>
+    </message>
+</context>
+<context>
+    <name>miretan::CompareDialog</name>
+    <message>
+        <source>План</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Окупаемость, месяц</source>
+        <translation>Break-even, month</translation>
+    </message>
+</context>
+<context>
+    <name>miretan::FileListInLocale</name>
+    <message>
+        <source>%1 КБ</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 МБ</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 ГБ</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 ТБ</source>
+        <translation>%1 TB</translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>miretan::MainWindow</name>
+    <message>
+        <source>Текущий план</source>
+        <translation>Current plan</translation>
+    </message>
+    <message>
+        <source>%1 (изменён)</source>
+        <translation>%1 (changed)</translation>
+    </message>
+    <message>
+        <source>План закреплён в %1</source>
+        <translation>Plan pinned at %1</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "scenario_buttons.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
@@ -46,6 +47,9 @@ ScenarioButtons BuildScenarioButtons(QWidget& page) {
     b.goalSeekButton = Button(page, "GoalSeekButton", 848, 124,
                               QCoreApplication::translate("ScenarioButtons", "Подбор…"),
                               QStyle::SP_FileDialogDetailedView);
+    // To the bonus box's right edge (1185).
+    b.pinnedCaption = Make<QLabel>(page, "PinnedPlanCaption", QRect(980, kTop, 205, kHeight));
+    b.pinnedCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTabChain({b.openButton, b.saveButton, b.saveAsButton, b.pinButton, b.compareButton,
                  b.goalSeekButton});
     return b;

@@ -78,6 +78,46 @@
         <source>МП</source>
         <translation>Plan</translation>
     </message>
+    <message>
+        <source>Режим роста New</source>
+        <translation>The “New” growth mode</translation>
+    </message>
+    <message>
+        <source>Глубина структуры, от 3 до 12 линий</source>
+        <translation>The depth of the structure, 3 to 12 lines</translation>
+    </message>
+    <message>
+        <source>Сколько месяцев рассчитать</source>
+        <translation>How many months to calculate</translation>
+    </message>
+    <message>
+        <source>Процент мотивации, с десятичной запятой</source>
+        <translation>The motivation percent, with a decimal comma</translation>
+    </message>
+    <message>
+        <source>Рассчитать план с этими данными</source>
+        <translation>Calculate the plan with these inputs</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу плана в книгу Excel</source>
+        <translation>Save the plan table to an Excel workbook</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт о плане в PDF</source>
+        <translation>Save the plan report as PDF</translation>
+    </message>
+    <message>
+        <source>Официальный сайт</source>
+        <translation>Official site</translation>
+    </message>
+    <message>
+        <source>Магазин</source>
+        <translation>Shop</translation>
+    </message>
+    <message>
+        <source>Таблица плана</source>
+        <translation>Plan table</translation>
+    </message>
 </context>
 <context>
     <name>ChartPage</name>
@@ -112,6 +152,10 @@
     <message>
         <source>Нажмите «Расчитать МП», чтобы построить график.</source>
         <translation>Press “Calculate plan” to draw the chart.</translation>
+    </message>
+    <message>
+        <source>Итоги</source>
+        <translation>Results</translation>
     </message>
 </context>
 <context>
@@ -583,6 +627,17 @@
     </message>
 </context>
 <context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Scroll Left</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Scroll Right</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioButtons</name>
     <message>
         <source>Открыть…</source>
@@ -607,6 +662,30 @@
     <message>
         <source>Подбор…</source>
         <translation>Goal seek…</translation>
+    </message>
+    <message>
+        <source>Открыть файл плана (Ctrl+O)</source>
+        <translation>Open a plan file (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Сохранить план в его файл (Ctrl+S)</source>
+        <translation>Save the plan to its file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Сохранить план в другой файл (Ctrl+Shift+S)</source>
+        <translation>Save the plan to another file (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Запомнить план для сравнения</source>
+        <translation>Keep the plan for a comparison</translation>
+    </message>
+    <message>
+        <source>Сравнить план с закреплённым или с файлом</source>
+        <translation>Compare the plan with the pinned one or a file</translation>
+    </message>
+    <message>
+        <source>Подобрать значение для цели</source>
+        <translation>Find the value that reaches a goal</translation>
     </message>
 </context>
 <context>
@@ -638,6 +717,14 @@
     <message>
         <source>Бонусы Миретан</source>
         <translation>Miretan bonuses</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>Вернуться к расчету с этими настройками</source>
+        <translation>Back to the calculation with these settings</translation>
     </message>
 </context>
 <context>

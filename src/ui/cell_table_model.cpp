@@ -1,5 +1,6 @@
 #include "cell_table_model.h"
 
+#include <QStringList>
 #include <exception>
 
 #include "report/plan_text.h"
@@ -45,6 +46,8 @@ QVariant CellTableModel::data(const QModelIndex& index, int role) const {
             return PlanText(table_.GetCell(index.column(), index.row()));
         case Qt::EditRole:  // the cell's own text, which an edit changes
             return QString::fromStdString(table_.GetCell(index.column(), index.row()));
+        case Qt::AccessibleTextRole:
+            return AccessibleText(index.column(), index.row());
         case FixedCellRole:
             return IsFixed(index.column(), index.row());
         default:
@@ -71,9 +74,21 @@ Qt::ItemFlags CellTableModel::flags(const QModelIndex& index) const {
     return result;
 }
 
-void CellTableModel::ShownTextsChanged() {
-    if (bulkDepth_ > 0 || rows_ == 0 || cols_ == 0) return;
-    emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
+// "Групповая премия, 5-й месяц: 28,80": the cell with its row's label and its column's header,
+// as far as the table has them.
+QString CellTableModel::AccessibleText(int column, int row) const {
+    const QString text = PlanText(table_.GetCell(column, row));
+    if (IsFixed(column, row)) return text;
+    QStringList names;
+    if (column > 0) names << PlanText(table_.GetCell(0, row));
+    if (fixedRows_ > 0 && row > 0) {
+        const QString header = PlanText(table_.GetCell(column, 0));
+        bool number = false;
+        const int month = header.toInt(&number);
+        names << (columnsAreMonths_ && number ? MonthName(month) : header);
+    }
+    names.removeAll(QString());
+    return names.isEmpty() ? text : names.join(QStringLiteral(", ")) + QStringLiteral(": ") + text;
 }
 
 void CellTableModel::CellChanged(int column, int row) {

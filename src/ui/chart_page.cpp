@@ -86,16 +86,12 @@ void ChartPage::Build() {
     note_ = new QLabel(&tab_);
     note_->setObjectName(QStringLiteral("ChartNote"));
     note_->setWordWrap(true);
-    saveButton_ =
-        new QPushButton(QCoreApplication::translate("ChartPage", "Сохранить график…"), &tab_);
+    saveButton_ = new QPushButton(&tab_);
     saveButton_->setObjectName(QStringLiteral("SaveChartButton"));
     saveButton_->setAutoDefault(true);
     connect(saveButton_, &QPushButton::clicked, this, &ChartPage::OnSaveChart);
-    clearComparisonButton_ =
-        new QPushButton(QCoreApplication::translate("ChartPage", "Убрать сравнение"), &tab_);
+    clearComparisonButton_ = new QPushButton(&tab_);
     clearComparisonButton_->setObjectName(QStringLiteral("ClearComparisonButton"));
-    clearComparisonButton_->setToolTip(
-        QCoreApplication::translate("ChartPage", "Убрать с графика доход плана B"));
     clearComparisonButton_->setAutoDefault(true);
     connect(clearComparisonButton_, &QPushButton::clicked, this, &ChartPage::ClearComparison);
     view_ = new QChartView(&tab_);
@@ -125,6 +121,7 @@ void ChartPage::Build() {
         for (QWidget* child : {static_cast<QWidget*>(note_), static_cast<QWidget*>(saveButton_),
                                static_cast<QWidget*>(view_), static_cast<QWidget*>(summary_)})
             child->show();
+    RetranslateButtons();
     Redraw();
 }
 
@@ -202,7 +199,24 @@ void ChartPage::OnSaveChart() {
     }
 }
 
+void ChartPage::RetranslateButtons() {
+    saveButton_->setText(QCoreApplication::translate("ChartPage", "Сохранить график…"));
+    clearComparisonButton_->setText(QCoreApplication::translate("ChartPage", "Убрать сравнение"));
+    clearComparisonButton_->setToolTip(
+        QCoreApplication::translate("ChartPage", "Убрать с графика доход плана B"));
+    clearComparisonButton_->setAccessibleDescription(clearComparisonButton_->toolTip());
+    view_->setAccessibleName(QCoreApplication::translate("ChartPage", "График"));
+    view_->viewport()->setAccessibleName(view_->accessibleName());  // it takes the focus
+    summary_->setAccessibleName(QCoreApplication::translate("ChartPage", "Итоги"));
+}
+
 bool ChartPage::eventFilter(QObject* watched, QEvent* event) {
+    // The chart, its legend and its summary are drawn anew in the new language.
+    if (watched == &tab_ && event->type() == QEvent::LanguageChange && Built()) {
+        RetranslateButtons();
+        stale_ = true;
+        if (tab_.isVisible()) Redraw();
+    }
     // Built or brought up to date while the page is being shown.
     if (watched == &tab_ && event->type() == QEvent::Show) {
         if (!Built())

@@ -77,6 +77,7 @@ protected:
 
 private:
     void Redraw();
+    void RetranslateButtons();
     void ConnectTooltips();
     void ShowTooltip(const QObject* series, int month);
 

@@ -98,7 +98,11 @@ void StringGrid::ApplyGeometry() {
 
 void StringGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) model_->ShownTextsChanged();
+    // The cells are drawn from the model's shown texts, which follow the language; the data
+    // itself has not changed, so the model tells no one of an edit.
+    if (event->type() != QEvent::LanguageChange) return;
+    viewport()->update();
+    if (headerRows_) headerRows_->viewport()->update();
 }
 
 void StringGrid::resizeEvent(QResizeEvent* event) {

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
@@ -21,6 +23,7 @@
 #include "chart_page.h"
 #include "core_path.h"
 #include "error_box.h"
+#include "interface_language.h"
 #include "model/errors.h"
 #include "motivation_filter.h"
 #include "outer_size.h"
@@ -55,9 +58,10 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     calcTab_->setObjectName(QStringLiteral("TabSheet1"));
     settingsTab_->setObjectName(QStringLiteral("TabSheet2"));
     chartTab_->setObjectName(QStringLiteral("TabSheet3"));
-    tabs_->addTab(calcTab_, QCoreApplication::translate("MainWindow", "Расчет МП"));
-    tabs_->addTab(settingsTab_, QCoreApplication::translate("MainWindow", "Настройки расчета МП"));
-    tabs_->addTab(chartTab_, QCoreApplication::translate("MainWindow", "График"));
+    tabs_->addTab(calcTab_, QString());
+    tabs_->addTab(settingsTab_, QString());
+    tabs_->addTab(chartTab_, QString());
+    RetranslateTabs();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
@@ -242,6 +246,13 @@ SettingsPage& MainWindow::SettingsControls() {
     settingsTab_->removeEventFilter(this);
     settingsPage_ = BuildSettingsPage(*settingsTab_, settings_);
     connect(settingsPage_.applyButton, &QPushButton::clicked, this, &MainWindow::OnApply);
+    QComboBox* languages = settingsPage_.languageBox;
+    connect(languages, &QComboBox::activated, this, [this, languages](int index) {
+        Handle([&] {
+            const QString code = languages->itemData(index).toString();
+            if (const auto language = LanguageNamed(code.toStdString())) ChooseLanguage(*language);
+        });
+    });
     settingsPage_.applyButton->setAutoDefault(true);
     WatchScenarioEdits();
     // Children made after their parent was shown stay hidden until shown themselves.
@@ -249,6 +260,34 @@ SettingsPage& MainWindow::SettingsControls() {
         for (QWidget* child : settingsTab_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->show();
     return settingsPage_;
+}
+
+void MainWindow::RetranslateTabs() {
+    tabs_->setTabText(tabs_->indexOf(calcTab_),
+                      QCoreApplication::translate("MainWindow", "Расчет МП"));
+    tabs_->setTabText(tabs_->indexOf(settingsTab_),
+                      QCoreApplication::translate("MainWindow", "Настройки расчета МП"));
+    tabs_->setTabText(tabs_->indexOf(chartTab_),
+                      QCoreApplication::translate("MainWindow", "График"));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The grids and the chart page retranslate themselves on the same event.
+    RetranslateTabs();
+    // Qt names the tab bar's scroll buttons once, when it makes them.
+    for (auto* button : tabs_->tabBar()->findChildren<QToolButton*>()) {
+        if (button->objectName() == QStringLiteral("ScrollLeftButton"))
+            button->setAccessibleName(QTabBar::tr("Scroll Left"));
+        else if (button->objectName() == QStringLiteral("ScrollRightButton"))
+            button->setAccessibleName(QTabBar::tr("Scroll Right"));
+    }
+    RetranslateCalcPage(calcPage_);
+    if (settingsBuilt_) {
+        RetranslateSettingsPage(settingsPage_);
+        RetranslateScenarioButtons(scenarioButtons_);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

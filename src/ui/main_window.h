@@ -148,12 +148,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;  // the interface's language
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename Body>
     void Handle(Body&& body);
     void FitPlanGrid();
+    void RetranslateTabs();
     void ConnectScenarioActions();  // the shortcuts and the inputs' edits, at start
     void WatchScenarioEdits();      // the settings page's grids and buttons, once built
     void ConnectScenarioTools();    // pin, compare, goal seek (scenario_tools.cpp)

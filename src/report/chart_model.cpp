@@ -73,6 +73,8 @@ ChartFonts ChartFontsFrom(const QFont& base) {
     return fonts;
 }
 
+ChartFonts StandardChartFonts() { return ChartFontsFrom(QFont(QStringLiteral("DejaVu Sans"), 9)); }
+
 double ChartModel::YOf(double amount) const {
     return plot.bottom() - (amount - amounts.low) / (amounts.high - amounts.low) * plot.height();
 }

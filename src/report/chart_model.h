@@ -30,8 +30,12 @@ struct ChartFonts {
     QFont axisTitle;  // «Месяц», «Сумма»
 };
 
-// The chart's fonts made from a base font (the window's, or the report's).
+// The chart's fonts made from a base font (the report's).
 ChartFonts ChartFontsFrom(const QFont& base);
+
+// The fonts of the chart on the chart page and in its image files, wherever they are made (the
+// window, the plan command), so that a file shows the page's chart: DejaVu Sans, 9 points.
+ChartFonts StandardChartFonts();
 
 // One piece of a stacked column: a money row's figure in one month.
 struct ColumnSegment {

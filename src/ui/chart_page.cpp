@@ -149,7 +149,7 @@ void ChartPage::OnSaveChart() {
                 ? SaveChartImage(view_->Model(), path)
                 : SaveChartImage(BuildChartModel(figures_, comparison_ ? &*comparison_ : nullptr,
                                                  ComparisonLineName(), QSizeF(kImageSize),
-                                                 ChartFontsFrom(view_->font())),
+                                                 StandardChartFonts()),
                                  path);
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     } catch (const std::exception& error) {

@@ -33,7 +33,7 @@ void ChartView::SetFigures(const PlanFigures& figures,
 
 void ChartView::Layout() {
     model_ = BuildChartModel(figures_, comparison_ ? &*comparison_ : nullptr, ComparisonLineName(),
-                             QSizeF(size()), ChartFontsFrom(font()));
+                             QSizeF(size()), StandardChartFonts());
 }
 
 void ChartView::paintEvent(QPaintEvent* /*event*/) {

@@ -10,9 +10,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +27,7 @@
 #include "model/errors.h"
 #include "model/numeric_text.h"
 #include "report/plan_chart.h"
+#include "settings/settings_tables.h"
 #include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/chart_page.h"
@@ -374,7 +379,7 @@ private slots:
                  qPrintable(window_->errors.value(0)));
     }
 
-    void reportButtonWritesThePdfOfTheRun() {
+    void reportButtonWritesThePdfOfTheRunTheTableShows() {
         QTemporaryDir folder;
         window_->reportName = folder.filePath(QStringLiteral("МП.pdf"));
         window_->show();
@@ -382,12 +387,49 @@ private slots:
         auto* report = Find<QPushButton>("ReportButton");
         QCOMPARE(report->text(), QStringLiteral("Отчёт PDF…"));
         QVERIFY(report->isVisible());
-        window_->OnCalculate();
+        // Nothing to report before a run.
+        QVERIFY(!report->isEnabled());
         QTest::mouseClick(report, Qt::LeftButton);
+        QVERIFY(!QFile::exists(window_->reportName));
+
+        QTest::mouseClick(Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QVERIFY(report->isEnabled());
+        // Inputs changed after the run, without running again: the report is still the run's.
+        Find<QComboBox>("ComboBox2")->setCurrentIndex(4);  // depth 5
+        window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
+                                                    miretan::kRegistrationsPerMonthRow, "4");
+        QString said;
+        {
+            miretan::testing::ModalCatcher catcher([&said](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (!box) return false;
+                said = box->text();
+                box->button(QMessageBox::Ok)->click();
+                return true;
+            });
+            QTest::mouseClick(report, Qt::LeftButton);
+            QVERIFY(catcher.Caught());
+        }
         QCOMPARE(window_->errors, QStringList());
+        QCOMPARE(said, QStringLiteral("Отчёт сохранён: ") +
+                           QDir::toNativeSeparators(window_->reportName));
         QFile written(window_->reportName);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(5), QByteArray("%PDF-"));
+#ifdef Q_OS_WIN
+        QSKIP("the report's text is read with poppler's pdftotext, which Windows lacks");
+#endif
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {window_->reportName, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text =
+            QString::fromUtf8(reader.readAllStandardOutput())
+                .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        for (const char* wanted :
+             {"Глубина структуры, линий: 3", "Колличество регистраций (ежемесячно): 2",
+              "Эффективная ставка, %: 2,54", "Окупаемость: 4-й месяц"})
+            QVERIFY2(text.contains(QString::fromUtf8(wanted)), wanted);
+        QVERIFY(!text.contains(QStringLiteral("Глубина структуры, линий: 5")));
     }
 };
 

@@ -99,6 +99,7 @@ void ChartPage::Build() {
 
     auto* top = new QHBoxLayout;
     top->addWidget(note_, 1, Qt::AlignTop);
+    top->addStretch();  // the buttons keep their own width at the right
     top->addWidget(clearComparisonButton_, 0, Qt::AlignTop);
     top->addWidget(saveButton_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(&tab_);

@@ -155,14 +155,18 @@ private slots:
         QVERIFY(!Find<QPushButton>("SaveChartButton")->isEnabled());
         QCOMPARE(Find<QPushButton>("SaveChartButton")->text(), QStringLiteral("Сохранить график…"));
         QVERIFY(!Chart());
-        // The hint and the button stand at the top of the page, not in its middle.
+        // The hint and the button stand at the top of the page, not in its middle: the hint at
+        // the left, the button at the right in its own width.
         auto* page = Find<QWidget>("TabSheet3");
+        auto* save = Find<QPushButton>("SaveChartButton");
         QVERIFY(page->height() > 300);
-        for (QWidget* control : {static_cast<QWidget*>(note),
-                                 static_cast<QWidget*>(Find<QPushButton>("SaveChartButton"))})
+        QTRY_VERIFY(save->mapTo(page, QPoint(save->width(), 0)).x() > page->width() - 40);
+        QVERIFY(save->width() < page->width() / 3);
+        for (QWidget* control : {static_cast<QWidget*>(note), static_cast<QWidget*>(save)})
             QVERIFY2(control->mapTo(page, QPoint(0, 0)).y() < 40,
                      qPrintable(control->objectName()));
         QVERIFY(note->mapTo(page, QPoint(0, 0)).x() < 40);
+        QVERIFY(note->width() > page->width() / 2);
     }
 
     void chartEqualsTheTableCellByCell_data() {

@@ -112,6 +112,7 @@ ChartModel BuildChartModel(const PlanFigures& figures, const PlanFigures* compar
         LegendEntry::Mark mark;
     };
     std::vector<Entry> entries;
+    entries.reserve(kChartSeriesCount + 1);
     for (int s = 0; s < kChartBarSetCount; ++s)
         entries.push_back({ChartSeriesName(static_cast<ChartSeries>(s)), chart.seriesColors[s],
                            LegendEntry::Mark::Box});

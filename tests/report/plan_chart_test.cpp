@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QXmlStreamReader>
 #include <map>
 
@@ -18,6 +19,7 @@
 #include "report/chart_model.h"
 #include "report/comparison_line.h"
 #include "report/plan_chart.h"
+#include "report/svg_writer.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -338,6 +340,62 @@ TEST(PlanChart, AxisLabelsAreTheTicksGroupedWithoutCents) {
         EXPECT_FALSE(chart.amountLabels[k].text.contains(u','));
         EXPECT_NEAR(chart.amountLabels[k].at, chart.YOf(chart.amounts.ticks[k]), 1e-9);
     }
+}
+
+// The SVG writer on its own: texts stay text (escaped, turned texts keep their turn), pens and
+// brushes become strokes and fills, and the document is well-formed XML.
+TEST(SvgWriter, TextsShapesAndPensAsSvg) {
+    SvgPaintDevice svg(QSize(300, 200), QStringLiteral("A & <B>"));
+    {
+        QPainter painter(&svg);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        painter.setPen(QColor(0x12, 0x34, 0x56));
+        painter.drawText(QPointF(10, 20), QStringLiteral("Доход < 5 & \"B\""));
+        painter.save();
+        painter.translate(50, 150);
+        painter.rotate(-90);
+        painter.drawText(QPointF(0, 0), QStringLiteral("Сумма"));
+        painter.restore();
+        QPen dashed(QColor(0x80, 0x80, 0x80), 2);
+        dashed.setStyle(Qt::DashLine);
+        painter.setPen(dashed);
+        painter.drawLine(QPointF(0, 100), QPointF(300, 100));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xc8, 0x42, 0x3c));
+        painter.drawRect(QRectF(100, 50, 40, 30));
+    }
+    const QByteArray document = svg.Document();
+    QStringList texts;
+    QStringList transforms;
+    bool dashes = false;
+    bool filledRect = false;
+    QString title;
+    QXmlStreamReader xml(document);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QStringLiteral("title")) title = xml.readElementText();
+        if (xml.name() == QStringLiteral("path")) {
+            dashes |= attributes.hasAttribute(QStringLiteral("stroke-dasharray")) &&
+                      attributes.value(QStringLiteral("stroke")) == QStringLiteral("#808080");
+            filledRect |= attributes.value(QStringLiteral("fill")) == QStringLiteral("#c8423c") &&
+                          attributes.value(QStringLiteral("d")).startsWith(u"M100 50");
+        }
+        if (xml.name() == QStringLiteral("text")) {
+            EXPECT_EQ(attributes.value(QStringLiteral("font-family")),
+                      QStringLiteral("DejaVu Sans"));
+            transforms << attributes.value(QStringLiteral("transform")).toString();
+            texts << xml.readElementText();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(title, QStringLiteral("A & <B>"));
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Доход < 5 & \"B\""), QStringLiteral("Сумма")}));
+    ASSERT_EQ(transforms.size(), 2);
+    EXPECT_TRUE(transforms[0].isEmpty());
+    EXPECT_TRUE(transforms[1].startsWith(QStringLiteral("matrix(")));  // turned upwards
+    EXPECT_TRUE(dashes);
+    EXPECT_TRUE(filledRect);
 }
 
 class ChartImage : public ::testing::Test {

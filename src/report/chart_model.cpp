@@ -73,7 +73,23 @@ ChartFonts ChartFontsFrom(const QFont& base) {
     return fonts;
 }
 
-ChartFonts StandardChartFonts() { return ChartFontsFrom(QFont(QStringLiteral("DejaVu Sans"), 9)); }
+ChartFonts StandardChartFonts() {
+    // Every property set, so that the window's application font (its size, its narrower
+    // stretch) does not fill any in: the command, without that font, draws the same picture.
+    QFont base(QStringLiteral("DejaVu Sans"), 9, QFont::Normal, false);
+    base.setStretch(QFont::Unstretched);
+    base.setStyleStrategy(QFont::PreferDefault);
+    base.setHintingPreference(QFont::PreferDefaultHinting);
+    base.setKerning(true);
+    base.setLetterSpacing(QFont::PercentageSpacing, 100);
+    base.setWordSpacing(0);
+    base.setCapitalization(QFont::MixedCase);
+    base.setUnderline(false);
+    base.setStrikeOut(false);
+    base.setOverline(false);
+    base.setFixedPitch(false);
+    return ChartFontsFrom(base);
+}
 
 double ChartModel::YOf(double amount) const {
     return plot.bottom() - (amount - amounts.low) / (amounts.high - amounts.low) * plot.height();

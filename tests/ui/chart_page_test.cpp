@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -370,6 +371,22 @@ private slots:
         QVERIFY(bytes.startsWith(start));
         if (name.endsWith(QStringLiteral(".svg")))
             QVERIFY(bytes.contains("Окупаемость: 4-й месяц"));
+            // The page's picture is the one the plan command draws at the view's size.
+#ifdef MIRETAN_PLAN_COMMAND
+        const QSize size = View()->size();
+        const QString command =
+            folder.filePath(QStringLiteral("команда.") + QFileInfo(name).suffix());
+        QProcess plan;
+        plan.start(QStringLiteral(MIRETAN_PLAN_COMMAND),
+                   {QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("--chart"),
+                    command, QStringLiteral("--chart-size"),
+                    QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+        QVERIFY(plan.waitForFinished(60000));
+        QCOMPARE(plan.exitCode(), 0);
+        QFile drawn(command);
+        QVERIFY(drawn.open(QIODevice::ReadOnly));
+        QVERIFY(drawn.readAll() == bytes);
+#endif
     }
 
     void failedSaveShowsTheErrorBox() {

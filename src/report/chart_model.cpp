@@ -30,7 +30,12 @@ constexpr double kPointReach = 6;          // how near a line's point the mouse 
 constexpr double kBreakEvenMarkSide = 14;  // the break-even square
 constexpr double kSwatchWidth = 22;
 
-double Value(const MoneyFigure& figure) { return static_cast<double>(figure.value); }
+// A figure as a double the chart can draw (the plan's long doubles reach 1E4932).
+double Value(const MoneyFigure& figure) {
+    const long double bound = kLargestChartAmount;
+    if (figure.value != figure.value) return 0;
+    return static_cast<double>(std::clamp(figure.value, -bound, bound));
+}
 
 // Every column's parts stacked apart above and below zero, and every point.
 std::pair<double, double> AmountRange(const PlanFigures& figures, const PlanFigures* comparison) {

@@ -11,6 +11,8 @@
 #include <QLineF>
 #include <QPainter>
 #include <QXmlStreamReader>
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "export_test_support.h"
@@ -327,6 +329,47 @@ TEST(ChartScale, WholeAmountsAreGroupedAsRussianWritesThem) {
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(GroupedAmount(amount), QString::fromUtf8(text)) << amount;
+}
+
+// The plan's figures reach 1E4932, far beyond a double: such a chart is drawn within its
+// bounds, with finite rectangles and labels, its tooltips still the table's texts.
+TEST(PlanChart, FiguresBeyondADoubleStayWithinThePicture) {
+    PlanFigures figures;
+    figures.months = 2;
+    figures.completedMonths = 2;
+    const MoneyFigure huge{"1E400", 1e400L};
+    const MoneyFigure none{"-1E4000", -1e4000L};
+    const MoneyFigure small{"12,00", 12};
+    for (auto& row : figures.rows) row = {small, huge};
+    figures.rows[static_cast<int>(MoneyRow::Expenses)] = {none, none};
+    figures.personalGroupTurnover = {small, small};
+    figures.cumulativeIncome = {small, huge};
+    figures.breakEvenMonth = 1;
+    const ChartModel chart = Layout(figures, {800, 400});
+    EXPECT_LE(chart.amounts.ticks.size(), 12u);
+    for (const double tick : chart.amounts.ticks) EXPECT_TRUE(std::isfinite(tick));
+    for (const AxisLabel& label : chart.amountLabels) EXPECT_LE(label.text.size(), 12);
+    for (const ColumnSegment& segment : chart.segments) {
+        EXPECT_TRUE(std::isfinite(segment.rect.top()) && std::isfinite(segment.rect.bottom()));
+        // Month 1's small figures are lines of no height at this scale: compare the edges.
+        EXPECT_GE(segment.rect.top(), chart.plot.top() - 1);
+        EXPECT_LE(segment.rect.bottom(), chart.plot.bottom() + 1);
+    }
+    EXPECT_TRUE(chart.plot.width() > 300);
+    const QString tip = ChartTooltip(figures, ChartSeries::Discount, 2);
+    EXPECT_EQ(tip, QStringLiteral("ОС, 2-й месяц: 1E400"));
+    EXPECT_FALSE(ChartImageBytes(chart, QStringLiteral("x.png")).isEmpty());
+}
+
+TEST(ChartScale, HugeAmountsAreWrittenWithAnExponent) {
+    EXPECT_EQ(GroupedAmount(1.5e20), QStringLiteral("1,50E20"));
+    EXPECT_EQ(GroupedAmount(-2e300), QStringLiteral("-1,00E300"));
+    EXPECT_EQ(GroupedAmount(std::numeric_limits<double>::infinity()), QStringLiteral("1,00E300"));
+    EXPECT_EQ(GroupedAmount(999999999999999), QStringLiteral("999 999 999 999 999"));
+    const AmountAxis axis = RoundAmountAxis(-std::numeric_limits<double>::infinity(),
+                                            std::numeric_limits<double>::quiet_NaN(), 5);
+    EXPECT_TRUE(std::isfinite(axis.low) && std::isfinite(axis.high));
+    EXPECT_LE(axis.ticks.size(), 7u);
 }
 
 TEST(PlanChart, AxisLabelsAreTheTicksGroupedWithoutCents) {

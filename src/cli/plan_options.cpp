@@ -53,7 +53,7 @@ const char* const kPlanUsage =
     "  --pdf FILE        also writes the PDF report after a completed run\n"
     "  --chart FILE      also writes the income chart after a completed run, as PNG or SVG\n"
     "                    (by the name's extension, .png or .svg)\n"
-    "  --chart-size WxH  the chart's size in pixels, 200x150 to 8000x8000\n"
+    "  --chart-size WxH  the chart's size in pixels, 200x150 to 4000x4000\n"
     "                    (default 1200x600)\n"
     "  --save-scenario FILE\n"
     "                    writes the effective inputs and tables to a plan file first\n"
@@ -89,7 +89,7 @@ bool ParseChartSize(const std::string& text, int& width, int& height) {
     if (by == std::string::npos) return false;
     const std::string_view view(text);
     return ParseCount(view.substr(0, by), width) && ParseCount(view.substr(by + 1), height) &&
-           width >= 200 && width <= 8000 && height >= 150 && height <= 8000;
+           width >= 200 && width <= 4000 && height >= 150 && height <= 4000;
 }
 
 // Whether a chart's file name ends in .png or .svg, in any case.
@@ -224,7 +224,7 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
         } else if (name == "--chart-size") {
             const auto text = value();
             if (!text || !ParseChartSize(*text, options.chartWidth, options.chartHeight))
-                return UsageError{"--chart-size must be WxH from 200x150 to 8000x8000, not '" +
+                return UsageError{"--chart-size must be WxH from 200x150 to 4000x4000, not '" +
                                   QuoteUserText(text.value_or("")) + "'"};
             options.chartSizeSet = true;
         } else if (name == "--summary") {

@@ -36,6 +36,25 @@ TEST(Sweep, TheTableDoesNotDependOnTheThreadCount) {
     EXPECT_EQ(one.table.GetCell(5, 8), "");
 }
 
+// A plan without month M has no income of month M: marked apart from a run that stopped.
+TEST(Sweep, AMonthThePlanDoesNotHaveIsNotAStoppedRun) {
+    const std::vector<SweepAxis> axes = {{Lever::Months, 10, 12, 1},
+                                         {Lever::Registrations, 2, 30, 28}};
+    const SweepResult result =
+        RunSweep(DefaultScenario(), axes, Measure{Measure::Kind::Income, 12}, "income:12", 4);
+    EXPECT_EQ(result.table.GetCell(1, 1), kMonthNotInPlan);  // 10 months, 2 registrations
+    EXPECT_EQ(result.table.GetCell(1, 2), kMonthNotInPlan);
+    EXPECT_EQ(result.table.GetCell(1, 3), "17456,09");
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(result.table.GetCell(2, row), "");  // stopped
+    EXPECT_EQ(result.stoppedRuns, 3);
+    Scenario first = DefaultScenario();
+    first.months = 10;
+    SetLever(first, Lever::Registrations, 30);
+    PlanRunner runner(first);
+    ASSERT_FALSE(runner.Run());
+    EXPECT_EQ(result.firstStopMessage, runner.Error());
+}
+
 struct DifferenceCase {
     std::string a, b;
     std::optional<std::string> diff;

@@ -22,7 +22,8 @@ if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-14-dev libgmp-dev libreoffice-calc-nogui
              clang-format-14 clang-tidy-14 appstream
              desktop-file-utils libxml2-utils shared-mime-info
-             g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest)
+             g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest
+             xvfb openbox)
 fi
 
 # sudo drops the environment: DEBIAN_FRONTEND goes through env, past it.

@@ -105,5 +105,25 @@ TEST(Comparison, APlanComparedWithItselfDiffersByNothing) {
         }
 }
 
+TEST(Comparison, TheMoneyTableIsTheTableWithoutItsBreakEvenRows) {
+    Scenario b = DefaultScenario();
+    b.tables.BaseValuesTable.SetCell(1, 0, "1");
+    const PlanComparison c = ComparePlans(DefaultScenario(), "a", b, "b");
+    const CellTable full = ComparisonTable(c);
+    const CellTable money = ComparisonMoneyTable(c);
+    ASSERT_EQ(money.RowCount(), full.RowCount() - 2);
+    ASSERT_EQ(money.ColCount(), full.ColCount());
+    for (int row = 0; row < money.RowCount(); ++row) {
+        EXPECT_NE(money.GetCell(0, row), "Окупаемость") << row;
+        for (int column = 0; column < money.ColCount(); ++column)
+            EXPECT_EQ(money.GetCell(column, row), full.GetCell(column, row))
+                << row << ":" << column;
+    }
+    // The plan command's table keeps both months in the first month's column.
+    EXPECT_EQ(full.GetCell(2, full.RowCount() - 2), BreakEvenText(c.a));
+    EXPECT_EQ(full.GetCell(2, full.RowCount() - 1), BreakEvenText(c.b));
+    EXPECT_NE(BreakEvenText(c.a), BreakEvenText(c.b));
+}
+
 }  // namespace
 }  // namespace miretan

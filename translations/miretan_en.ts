@@ -775,5 +775,13 @@
         <source>План закреплён в %1</source>
         <translation>Plan pinned at %1</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Отчёт сохранён: %1</source>
+        <translation>Report saved: %1</translation>
+    </message>
 </context>
 </TS>

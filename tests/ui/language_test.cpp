@@ -7,13 +7,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,6 +24,7 @@
 #include "report/interface_translation.h"
 #include "test_support.h"
 #include "ui/about_window.h"
+#include "ui/chart_view.h"
 #include "ui/grid_view.h"
 #include "ui/interface_language.h"
 #include "ui/look.h"
@@ -77,15 +75,16 @@ std::map<QString, QString> ShownTexts(const QWidget& window) {
                 texts[grid->objectName() + QStringLiteral(".%1:%2").arg(c).arg(r)] =
                     model.index(r, c).data().toString();
     }
-    for (const auto* view : window.findChildren<QChartView*>()) {
-        const QChart* chart = view->chart();
-        if (!chart) continue;
-        texts[QStringLiteral("chart.title")] = chart->title();
+    for (const auto* view : window.findChildren<miretan::ChartView*>()) {
+        const miretan::ChartModel& chart = view->Model();
+        texts[QStringLiteral("chart.caption")] = chart.caption;
+        texts[QStringLiteral("chart.amountTitle")] = chart.amountTitle;
+        texts[QStringLiteral("chart.monthTitle")] = chart.monthTitle;
         int n = 0;
-        for (const QLegendMarker* marker : chart->legend()->markers())
-            texts[QStringLiteral("chart.legend%1").arg(++n)] = marker->label();
-        for (const QAbstractAxis* axis : chart->axes())
-            texts[QStringLiteral("chart.axis%1").arg(++n)] = axis->titleText();
+        for (const auto& entry : chart.legend)
+            texts[QStringLiteral("chart.legend%1").arg(++n)] = entry.name;
+        for (const auto& segment : chart.segments)
+            texts[QStringLiteral("chart.tip%1").arg(++n)] = segment.tooltip;
     }
     return texts;
 }
@@ -156,7 +155,7 @@ private slots:
 
     void switchingToEnglishAndBackRetranslatesEveryPageAtOnce() {
         const std::map<QString, QString> russian = EverythingShown();
-        QVERIFY(russian.count(QStringLiteral("chart.title")));
+        QVERIFY(!russian.at(QStringLiteral("chart.caption")).isEmpty());
         const std::string planBefore = window_->PlanTable().GetCell(0, 10);
 
         ChooseByClicks(QStringLiteral("English"));

@@ -98,8 +98,8 @@ int Run(const PlanOptions& options) {
     if (options.xlsxPath && !WriteWorkbook(plan, *options.xlsxPath)) return 1;
     if (options.pdfPath) {
 #ifdef MIRETAN_WITH_REPORT
-        const std::string error =
-            WritePdfThroughModule({&plan, &inputs, &settings, {}, *options.pdfPath});
+        const std::string error = WritePdfThroughModule(
+            {&plan, &inputs, &settings, {}, *options.pdfPath, options.language});
         if (!error.empty()) {
             std::cerr << ErrorBoxText(error) << '\n';
             return 1;
@@ -111,8 +111,9 @@ int Run(const PlanOptions& options) {
     }
     if (options.chartPath) {
 #ifdef MIRETAN_WITH_REPORT
-        const std::string error = WriteChartThroughModule(
-            {&plan, inputs.Depth(), options.chartWidth, options.chartHeight, *options.chartPath});
+        const std::string error =
+            WriteChartThroughModule({&plan, inputs.Depth(), options.chartWidth, options.chartHeight,
+                                     *options.chartPath, options.language});
         if (!error.empty()) {
             std::cerr << ErrorBoxText(error) << '\n';
             return 1;

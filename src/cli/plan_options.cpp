@@ -15,7 +15,7 @@ const char* const kPlanUsage =
     "                    [--turnover TEXT] [--cell TABLE:COL:ROW=TEXT]...\n"
     "                    [--format table|tsv|csv|json] [--summary] [--xlsx FILE]\n"
     "                    [--pdf FILE] [--chart FILE [--chart-size WxH]]\n"
-    "                    [--save-scenario FILE]\n"
+    "                    [--save-scenario FILE] [--language ru|en]\n"
     "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
     "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
@@ -57,6 +57,8 @@ const char* const kPlanUsage =
     "                    (by the name's extension, .png or .svg)\n"
     "  --chart-size WxH  the chart's size in pixels, 200x150 to 4000x4000\n"
     "                    (default 1200x600)\n"
+    "  --language ru|en  the language of the report and the chart (default ru); the plan's\n"
+    "                    figures, the table output and plan files are the same in both\n"
     "  --save-scenario FILE\n"
     "                    writes the effective inputs and tables to a plan file first\n"
     "  --compare A B     runs two plan files and prints, per money row and month, A, B\n"
@@ -231,6 +233,14 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
                 return UsageError{"--chart-size must be WxH from 200x150 to 4000x4000, not '" +
                                   QuoteUserText(text.value_or("")) + "'"};
             options.chartSizeSet = true;
+        } else if (name == "--language") {
+            const auto text = value();
+            if (options.languageSet) return UsageError{"--language is given twice"};
+            if (!text || (*text != "ru" && *text != "en"))
+                return UsageError{"--language must be ru or en, not '" +
+                                  QuoteUserText(text.value_or("")) + "'"};
+            options.language = *text;
+            options.languageSet = true;
         } else if (name == "--summary") {
             if (!flag()) return UsageError{"--summary takes no value"};
             options.summary = true;

@@ -32,6 +32,8 @@ struct PlanOptions {
     int chartWidth = 1200;                 // --chart-size WxH
     int chartHeight = 600;
     bool chartSizeSet = false;
+    std::string language = "ru";  // of --pdf and --chart: "ru" or "en"
+    bool languageSet = false;
     bool summary = false;   // prints the summary lines in place of the table
     bool depthSet = false;  // given on the command line: overrides the scenario file
     bool monthsSet = false;

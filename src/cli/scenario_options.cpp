@@ -193,6 +193,8 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
         return UsageError{"--chart draws a plan, not a comparison, goal seek or sweep"};
     if (options.chartSizeSet && !options.chartPath)
         return UsageError{"--chart-size belongs to --chart"};
+    if (options.languageSet && !options.pdfPath && !options.chartPath)
+        return UsageError{"--language belongs to --pdf and --chart"};
     if (s.mode != PlanMode::Plan && options.xlsxPath)
         return UsageError{"--xlsx writes the plan table, not a comparison, goal seek or sweep"};
     switch (s.mode) {

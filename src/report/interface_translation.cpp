@@ -10,7 +10,9 @@ namespace miretan {
 namespace {
 
 Language current = Language::Russian;
-bool installed = false;
+// The application the texts were installed in: a new one (the plan command's report module
+// makes one per output) starts without them.
+QPointer<QCoreApplication> installedIn;
 QPointer<QTranslator> programTexts;
 QPointer<QTranslator> qtTexts;
 
@@ -57,8 +59,8 @@ Language SystemLanguage() {
 }
 
 void UseLanguage(Language language) {
-    if (installed && language == current) return;
-    installed = true;
+    if (installedIn == QCoreApplication::instance() && language == current) return;
+    installedIn = QCoreApplication::instance();
     current = language;
     const QLocale locale = LocaleOf(language);
     QLocale::setDefault(locale);

@@ -16,8 +16,9 @@ struct PdfModuleRequest {
     const CellTable* plan = nullptr;  // as the run left it
     const RunInputs* inputs = nullptr;
     const SettingsTables* settings = nullptr;
-    std::string stopMessage;  // the error box's text when the run stopped, else ""
-    std::string path;         // the report's file
+    std::string stopMessage;      // the error box's text when the run stopped, else ""
+    std::string path;             // the report's file
+    std::string language = "ru";  // of the report's texts: "ru" or "en"
 };
 
 // Returns 0 when the report is written, else 1 with the message (naming the file and the
@@ -31,7 +32,8 @@ struct ChartModuleRequest {
     int depth = 3;                    // the depth the run laid the table out for
     int width = 1200;                 // the picture's size in pixels
     int height = 600;
-    std::string path;  // .png or .svg
+    std::string path;             // .png or .svg
+    std::string language = "ru";  // of the chart's texts: "ru" or "en"
 };
 
 // The income chart as the window's chart page draws it, written whole or not at all. Returns 0

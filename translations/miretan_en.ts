@@ -186,6 +186,25 @@
     </message>
 </context>
 <context>
+    <name>DataSheet</name>
+    <message>
+        <source>Доходы и расходы по месяцам</source>
+        <translation>Income and expenses by month</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Месяц</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Сумма</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>План на следующий год, вариант 2.mpplan</source>

@@ -29,6 +29,7 @@
 #include "motivation_filter.h"
 #include "outer_size.h"
 #include "picture_label.h"
+#include "report/plan_text.h"
 #include "report_file.h"
 #include "save_dialog.h"
 #include "ui/site_addresses.h"
@@ -38,6 +39,26 @@
 #endif
 
 namespace miretan {
+#ifdef MIRETAN_WITH_EXPORT
+namespace {
+
+// The sheet «Данные» in the interface's language: its labels through the one lookup of the
+// plan's texts. The sheet «МП» keeps the plan's texts as they are.
+WorkbookChart ShownWorkbookChart() {
+    WorkbookChart chart = PlanWorkbookChart();
+    auto shown = [](const std::string& text) { return PlanText(text).toStdString(); };
+    chart.columnTitle =
+        QCoreApplication::translate("DataSheet", "Доходы и расходы по месяцам").toStdString();
+    chart.lineTitle = shown(chart.lineTitle);
+    chart.sheetName = QCoreApplication::translate("DataSheet", "Данные").toStdString();
+    chart.monthAxis = QCoreApplication::translate("DataSheet", "Месяц").toStdString();
+    chart.amountAxis = QCoreApplication::translate("DataSheet", "Сумма").toStdString();
+    chart.shownText = shown;
+    return chart;
+}
+
+}  // namespace
+#endif
 
 MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     : QWidget(parent),
@@ -172,7 +193,7 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        ExportTableToWorkbook(planTable_, CorePath(path), PlanWorkbookChart());
+        ExportTableToWorkbook(planTable_, CorePath(path), ShownWorkbookChart());
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");

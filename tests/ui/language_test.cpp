@@ -12,11 +12,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <map>
@@ -95,9 +97,37 @@ bool Bilingual(const QString& key) {
            key.startsWith(QStringLiteral("LanguageBox."));
 }
 
+// The window with the workbook's file dialog and its done box answered.
+class TestWindow final : public miretan::MainWindow {
+public:
+    using MainWindow::MainWindow;
+    QString exportName;
+
+protected:
+    QString AskExportFileName() override { return exportName; }
+    void ShowExportDone() override {}
+};
+
+// The workbook's sheet names, then each sheet's first column, one line each.
+QString WorkbookLabels(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),  // the system one, with openpyxl
+
+                 {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+print("|".join(book.sheetnames))
+for sheet in book.worksheets:
+    print("|".join(str(row[0].value) for row in sheet.iter_rows(max_col=1)))
+)"),
+                  path});
+    reader.waitForFinished(30000);
+    return QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError());
+}
+
 }  // namespace
 
-class LanguageTest : public QObject, WindowFixture<miretan::MainWindow> {
+class LanguageTest : public QObject, WindowFixture<TestWindow> {
     Q_OBJECT
 
     void ShowTab(int index) {
@@ -253,6 +283,25 @@ private slots:
         QCOMPARE(five->text(QAccessible::Name),
                  cell + QString::fromStdString(plan.GetCell(5, premiumRow)));
     }
+
+#ifdef MIRETAN_WITH_EXPORT
+    // «Данные» speaks the interface's language; «МП» keeps the plan's texts as the plan writes
+    // them.
+    void theWorkbooksDataSheetFollowsTheLanguage() {
+        QTemporaryDir folder;
+        window_->exportName = folder.filePath(QStringLiteral("plan.xlsx"));
+        ChooseByClicks(QStringLiteral("English"));
+        ShowTab(0);
+        Click("BitBtn2");
+        const QStringList lines = WorkbookLabels(window_->exportName).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("МП|Data"));
+        QVERIFY2(lines.value(1).contains(QStringLiteral("Общий доход лидера")),
+                 qPrintable(lines.value(1)));
+        QVERIFY2(lines.value(2).contains(QStringLiteral("Leader's total income")),
+                 qPrintable(lines.value(2)));
+        QVERIFY2(!HasCyrillic(lines.value(2)), qPrintable(lines.value(2)));
+    }
+#endif
 
     void nothingIsCutInEitherLanguage_data() {
         QTest::addColumn<QString>("language");

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -133,6 +134,7 @@ class ScenarioWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);  // recent plans and recovery files
         miretan::ApplyLook(*qApp);
         QVERIFY(folder_.isValid());
     }

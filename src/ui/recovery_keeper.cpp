@@ -26,9 +26,12 @@ std::unique_ptr<QLockFile> Lock(const QString& path) {
 
 RecoveryKeeper::RecoveryKeeper(std::function<Recovery()> current, QObject* parent)
     : QObject(parent), current_(std::move(current)) {
-    path_ = Folder() + QStringLiteral("/%1-%2%3")
+    // The process, its start and the window's number in it: two windows never share a name.
+    static int windows = 0;
+    path_ = Folder() + QStringLiteral("/%1-%2-%3%4")
                            .arg(QCoreApplication::applicationPid())
                            .arg(QDateTime::currentMSecsSinceEpoch())
+                           .arg(++windows)
                            .arg(kSuffix);
     timer_.setSingleShot(true);
     timer_.setInterval(kDelayMs);

@@ -1,9 +1,9 @@
 #pragma once
 // The recovery file of one running window: while the plan has changes not saved, it is written a
 // few seconds after the last change into the user's data folder, and removed when the plan is
-// saved or the window ends normally. Each window has a file of its own (named by the process and
-// the window's start) with a lock beside it that a running window holds, so that only the file
-// of a window that ended without removing it is ever offered at a later start.
+// saved or the window ends normally. Each window has a file of its own (named by the process, the
+// time and the window's number) with a lock beside it that a running window holds, so that only the
+// file of a window that ended without removing it is ever offered at a later start.
 
 #include <QDateTime>
 #include <QLockFile>

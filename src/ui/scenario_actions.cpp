@@ -106,7 +106,7 @@ void MainWindow::WatchScenarioEdits() {
         connect(&grid->Model(), &QAbstractItemModel::dataChanged, this,
                 [this, &table, source](const QModelIndex& at) {
                     RecordEdit(tr("ячейка «%1»").arg(CellName(table, at.column(), at.row())),
-                               source + at.row() * 1000 + at.column());
+                               source + at.row() * 1000LL + at.column());
                 });
         source += kCellSourcesPerTable;
     }

@@ -23,7 +23,6 @@
 #include "model/errors.h"
 #include "scenario/recovery_file.h"
 #include "scenario/scenario_file.h"
-#include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/goal_seek_dialog.h"
 #include "ui/grid_view.h"
@@ -33,7 +32,6 @@
 #include "ui/recovery_keeper.h"
 
 using miretan::Scenario;
-using miretan::testing::Text;
 using Answer = miretan::MainWindow::SaveChangesAnswer;
 
 namespace {

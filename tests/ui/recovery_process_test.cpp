@@ -136,6 +136,7 @@ class RecoveryProcessTest : public QObject {
     // A window that edited a cell and kept its recovery file, then killed.
     void EditAndKill(int windows = 1) {
         std::vector<QProcess*> started;
+        started.reserve(static_cast<size_t>(windows));
         for (int n = 0; n < windows; ++n) started.push_back(&Start(QStringLiteral("edit")));
         for (QProcess* window : started) {
             QTRY_VERIFY_WITH_TIMEOUT(window->canReadLine(), 20000);

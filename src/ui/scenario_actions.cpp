@@ -84,8 +84,8 @@ void MainWindow::ConnectScenarioActions() {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { OnSaveScenario(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { OnSaveScenarioAs(); });
 
-    // Only the user's own edits: these signals do not come from the window's own settings. The
-    // cells' sources are numbered from kFirstCellSource.
+    // Only the user's own edits: these signals do not come from the window's own settings. Typing
+    // in the motivation (source 0) joins one step; a choice is a step alone.
     connect(calcPage_.depthBox, &QComboBox::activated, this,
             [this] { RecordEdit(tr("глубина"), -1); });
     connect(calcPage_.monthCountBox, &QComboBox::activated, this,

@@ -54,7 +54,7 @@ constexpr long long kFirstCellSource = 1'000'000;
 constexpr long long kCellSourcesPerTable = 1'000'000;
 
 // A settings cell as a step names it: a base value by its label («Сумма старта»), a cell of a
-// table with a header by its column's header and its row.
+// table with a header by its column's header and its row («OC, %, строка 3»).
 QString CellName(const CellTable& table, int column, int row) {
     const auto text = [&](int c, int r) {
         return QString::fromStdString(table.GetCell(c, r)).simplified();
@@ -65,9 +65,10 @@ QString CellName(const CellTable& table, int column, int row) {
     }
     const QString header =
         text(column, 0).isEmpty() ? MainWindow::tr("столбец %1").arg(column + 1) : text(column, 0);
-    const QString rowName =
-        table.FixedCols() > 0 && !text(0, row).isEmpty() ? text(0, row) : QString::number(row);
-    return MainWindow::tr("%1, строка %2").arg(header, rowName);
+    // A table headed both ways says in its corner what its rows are («Бонусная линия»).
+    if (table.FixedCols() > 0 && !text(0, 0).isEmpty())
+        return MainWindow::tr("%1 %2, столбец %3").arg(text(0, 0), text(0, row), header);
+    return MainWindow::tr("%1, строка %2").arg(header, QString::number(row));
 }
 
 }  // namespace

@@ -263,6 +263,37 @@ private slots:
         QVERIFY(window_->errors.isEmpty());
     }
 
+    void aCellStepIsNamedForItsCell_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("base value") << QStringLiteral("StringGrid1") << miretan::kValueColumn
+                                    << miretan::kStartSumRow << QStringLiteral("Сумма старта");
+        QTest::newRow("under a header")
+            << QStringLiteral("StringGrid2") << 2 << 3
+            << QStringLiteral("OC, %, строка 3");  // the plan writes the header in Latin letters
+        QTest::newRow("headed both ways") << QStringLiteral("StringGrid5") << 3 << 2
+                                          << QStringLiteral("Бонусная линия 2, столбец 3");
+        QTest::newRow("extra bonus")
+            << QStringLiteral("StringGrid6") << 1 << 0 << QStringLiteral("Бонус МИРЕТАН");
+    }
+    void aCellStepIsNamedForItsCell() {
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        ShowPage("TabSheet2");
+        auto* view = Find<miretan::StringGrid>(qPrintable(grid));
+        const QModelIndex cell = view->model()->index(row, column);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QTest::keyClick(view, Qt::Key_4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(view->model()->data(cell).toString(), QStringLiteral("4"));
+        QCOMPARE(Find<QPushButton>("UndoButton")->toolTip(),
+                 QStringLiteral("Отменить: ячейка «%1»").arg(name));
+    }
+
     void theMarkerFollowsTheSavedPlan() {
         QCOMPARE(ShownTitle(), QStringLiteral("Miretan"));
         Make(Change::Depth);

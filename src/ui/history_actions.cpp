@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QUndoStack>
 
+#include "core_path.h"
 #include "error_box.h"
 #include "main_window.h"
 #include "plan_step.h"
@@ -213,7 +214,7 @@ bool MainWindow::OfferRecovery() {
     for (RecoveryKeeper::Orphan& orphan : RecoveryKeeper::FindOrphans()) {
         Recovery found;
         try {
-            found = LoadRecoveryFile(QFile::encodeName(orphan.path).toStdString());
+            found = LoadRecoveryFile(CorePath(orphan.path));
         } catch (const std::exception& error) {
             orphan.SetAside();
             ShowNotice(tr("Несохранённые изменения не восстановлены: %1.")

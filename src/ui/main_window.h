@@ -38,6 +38,7 @@
 //   PinPlanButton       scenarioButtons_.pinButton       OnPinScenario
 //   ComparePlansButton  scenarioButtons_.compareButton   OnCompare
 //   GoalSeekButton      scenarioButtons_.goalSeekButton  OnGoalSeek
+//   PinnedPlanCaption   scenarioButtons_.pinnedCaption   (set by OnPinScenario)
 //   UndoButton          historyButtons_.undoButton       OnUndo (Ctrl+Z)
 //   RedoButton          historyButtons_.redoButton       OnRedo (Ctrl+Shift+Z, Ctrl+Y)
 //   DefaultSettingsButton  historyButtons_.defaultsButton  OnDefaultSettings

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "core_path.h"
+
 namespace miretan {
 
 namespace {
@@ -70,7 +72,7 @@ void RecoveryKeeper::Write() {
     Recovery recovery = current_();
     recovery.changed = changed_.toString(Qt::ISODate).toStdString();
     try {
-        SaveRecoveryFile(recovery, QFile::encodeName(path_).toStdString());
+        SaveRecoveryFile(recovery, CorePath(path_));
     } catch (const std::exception& error) {
         // A full disk must not interrupt the user every few seconds; the next change tries again.
         qWarning("%s", error.what());

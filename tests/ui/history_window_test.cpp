@@ -24,6 +24,7 @@
 #include "scenario/recovery_file.h"
 #include "scenario/scenario_file.h"
 #include "ui/about_window.h"
+#include "ui/core_path.h"
 #include "ui/goal_seek_dialog.h"
 #include "ui/grid_view.h"
 #include "ui/look.h"
@@ -474,8 +475,7 @@ private slots:
         QVERIFY(!QFile::exists(file));
         Make(Change::Cell);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
-        const miretan::Recovery kept =
-            miretan::LoadRecoveryFile(QFile::encodeName(file).toStdString());
+        const miretan::Recovery kept = miretan::LoadRecoveryFile(miretan::CorePath(file));
         QVERIFY(miretan::SameScenario(kept.scenario, window_->CurrentScenario()));
         QCOMPARE(kept.planFile, std::string());
         QVERIFY(!kept.changed.empty());
@@ -496,7 +496,7 @@ private slots:
 
         Make(Change::Depth);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 10000);
-        QCOMPARE(miretan::LoadRecoveryFile(QFile::encodeName(file).toStdString()).planFile,
+        QCOMPARE(miretan::LoadRecoveryFile(miretan::CorePath(file)).planFile,
                  Path("kept.mpplan").toStdString());
         window_->answer = Answer::Discard;  // «Не сохранять»: a normal end
         QVERIFY(window_->close());
@@ -514,7 +514,7 @@ private slots:
         const QString left = miretan::RecoveryKeeper::Folder() + QStringLiteral("/1-2.mpplan");
         miretan::SaveRecoveryFile(
             {OtherPlan(), Path("start.mpplan").toStdString(), "2026-12-18T23:10:44Z"},
-            QFile::encodeName(left).toStdString());
+            miretan::CorePath(left));
         struct Asking final : miretan::MainWindow {
             using MainWindow::MainWindow;
             bool answer = false;

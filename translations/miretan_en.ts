@@ -326,6 +326,25 @@
     </message>
 </context>
 <context>
+    <name>HistoryButtons</name>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Настройки по умолчанию</source>
+        <translation>Default settings</translation>
+    </message>
+    <message>
+        <source>Недавние планы</source>
+        <translation>Recent plans</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Расчет МП</source>
@@ -801,6 +820,112 @@
     <message>
         <source>Отчёт сохранён: %1</source>
         <translation>Report saved: %1</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Отменить: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Повторить: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>настройки по умолчанию</source>
+        <translation>default settings</translation>
+    </message>
+    <message>
+        <source>Нет недавних планов</source>
+        <translation>No recent plans</translation>
+    </message>
+    <message>
+        <source>Файла «%1» больше нет. Он убран из недавних планов.</source>
+        <translation>The file “%1” is gone. It was removed from the recent plans.</translation>
+    </message>
+    <message>
+        <source>Несохранённые изменения не восстановлены: %1.</source>
+        <translation>The unsaved changes were not recovered: %1.</translation>
+    </message>
+    <message>
+        <source>восстановление</source>
+        <translation>recovery</translation>
+    </message>
+    <message>
+        <source>Восстановить несохранённые изменения?</source>
+        <translation>Recover the unsaved changes?</translation>
+    </message>
+    <message>
+        <source>Последнее изменение: %1
+План: %2</source>
+        <translation>Last change: %1
+Plan: %2</translation>
+    </message>
+    <message>
+        <source>время неизвестно</source>
+        <translation>time unknown</translation>
+    </message>
+    <message>
+        <source>новый, ещё не сохранённый</source>
+        <translation>new, not saved yet</translation>
+    </message>
+    <message>
+        <source>Восстановить</source>
+        <translation>Recover</translation>
+    </message>
+    <message>
+        <source>Не восстанавливать</source>
+        <translation>Do not recover</translation>
+    </message>
+    <message>
+        <source>строка %1, столбец %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>столбец %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, столбец %3</source>
+        <translation>%1 %2, column %3</translation>
+    </message>
+    <message>
+        <source>%1, строка %2</source>
+        <translation>%1, row %2</translation>
+    </message>
+    <message>
+        <source>глубина</source>
+        <translation>depth</translation>
+    </message>
+    <message>
+        <source>количество месяцев</source>
+        <translation>number of months</translation>
+    </message>
+    <message>
+        <source>мотивация</source>
+        <translation>motivation</translation>
+    </message>
+    <message>
+        <source>режим «New»</source>
+        <translation>the “New” mode</translation>
+    </message>
+    <message>
+        <source>ячейка «%1»</source>
+        <translation>cell “%1”</translation>
+    </message>
+    <message>
+        <source>открытие «%1»</source>
+        <translation>opening “%1”</translation>
+    </message>
+    <message>
+        <source>подбор</source>
+        <translation>goal seek</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
@@ -29,6 +31,7 @@
 #include "motivation_filter.h"
 #include "outer_size.h"
 #include "picture_label.h"
+#include "recovery_keeper.h"
 #include "report/plan_text.h"
 #include "report_file.h"
 #include "save_dialog.h"
@@ -110,6 +113,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
             &MainWindow::FitPlanGrid);
     // Enter presses the focused button, as Space does.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+    ConnectHistory();
     ConnectScenarioActions();
 
     LoadDefaults();
@@ -119,6 +123,14 @@ MainWindow::~MainWindow() {
     // Hidden while the tables still exist: a cell editor left open commits its text as focus
     // leaves it, which QWidget's own destructor would do after the tables are gone.
     hide();
+    // What the history does after this would reach a window half gone: its end is normal, and
+    // the recovery file goes with it.
+    disconnect(qApp, nullptr, this, nullptr);
+    undoStack_->disconnect();
+    delete undoStack_;
+    undoStack_ = nullptr;
+    delete recovery_;
+    recovery_ = nullptr;
 }
 
 int MainWindow::Depth() const { return calcPage_.depthBox->currentIndex() + 1; }
@@ -145,6 +157,8 @@ void MainWindow::LoadDefaults() {
             calculation_.LayoutPlanTable();
         }
         FillSettingsDefaults(settings_);
+        shownScenario_ = CurrentScenario();
+        undoStack_->clear();
     });
 }
 
@@ -323,7 +337,9 @@ void MainWindow::changeEvent(QEvent* event) {
     if (settingsBuilt_) {
         RetranslateSettingsPage(settingsPage_);
         RetranslateScenarioButtons(scenarioButtons_);
+        RetranslateHistoryButtons(historyButtons_);
     }
+    emit InterfaceLanguageChanged();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

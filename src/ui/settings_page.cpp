@@ -74,11 +74,12 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
     p.extraBonusGrid = Grid(*p.extraBonusBox, "StringGrid6", tables.ExtraBonusTable,
                             QRect(17, 24, 470, 81), noScrollBars);
 
-    // Under the bonuses, above the scenario buttons' row. Each language is named in itself, and
-    // the caption in both, so that either reader finds it.
-    p.languageCaption = Make<QLabel>(page, "LanguageCaption", QRect(584, 466, 110, 20));
+    // Right of the extra bonuses. Each language is named in itself, and the caption in both, so
+    // that either reader finds it.
+    p.languageCaption = Make<QLabel>(page, "LanguageCaption", QRect(1097, 330, 88, 36));
+    p.languageCaption->setWordWrap(true);
     p.languageCaption->setText(QString::fromUtf8("Язык / Language"));
-    p.languageBox = Make<QComboBox>(page, "LanguageBox", QRect(700, 463, 130, 26));
+    p.languageBox = Make<QComboBox>(page, "LanguageBox", QRect(1097, 370, 88, 26));
     p.languageBox->addItem(QString::fromUtf8("Русский"), LanguageCode(Language::Russian));
     p.languageBox->addItem(QStringLiteral("English"), LanguageCode(Language::English));
     p.languageCaption->setBuddy(p.languageBox);

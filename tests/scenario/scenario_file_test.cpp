@@ -272,7 +272,7 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
         ADD_FAILURE();
     } catch (const ScenarioError& error) {
         EXPECT_EQ(error.what(),
-                  "Файл \"" + noFolder + "\" не сохранён: файл или папка не существует");
+                  "Файл \"" + noFolder + "\" не сохранён: папка не существует");
     }
     std::filesystem::create_directory(Path("folder.mpplan"));
     try {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/plan_layout.h"
+#include "platform/x87_control.h"
 
 namespace miretan {
 
@@ -47,6 +48,8 @@ MoneyFigure Derived(Extended value) {
 const char* MoneyRowLabel(MoneyRow row) { return kLabels[static_cast<int>(row)]; }
 
 PlanFigures ReadPlanFigures(const CellTable& plan, int depth) {
+    // The texts are read and summed as the run computes: 64 bits on any thread.
+    const platform::X87PrecisionGuard fullPrecision;
     PlanFigures figures;
     figures.months = plan.ColCount() - 1;
     const int incomeRow = RowIndex(plan, depth, MoneyRow::Income);
@@ -74,6 +77,7 @@ PlanFigures ReadPlanFigures(const CellTable& plan, int depth) {
 }
 
 PlanSummary SummarizePlan(const PlanFigures& figures) {
+    const platform::X87PrecisionGuard fullPrecision;
     PlanSummary summary;
     summary.breakEvenMonth = figures.breakEvenMonth;
     summary.completedMonths = figures.completedMonths;

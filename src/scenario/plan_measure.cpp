@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "model/errors.h"
+#include "platform/x87_control.h"
 
 namespace miretan {
 
@@ -56,6 +57,8 @@ std::optional<Goal> ParseGoal(std::string_view text) {
     if (!month || threshold.empty() || threshold.find_first_of(" \t") != std::string::npos)
         return std::nullopt;
     try {
+        // Read as the run reads its figures, so the comparison in Reaches is of like with like.
+        const platform::X87PrecisionGuard fullPrecision;
         return Goal{Goal::Kind::IncomeAtLeast, *month, ParseDecimal(threshold)};
     } catch (const std::runtime_error&) {  // not a decimal, or beyond the extended range
         return std::nullopt;

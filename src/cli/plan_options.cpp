@@ -149,12 +149,14 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
         } else if (name == "--depth" || name == "--months") {
             const auto text = value();
             const bool depth = name == "--depth";
-            const int low = depth ? 3 : 1;
+            const int low = depth ? kMinDepth : kMinMonths;
+            const int high = depth ? kMaxDepth : kMaxMonths;
             int number = 0;
             if (!text) return UsageError{name + " needs a number"};
-            if (!ParseCount(*text, number) || number < low || number > 12)
+            if (!ParseCount(*text, number) || number < low || number > high)
                 return UsageError{name + " must be a whole number from " + std::to_string(low) +
-                                  " to 12, not '" + QuoteUserText(*text) + "'"};
+                                  " to " + std::to_string(high) + ", not '" + QuoteUserText(*text) +
+                                  "'"};
             (depth ? options.depth : options.months) = number;
             (depth ? options.depthSet : options.monthsSet) = true;
         } else if (name == "--motivation") {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/run_defaults.h"
 #include "cli/scenario_options.h"
 #include "settings/settings_tables.h"
 
@@ -20,10 +21,10 @@ struct CellEdit {
 };
 
 struct PlanOptions {
-    int depth = 3;
-    int months = 12;
-    bool newMode = false;
-    std::string motivation = "28,6";
+    int depth = kDefaultDepth;
+    int months = kDefaultMonths;
+    bool newMode = kDefaultNewMode;
+    std::string motivation = kDefaultMotivation;
     std::vector<CellEdit> cells;
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> xlsxPath;

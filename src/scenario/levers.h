@@ -33,6 +33,10 @@ std::string LeverText(Lever lever, long long units);
 // two decimals after a comma or a point ("75", "75,5", "75.50"). Nullopt when it is not one.
 std::optional<long long> ParseLeverValue(Lever lever, std::string_view text);
 
+// The row of the base-values table a lever is typed into; nullopt for the levers that are the
+// run's inputs (depth, months, motivation).
+std::optional<int> LeverBaseValuesRow(Lever lever);
+
 void SetLever(Scenario& scenario, Lever lever, long long units);
 
 }  // namespace miretan

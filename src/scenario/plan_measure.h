@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/plan_figures.h"
+#include "calc/run_defaults.h"
 
 namespace miretan {
 
@@ -25,10 +26,15 @@ std::string MeasureText(const Measure& measure, const PlanFigures& figures);
 // "income:M>=X" (income of month M at least X, X with a comma or a point) or "break-even<=M".
 struct Goal {
     enum class Kind { IncomeAtLeast, BreakEvenBy } kind = Kind::IncomeAtLeast;
-    int month = 12;
+    int month = kMaxMonths;
     Extended threshold = 0;  // IncomeAtLeast: X as the decimal it reads as
 };
 std::optional<Goal> ParseGoal(std::string_view text);
+
+// «Общий доход лидера» in `month` at least `amount` (a decimal with a comma or a point), or
+// nullopt when the amount is not one; break-even by `month`.
+std::optional<Goal> IncomeGoal(int month, std::string_view amount);
+Goal BreakEvenGoal(int month);
 
 // Whether a completed run's figures reach the goal; month M must be one of its months.
 bool Reaches(const Goal& goal, const PlanFigures& figures);

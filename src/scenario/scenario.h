@@ -5,16 +5,17 @@
 
 #include <string>
 
+#include "calc/run_defaults.h"
 #include "calc/run_inputs.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
 
 struct Scenario {
-    int depth = 3;    // 3..12
-    int months = 12;  // 1..12
-    std::string motivation = "28,6";
-    bool newMode = false;
+    int depth = kDefaultDepth;    // kMinDepth..kMaxDepth
+    int months = kDefaultMonths;  // kMinMonths..kMaxMonths
+    std::string motivation = kDefaultMotivation;
+    bool newMode = kDefaultNewMode;
     SettingsTables tables;  // shapes only; DefaultScenario() gives the default texts
 };
 

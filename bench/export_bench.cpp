@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/plan_workbook_chart.h"
 #include "export/data_sheet.h"
-#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #include "plan_shapes.h"
 

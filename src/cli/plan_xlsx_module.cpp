@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "export/plan_workbook_chart.h"
+#include "calc/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #include "model/errors.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "export/workbook_chart.h"
 #include "model/cell_table.h"
+#include "model/workbook_chart.h"
 
 namespace miretan::exporting {
 

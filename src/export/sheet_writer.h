@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "export/workbook_chart.h"
 #include "model/cell_table.h"
+#include "model/workbook_chart.h"
 
 namespace miretan::exporting {
 

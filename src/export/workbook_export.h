@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "export/workbook_chart.h"
 #include "model/cell_table.h"
+#include "model/workbook_chart.h"
 
 namespace miretan {
 
@@ -26,7 +26,7 @@ public:
 };
 
 // Reads the table only. Replaces an existing file without asking; throws EExportError.
-// A plan table's caller passes PlanWorkbookChart() (export/plan_workbook_chart.h).
+// A plan table's caller passes PlanWorkbookChart() (calc/plan_workbook_chart.h).
 void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath,
                            const WorkbookChart& chart = {});
 

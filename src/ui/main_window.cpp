@@ -27,7 +27,7 @@
 #include "save_dialog.h"
 #include "ui/site_addresses.h"
 #ifdef MIRETAN_WITH_EXPORT
-#include "export/plan_workbook_chart.h"
+#include "calc/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #endif
 

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "calc/plan_workbook_chart.h"
 #include "export/data_sheet.h"
-#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #include "export_test_support.h"
 #include "plan_fixture.h"

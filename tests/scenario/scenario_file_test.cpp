@@ -271,8 +271,7 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
         SaveScenarioFile(DefaultScenario(), noFolder);
         ADD_FAILURE();
     } catch (const ScenarioError& error) {
-        EXPECT_EQ(error.what(),
-                  "Файл \"" + noFolder + "\" не сохранён: папка не существует");
+        EXPECT_EQ(error.what(), "Файл \"" + noFolder + "\" не сохранён: папка не существует");
     }
     std::filesystem::create_directory(Path("folder.mpplan"));
     try {

@@ -38,6 +38,8 @@ bool OnWindows() { return true; }
 
 bool RunningAsRoot() { return false; }
 
+int RunAsOrdinaryUser(const std::function<int()>& body) { return body(); }
+
 bool MakeNamedPipe(const std::string&) { return false; }
 
 std::string MountReadOnly(const std::string&, const std::string&) {

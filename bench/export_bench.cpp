@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook writer against its floor: libxlsxwriter writing the same strings with no formats,
 // no column settings and nothing done to the file afterwards, and the same numbers and charts on
 // the sheet "Данные". Both write into one temporary folder, so they use the same file system.

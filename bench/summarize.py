@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the benchmark figures and their ratios against the budget as one table.
 
     summarize.py [--scenario SCENARIO_JSON] [--report REPORT_JSON] CALC_JSON [EXPORT_JSON]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layers of src/ as HACKING.md's table gives them, checked against the includes.
 
 Each row of the table `| `src/NAME` | holds | uses |` names a layer and the layers it may

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing need, from Debian 12's own packages.
 #   --ci  also what only CI uses: clang with libFuzzer and the sanitizer runtimes, GMP for the
 #         fuzzers' reference numbers, LibreOffice for opening the workbook, the lint tools,

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The code gates CI runs, for developers too:
-#   1. the layers: every include of src/ within HACKING.md's layer table (scripts/check_layers.py);
+#   1. the layers: every include of src/ within HACKING.md's layer table (scripts/check_layers.py),
+#      and every source file naming its licence (scripts/spdx.py; fix with: spdx.py --fix);
 #   2. clang-format: every C++ file as the committed .clang-format lays it out
 #      (fix with: clang-format -i FILE...);
 #   3. clang-tidy: the checks of the committed .clang-tidy, 0 findings, over every source file
@@ -21,6 +23,9 @@ if [ -z "$only" ] || [ "$only" = layers ]; then
   echo "== layers"
   if ! python3 scripts/check_layers.py; then
     failed+=(layers)
+  fi
+  if ! python3 scripts/spdx.py; then
+    failed+=(spdx)
   fi
 fi
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release preset and makes the Debian package with CPack; prints the .deb's path.
 # Install it with: apt-get install ./build-release/package/miretan_*.deb
 # Extra arguments go to CMake (e.g. -DMIRETAN_SITE_ADDRESS1=...). BUILD_DIR as in build.sh.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a plan table back into its money figures, for everything that shows or compares plans.
 
 #include "calc/plan_figures.h"

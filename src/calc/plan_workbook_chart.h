@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart of a plan table's sheet "Данные": the earnings and the expenses as stacked columns,
 // the leader's income as a line. The callers that hold a plan table (the window, the plan

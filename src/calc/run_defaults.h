@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inputs of a run before anyone changes them (the window at start, the plan command without
 // options, a plan file's defaults) and the month count's range: the one place for them.

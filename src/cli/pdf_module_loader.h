@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the PDF report through the miretan-plan-pdf module, loaded only when a report is asked
 // for: the module beside the executable (a build), then the installed one.

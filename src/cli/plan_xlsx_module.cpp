@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook module's entry point; its exceptions stay inside the module.
 
 #include "cli/plan_xlsx_module.h"

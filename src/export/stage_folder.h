@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private folder in the target's folder that holds everything an export writes before the
 // workbook replaces the target: the workbook itself and libxlsxwriter's part files. POSIX.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage folder on Windows. Its lock is a file inside it, open without sharing and removed
 // when closed: while the writer lives nobody can delete it, and when the writer dies Windows
 // closes it, so a later export finds the lock gone or free and removes the stage.

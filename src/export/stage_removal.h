@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Removing a stage folder (see stage_folder.h) with nothing but system calls, so that a signal
 // handler may do it too. POSIX (Linux: the folder is read with getdents64).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removing a stage folder on Windows, by its path: no signal handler runs there.
 
 #include <windows.h>

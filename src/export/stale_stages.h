@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stage folders (stage_folder.h) whose writer died without removing them, killed outright or
 // with its machine. POSIX.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stale stage folders on Windows: a stage whose lock file can be deleted (or is gone) has no
 // writer any more; a live writer holds its lock without sharing, so deleting it fails.
 

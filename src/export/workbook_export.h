@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The workbook export: one table in, one .xlsx file out. The first sheet "МП" holds every cell
 // text of the table as text, at row r + 1 and column c + 1; columns A to EE carry the text format

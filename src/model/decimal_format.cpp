@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatDecimal in integers. A finite extended value is M * 2^q exactly (M the 64-bit
 // significand). Its 18 significant digits are the integer nearest to M * 2^q / 10^s (ties to
 // even) for the s that puts it in [10^17, 10^18); the second rounding, half away from zero at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX side of the atomic writer: the temporary file is created, locked and removed through
 // its folder's descriptor, so the signal handler can remove it by name with one system call.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints a chart at a chosen size, whether or not it is shown in a view, for the image files and
 // the report. The chart's own geometry and scene are restored afterwards.

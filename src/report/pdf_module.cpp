@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // miretan-plan-pdf: the PDF report for the plan command, behind one C entry point.
 
 #include "report/pdf_module.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan's income chart, its tooltips and its image files.
 
 #include "report/plan_chart.h"

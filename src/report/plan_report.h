@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PDF report of a plan run: A4 landscape; page 1 holds the title, the date, the inputs, the
 // summary and the chart, the pages after it the visible plan table with its header row repeated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values goal seeks and sweeps vary, each as whole units: a count, or an amount in cents.
 // Setting a lever writes its text where a user would type it, so every run reads it as typed.

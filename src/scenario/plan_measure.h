@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What goal seeks aim at and sweeps tabulate, read from a run's figures (never computed anew).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scenario: everything a plan is made of (the four inputs and every cell text of the five
 // settings tables), as a plan file stores it. A scenario computes nothing; a plan of it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plan files: JSON in UTF-8, extension .mpplan.
 //

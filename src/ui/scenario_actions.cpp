@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's plan files: open, save, save as, the title with its change marker and the
 // unsaved-changes question.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures read back from plan tables: the texts as shown, completed months of a stopped run,
 // the cumulative income, the break-even month and the summary.
 

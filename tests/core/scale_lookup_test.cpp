@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's two scale lookups on the default scales and on edited ones: every bound of the
 // discount ranges from both sides, the last matching row winning, the premium keys as one
 // percent or a range, and where a spoilt scale text fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's figures do not depend on the x87 control word its thread was given: Windows starts
 // programs and threads at 53-bit precision, and a caller may round otherwise. Plans whose
 // figures need all 64 bits and every rounding to nearest come out the same under 53 bits and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A thread at 53-bit precision and rounding to nearest, as Windows starts its threads: on
 // Windows a thread of CreateThread as the system starts it (set to 53 bits should the system

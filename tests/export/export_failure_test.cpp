@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failed exports: the message names the file and the cause, and the folder is left exactly as
 // it was, an existing workbook byte for byte, with no temporary file.
 

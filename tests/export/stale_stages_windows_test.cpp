@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: a stage folder whose writer is gone (no lock file held) is removed by the next
 // export's clean-up; one being written (its lock file held) stays, and so does what is not a
 // stage.

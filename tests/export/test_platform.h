@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the export tests need from the system, on Linux and on Windows (under wine). Each has a
 // POSIX and a Windows implementation; tests/export/CMakeLists.txt chooses.

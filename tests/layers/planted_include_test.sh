@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check on a copy of the sources: clean as they are, and failing, naming the file,
 # once a lower layer includes a higher one or a layer without Qt includes Qt.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Differential test of `miretan-plan --format tsv` against plan_model.py.
 
 Runs the real command on many random settings (seeded, so a run can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart against the plan table it is drawn from: every bar and point equals the table's
 // text in the row of the same label, month by month, for completed and stopped runs; the
 // tooltips show those texts; the image files are written whole or not at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt Charts draws on QGraphicsWidgets, which need a QApplication; the tests run offscreen.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's scenario tools: «Закрепить» and «Сравнить…» with the pinned plan and with a plan
 // file, «Подбор…» with its answer checked against a scan of the range, the plan for the answer
 // and «Применить».

@@ -105,7 +105,7 @@ std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& e
         !ParseCount(address.substr(second + 1), edit.row) || edit.column < 0 || edit.row < 0)
         return malformed;
     SettingsTables shapes;
-    const CellTable& shape = TableOf(shapes, *table);
+    const CellTable& shape = SettingsTable(shapes, *table);
     if (edit.column >= shape.ColCount() || edit.row >= shape.RowCount())
         return UsageError{"--cell '" + shown + "' lies outside its table of " +
                           std::to_string(shape.ColCount()) + " columns and " +
@@ -116,8 +116,6 @@ std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& e
 }
 
 }  // namespace
-
-CellTable& TableOf(SettingsTables& tables, SettingsTableId id) { return SettingsTable(tables, id); }
 
 std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
                                            PlanOptions& options) {
@@ -209,7 +207,7 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
 
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables) {
     for (const CellEdit& edit : edits)
-        TableOf(tables, edit.table).SetCell(edit.column, edit.row, edit.text);
+        SettingsTable(tables, edit.table).SetCell(edit.column, edit.row, edit.text);
 }
 
 }  // namespace miretan

@@ -45,7 +45,6 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
 
 // Applies the --cell edits in order; each must address a cell inside its table.
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables);
-CellTable& TableOf(SettingsTables& tables, SettingsTableId id);
 
 extern const char* const kPlanUsage;
 

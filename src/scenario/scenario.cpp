@@ -70,17 +70,6 @@ void CopyCellTexts(const SettingsTables& from, SettingsTables& to) {
     }
 }
 
-Scenario MakeScenario(int depth, int months, std::string motivation, bool newMode,
-                      const SettingsTables& tables) {
-    Scenario scenario = DefaultScenario();
-    scenario.depth = depth;
-    scenario.months = months;
-    scenario.motivation = std::move(motivation);
-    scenario.newMode = newMode;
-    CopyCellTexts(tables, scenario.tables);
-    return scenario;
-}
-
 void DetachListeners(SettingsTables& tables) {
     for (const SettingsTableId id : kSettingsTableIds)
         SettingsTable(tables, id).SetListener(nullptr);

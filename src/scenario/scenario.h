@@ -38,11 +38,6 @@ const CellTable& SettingsTable(const SettingsTables& tables, SettingsTableId id)
 // to `to` see each change. The shapes must be the settings tables' own.
 void CopyCellTexts(const SettingsTables& from, SettingsTables& to);
 
-// A scenario of the given inputs with the texts of `tables` (the window's, say). Only the texts
-// are copied: the window's tables keep their listeners and the scenario has none.
-Scenario MakeScenario(int depth, int months, std::string motivation, bool newMode,
-                      const SettingsTables& tables);
-
 // Detaches every table from its listener: a copied CellTable keeps the original's.
 void DetachListeners(SettingsTables& tables);
 

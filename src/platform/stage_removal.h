@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace miretan::exporting {
+namespace miretan::platform {
 
 // Whether `name` is what StageFolder names its folders: ".~miretan-", ten characters of a-z and
 // 0-9, ".tmp".
@@ -21,4 +21,4 @@ void RemoveStage(int parentFd, const char* name);
 // Windows: empties the stage folder at `path` (UTF-8) and removes it; false when it stays.
 bool RemoveStageAt(const std::string& path);
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/stage_removal.h"
+#include "platform/stage_removal.h"
 
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace miretan::exporting {
+namespace miretan::platform {
 namespace {
 
 constexpr char Prefix[] = ".~miretan-";
@@ -65,4 +65,4 @@ void RemoveStage(int parentFd, const char* name) {
     ::unlinkat(parentFd, name, AT_REMOVEDIR);
 }
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

@@ -10,11 +10,11 @@
 
 #include <string>
 
-namespace miretan::exporting {
+namespace miretan::platform {
 
 class StageFolder {
 public:
-    // Creates and locks the folder inside `folder`. Throws ExportCause.
+    // Creates and locks the folder inside `folder`. Throws FileCause.
     explicit StageFolder(const std::string& folder);
     ~StageFolder();
     StageFolder(const StageFolder&) = delete;
@@ -30,4 +30,4 @@ private:
     std::string path_;
 };
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

@@ -4,11 +4,11 @@
 
 #include <windows.h>
 
-#include "export/stage_removal.h"
-#include "export/stale_stages.h"
+#include "platform/stage_removal.h"
+#include "platform/stale_stages.h"
 #include "platform/wide_text.h"
 
-namespace miretan::exporting {
+namespace miretan::platform {
 
 void RemoveStaleStages(const std::string& folder) {
     WIN32_FIND_DATAW entry;
@@ -27,4 +27,4 @@ void RemoveStaleStages(const std::string& folder) {
     FindClose(find);
 }
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

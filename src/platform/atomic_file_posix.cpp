@@ -60,7 +60,7 @@ struct PendingWrite::State {
     std::string target;
     bool committed = false;
 
-    void Release() {
+    void Release() const {
         if (!committed) ::unlinkat(parentFd, name.c_str(), 0);
         DisarmRemoval(removalSlot);
         ::close(fd);

@@ -76,6 +76,10 @@ bool WriteWorkbook(const CellTable& plan, const std::string& path) {
 int Run(const PlanOptions& options) {
     if (options.scenario.mode == PlanMode::Compare) return RunComparison(options);
     const Scenario scenario = EffectiveScenario(options);
+    if (const auto error = CheckMonthsOfPlan(options, scenario)) {
+        std::cerr << UsageErrorText(*error);
+        return 2;
+    }
     if (!SaveRequestedScenario(options, scenario)) return 1;
     if (options.scenario.mode == PlanMode::GoalSeek) return RunGoalSeek(options, scenario);
     if (options.scenario.mode == PlanMode::Sweep) return RunSweepCommand(options, scenario);
@@ -106,6 +110,19 @@ int Run(const PlanOptions& options) {
         return 1;
 #endif
     }
+    if (options.chartPath) {
+#ifdef MIRETAN_WITH_REPORT
+        const std::string error = WriteChartThroughModule(
+            {&plan, inputs.Depth(), options.chartWidth, options.chartHeight, *options.chartPath});
+        if (!error.empty()) {
+            std::cerr << ErrorBoxText(error) << '\n';
+            return 1;
+        }
+#else
+        std::cerr << "This build of miretan-plan cannot draw charts.\n";
+        return 1;
+#endif
+    }
     return 0;
 }
 
@@ -124,7 +141,7 @@ int Main(int argc, char** argv) {
     const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     PlanOptions options;
     if (const auto error = ParsePlanOptions(args, options)) {
-        std::cerr << "miretan-plan: " << error->message << "\nTry 'miretan-plan --help'.\n";
+        std::cerr << UsageErrorText(*error);
         return 2;
     }
     if (options.help) {

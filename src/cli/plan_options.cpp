@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/file_identity.h"
 #include "model/quoted_text.h"
 #include "scenario/scenario.h"
 
@@ -14,12 +15,14 @@ const char* const kPlanUsage =
     "                    [--motivation TEXT] [--registrations TEXT] [--start-sum TEXT]\n"
     "                    [--turnover TEXT] [--cell TABLE:COL:ROW=TEXT]...\n"
     "                    [--format table|tsv|csv|json] [--summary] [--xlsx FILE]\n"
-    "                    [--pdf FILE] [--save-scenario FILE]\n"
+    "                    [--pdf FILE] [--chart FILE [--chart-size WxH]]\n"
+    "                    [--save-scenario FILE]\n"
     "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
     "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
     "       miretan-plan --sweep NAME=LO..HI[:STEP] [--sweep NAME=LO..HI[:STEP]]\n"
     "                    --measure income:M|break-even|total [--format table|tsv|csv]\n"
+    "                    [--threads N]\n"
     "       miretan-plan --help | --version\n"
     "\n"
     "Calculates the marketing plan month by month and prints the plan table.\n"
@@ -51,6 +54,10 @@ const char* const kPlanUsage =
     "                    total_income, last_income, effective_rate (percent)\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
     "  --pdf FILE        also writes the PDF report after a completed run\n"
+    "  --chart FILE      also writes the income chart after a completed run, as PNG or SVG\n"
+    "                    (by the name's extension, .png or .svg)\n"
+    "  --chart-size WxH  the chart's size in pixels, 200x150 to 4000x4000\n"
+    "                    (default 1200x600)\n"
     "  --save-scenario FILE\n"
     "                    writes the effective inputs and tables to a plan file first\n"
     "  --compare A B     runs two plan files and prints, per money row and month, A, B\n"
@@ -62,8 +69,9 @@ const char* const kPlanUsage =
     "                    the --measure over the values of registrations, start-sum,\n"
     "                    turnover, depth, months or motivation; twice for a grid;\n"
     "                    STEP defaults to 1 or 1,00\n"
-    "  --threads N       threads for goal seeks and sweeps (default: every core, or\n"
-    "                    the MIRETAN_THREADS environment variable)\n"
+    "  --threads N       threads for goal seeks and sweeps, 1 to four times the cores\n"
+    "                    (default: every core, or the MIRETAN_THREADS environment\n"
+    "                    variable)\n"
     "\n"
     "Exit status: 0 the run completed (a comparison: both runs; a goal seek: the goal is\n"
     "reached; a sweep: the table was printed); 1 the run stopped on an error (the table as\n"
@@ -77,6 +85,25 @@ bool ParseCount(std::string_view text, int& value) {
     if (text.empty()) return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// "1200x600": two whole numbers within the chart's limits.
+bool ParseChartSize(const std::string& text, int& width, int& height) {
+    const size_t by = text.find('x');
+    if (by == std::string::npos) return false;
+    const std::string_view view(text);
+    return ParseCount(view.substr(0, by), width) && ParseCount(view.substr(by + 1), height) &&
+           width >= 200 && width <= 4000 && height >= 150 && height <= 4000;
+}
+
+// Whether a chart's file name ends in .png or .svg, in any case.
+bool IsChartImageName(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+    std::string suffix = path.substr(dot + 1);
+    for (char& c : suffix)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return suffix == "png" || suffix == "svg";
 }
 
 std::optional<SettingsTableId> TableNamed(std::string_view name) {
@@ -183,14 +210,28 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             else
                 return UsageError{"--format must be table, tsv, csv or json, not '" +
                                   QuoteUserText(*text) + "'"};
-        } else if (name == "--xlsx") {
+        } else if (name == "--xlsx" || name == "--pdf") {
             const auto text = value();
-            if (!text || text->empty()) return UsageError{"--xlsx needs a file name"};
-            options.xlsxPath = *text;
-        } else if (name == "--pdf") {
+            if (!text || text->empty()) return UsageError{name + " needs a file name"};
+            std::optional<std::string>& path =
+                name == "--xlsx" ? options.xlsxPath : options.pdfPath;
+            if (path) return UsageError{name + " is given twice"};
+            path = *text;
+        } else if (name == "--chart") {
             const auto text = value();
-            if (!text || text->empty()) return UsageError{"--pdf needs a file name"};
-            options.pdfPath = *text;
+            if (!text || text->empty()) return UsageError{"--chart needs a file name"};
+            if (options.chartPath) return UsageError{"--chart is given twice"};
+            if (!IsChartImageName(*text))
+                return UsageError{"--chart writes .png or .svg, not '" + QuoteUserText(*text) +
+                                  "'"};
+            options.chartPath = *text;
+        } else if (name == "--chart-size") {
+            const auto text = value();
+            if (options.chartSizeSet) return UsageError{"--chart-size is given twice"};
+            if (!text || !ParseChartSize(*text, options.chartWidth, options.chartHeight))
+                return UsageError{"--chart-size must be WxH from 200x150 to 4000x4000, not '" +
+                                  QuoteUserText(text.value_or("")) + "'"};
+            options.chartSizeSet = true;
         } else if (name == "--summary") {
             if (!flag()) return UsageError{"--summary takes no value"};
             options.summary = true;
@@ -202,7 +243,9 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             return UsageError{"unknown option '" + QuoteUserText(args[i]) + "'"};
         }
     }
-    return CheckScenarioOptions(options);
+    if (auto error = CheckScenarioOptions(options)) return error;
+    if (options.help || options.version) return std::nullopt;
+    return CheckDistinctFiles(options);
 }
 
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables) {

@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@
 #include "calc/plan_layout.h"
 #include "calc/run_defaults.h"
 #include "chart_page.h"
+#include "core_path.h"
 #include "error_box.h"
 #include "model/errors.h"
 #include "motivation_filter.h"
@@ -72,6 +75,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     connect(calcPage_.calculateButton, &QPushButton::clicked, this, &MainWindow::OnCalculate);
     connect(calcPage_.exportButton, &QPushButton::clicked, this, &MainWindow::OnExport);
     connect(calcPage_.reportButton, &QPushButton::clicked, this, &MainWindow::OnReport);
+    calcPage_.reportButton->setEnabled(false);  // until a run gives it something to report
     connect(calcPage_.depthBox, &QComboBox::activated, this, &MainWindow::OnDepthChosen);
     connect(calcPage_.firstBanner, &PictureLabel::clicked, this, &MainWindow::OnFirstBannerClicked);
     connect(calcPage_.infoPicture, &PictureLabel::clicked, this, &MainWindow::OnInfoClicked);
@@ -124,7 +128,13 @@ void MainWindow::LoadDefaults() {
 void MainWindow::FitToWindow() {
     Handle([this] {
         // The outer width is held by the size keeper; the plan area follows the outer height.
-        calcPage_.planBox->resize(calcPage_.planBox->width(), frameGeometry().height() - 130);
+        // Maximised, the window fills the screen's work area, and that is its outer height: the
+        // frame margins Qt knows may still be those of the normal frame when the resize comes
+        // (a window manager that drops the borders of a maximised window says so afterwards).
+        const QScreen* shown = screen();
+        const int outerHeight =
+            isMaximized() && shown ? shown->availableGeometry().height() : frameGeometry().height();
+        calcPage_.planBox->resize(calcPage_.planBox->width(), outerHeight - 130);
         calcPage_.planGrid->resize(calcPage_.planGrid->width(), calcPage_.planBox->height() - 30);
     });
 }
@@ -144,6 +154,10 @@ void MainWindow::OnCalculate() {
                 stopMessage = ErrorBoxText(error);
             }
         }
+        // The inputs the run read are still the controls' and tables' now; later edits do not
+        // change what the report of this run says.
+        runInputs_ = ReadReportInputs(*this, settings_);
+        calcPage_.reportButton->setEnabled(true);
         // The chart shows the run as it ended before the error box opens over it.
         runStopMessage_ = stopMessage;
         chartPage_->RunEnded(Depth(), stopMessage);
@@ -156,8 +170,7 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        // UTF-8, as the export reads paths (QFile::encodeName gives Windows' ANSI code page).
-        ExportTableToWorkbook(planTable_, path.toStdString(), PlanWorkbookChart());
+        ExportTableToWorkbook(planTable_, CorePath(path), PlanWorkbookChart());
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");
@@ -167,10 +180,12 @@ void MainWindow::OnExport() {
 
 void MainWindow::OnReport() {
     Handle([this] {
+        if (!runInputs_) return;  // nothing to report before the first run
         const QString path = AskReportFileName();
         if (path.isEmpty()) return;
-        const QString error = WriteReportFile(planTable_, *this, settings_, runStopMessage_, path);
+        const QString error = WriteReportFile(planTable_, *runInputs_, runStopMessage_, path);
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        ShowReportDone(path);
     });
 }
 
@@ -216,6 +231,13 @@ QString MainWindow::AskReportFileName() { return AskReportName(this, lastReportN
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                     QStringLiteral("МП успешно экспортирован!"), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::ShowReportDone(const QString& path) {
+    QMessageBox box(QMessageBox::Information, tr("Information"),
+                    tr("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 

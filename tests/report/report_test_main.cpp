@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt Charts draws on QGraphicsWidgets, which need a QApplication; the tests run offscreen.
+// The chart measures its texts with Qt Gui's fonts, which need an application; the tests run
+// offscreen.
 
 #include <gtest/gtest.h>
 

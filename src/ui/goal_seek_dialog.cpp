@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "calc/run_defaults.h"
 #include "calc/plan_figures.h"
+#include "calc/run_defaults.h"
 #include "error_box.h"
 #include "scenario/plan_runner.h"
 #include "table_widget_fill.h"

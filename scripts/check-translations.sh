@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the English translation lags behind the code: lupdate finds a text that
 # translations/miretan_en.ts lacks, an entry left unfinished, or one whose text is gone from the
 # code. Run scripts/update-translations.sh and translate what it adds.

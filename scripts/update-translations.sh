@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings translations/miretan_en.ts up to date with the texts of the window, the chart, the
 # report and the sheet «Данные» (lupdate from qt6-l10n-tools). New texts come in unfinished;
 # write their English in the file (Qt Linguist or any editor) and commit it.

@@ -218,48 +218,12 @@
 <context>
     <name>FileErrors</name>
     <message>
-        <source>папка не существует</source>
-        <translation>the folder does not exist</translation>
-    </message>
-    <message>
-        <source>часть пути к папке — файл, а не папка</source>
-        <translation>a part of the folder path is a file, not a folder</translation>
-    </message>
-    <message>
-        <source>нет прав на запись в папку</source>
-        <translation>no permission to write in the folder</translation>
-    </message>
-    <message>
-        <source>на месте файла находится папка</source>
-        <translation>a folder is where the file should be</translation>
-    </message>
-    <message>
-        <source>на месте файла находится не обычный файл</source>
-        <translation>something other than a regular file is where the file should be</translation>
-    </message>
-    <message>
-        <source>файл защищён от записи</source>
-        <translation>the file is write-protected</translation>
-    </message>
-    <message>
-        <source>ошибка записи: </source>
-        <translation>write error: </translation>
-    </message>
-    <message>
-        <source>имя файла не задано</source>
-        <translation>no file name given</translation>
-    </message>
-    <message>
-        <source>ошибка записи: не удалось сбросить файл на диск</source>
-        <translation>write error: the file could not be flushed to the disk</translation>
-    </message>
-    <message>
-        <source>записанный файл неполон, возможно, на диске не хватило места</source>
-        <translation>the written file is incomplete; the disk may be full</translation>
-    </message>
-    <message>
         <source>Файл &quot;%1&quot; не сохранён: %2</source>
         <translation>The file &quot;%1&quot; was not saved: %2</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
     </message>
 </context>
 <context>
@@ -763,6 +727,13 @@
     <message>
         <source>Вернуться к расчету с этими настройками</source>
         <translation>Back to the calculation with these settings</translation>
+    </message>
+</context>
+<context>
+    <name>miretan::AboutWindow</name>
+    <message>
+        <source>Свободная программа: GNU General Public License версии 3 или любой более поздней</source>
+        <translation>Free software: GNU General Public License version 3 or any later version</translation>
     </message>
 </context>
 <context>

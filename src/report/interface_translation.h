@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface's language. Russian is the language the texts are written in; English comes from
 // the translation built into the resources (translations/miretan_en.ts). Switching installs the

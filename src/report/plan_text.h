@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan's own texts (the plan table's row labels, the settings tables' headers) are data of
 // the core and stay Russian there, in plan files and in the plan command's output. Everything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's language at start-up and when the user chooses one: the choice remembered in the
 // program's settings, or else the desktop's interface language when there is a translation for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan's own texts shown in the interface's language: one lookup with the numbers kept out
 // of the translation, the texts themselves untouched in Russian, and every label the core
 // writes, at every depth, known to the English translation.

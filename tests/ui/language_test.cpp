@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in both languages, switched as a user does it: clicks on «Язык / Language» on the
 // settings page. Every page, the chart and the About window follow at once; no Russian is left
 // in English but the plan's numbers and the language's own caption, switching back gives every

@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Регистрации БП</source>
-        <translation>Business partners&apos; registrations</translation>
+        <translation>Partners&apos; registrations</translation>
     </message>
     <message>
         <source>Численность структуры (%1-%2)</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Личный оборот БП</source>
-        <translation>Business partners&apos; personal turnover</translation>
+        <translation>Partners&apos; own turnover</translation>
     </message>
     <message>
         <source>Лично-групповой оборот</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>Всего %1%-ников</source>
-        <translation>Partners at the %1% discount, total</translation>
+        <translation>Partners at %1%, total</translation>
     </message>
     <message>
         <source>Расходы</source>

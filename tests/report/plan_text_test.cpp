@@ -30,7 +30,7 @@ TEST_F(PlanTextTest, EnglishKeepsTheNumbersOfTheText) {
         {"Колличество структур (4 л.)", "Structures in line 4"},
         {"Численность структуры (1-12)", "Structure size (lines 1-12)"},
         {"12 бонусная линия", "Bonus line 12"},
-        {"Всего 21%-ников", "Partners at the 21% discount, total"},
+        {"Всего 21%-ников", "Partners at 21%, total"},
         {"1,5 или 4", "1,5 or 4"},
         {"Окупаемость: 7-й месяц", "Break-even: month 7"},
         {"Сумма  старта", "Start sum"},  // the plan's double space is part of the text

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <iterator>
 
 namespace miretan {
@@ -57,9 +58,7 @@ constexpr const char* kTexts[] = {
 };
 
 bool HasLetter(const QString& text) {
-    for (const QChar c : text)
-        if (c.isLetter()) return true;
-    return false;
+    return std::ranges::any_of(text, [](QChar c) { return c.isLetter(); });
 }
 
 }  // namespace

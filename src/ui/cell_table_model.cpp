@@ -78,7 +78,7 @@ Qt::ItemFlags CellTableModel::flags(const QModelIndex& index) const {
 // "Групповая премия, 5-й месяц: 28,80": the cell with its row's label and its column's header,
 // as far as the table has them.
 QString CellTableModel::AccessibleText(int column, int row) const {
-    const QString text = PlanText(table_.GetCell(column, row));
+    QString text = PlanText(table_.GetCell(column, row));
     if (IsFixed(column, row)) return text;
     QStringList names;
     if (column > 0) names << PlanText(table_.GetCell(0, row));

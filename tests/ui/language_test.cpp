@@ -196,7 +196,7 @@ private slots:
         for (const auto& [key, text] : english) {
             if (Bilingual(key)) continue;
             QVERIFY2(!HasCyrillic(text), qPrintable(key + QStringLiteral(": ") + text));
-            QVERIFY2(russian.count(key), qPrintable(key));
+            QVERIFY2(russian.contains(key), qPrintable(key));
             // Everything with words in Russian reads differently in English.
             if (HasCyrillic(russian.at(key))) QVERIFY2(text != russian.at(key), qPrintable(key));
         }
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(miretan::CurrentLanguage(), Language::Russian);
         const std::map<QString, QString> again = EverythingShown();  // no English left
         for (const auto& [key, text] : russian) {
-            QVERIFY2(again.count(key), qPrintable(key));
+            QVERIFY2(again.contains(key), qPrintable(key));
             QCOMPARE(again.at(key), text);
         }
         QCOMPARE(again.size(), russian.size());

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,9 +104,11 @@ class TestWindow final : public miretan::MainWindow {
 public:
     using MainWindow::MainWindow;
     QString exportName;
+    QString planName;
 
 protected:
     QString AskExportFileName() override { return exportName; }
+    QString AskSaveScenarioName() override { return planName; }
     void ShowExportDone() override {}
 };
 
@@ -303,6 +306,24 @@ private slots:
         QVERIFY2(!HasCyrillic(lines.value(2)), qPrintable(lines.value(2)));
     }
 #endif
+
+    // A plan file holds the plan's texts, whatever language the window speaks.
+    void aPlanFileIsTheSameInBothLanguages() {
+        QTemporaryDir folder;
+        auto read = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        window_->planName = folder.filePath(QStringLiteral("ru.mpplan"));
+        ShowTab(1);
+        Click("SavePlanAsButton");
+        ChooseByClicks(QStringLiteral("English"));
+        window_->planName = folder.filePath(QStringLiteral("en.mpplan"));
+        Click("SavePlanAsButton");
+        const QByteArray russian = read(folder.filePath(QStringLiteral("ru.mpplan")));
+        QVERIFY(!russian.isEmpty());
+        QCOMPARE(read(folder.filePath(QStringLiteral("en.mpplan"))), russian);
+    }
 
     void nothingIsCutInEitherLanguage_data() {
         QTest::addColumn<QString>("language");

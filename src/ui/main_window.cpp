@@ -341,6 +341,7 @@ void MainWindow::changeEvent(QEvent* event) {
         RetranslateSettingsPage(settingsPage_);
         RetranslateScenarioButtons(scenarioButtons_);
         RetranslateHistoryButtons(historyButtons_);
+        ShowPinnedCaption();
     }
     emit InterfaceLanguageChanged();
 }

@@ -195,6 +195,7 @@ private:
     void Handle(Body&& body);
     void FitPlanGrid();
     void RetranslateTabs();
+    void ShowPinnedCaption();
     void ConnectScenarioActions();  // the shortcuts and the inputs' edits, at start
     void WatchScenarioEdits();      // the settings page's grids and buttons, once built
     void ConnectScenarioTools();    // pin, compare, goal seek (scenario_tools.cpp)
@@ -240,6 +241,7 @@ private:
     QString lastScenarioName_;
     bool applyingScenario_ = false;  // the window's own cell writes are no edits
     std::optional<Scenario> pinnedScenario_;
+    QString pinnedAt_;  // the time «Закрепить» was last pressed, for the line that says so
     QUndoStack* undoStack_ = nullptr;
     Scenario shownScenario_;     // the inputs as the history last left them
     long long editSession_ = 0;  // moves on with the focus: typing joins steps only within one

@@ -188,6 +188,8 @@ private slots:
     }
 
     void switchingToEnglishAndBackRetranslatesEveryPageAtOnce() {
+        ShowTab(1);
+        Click("PinPlanButton");  // the line that says so is retranslated too
         const std::map<QString, QString> russian = EverythingShown();
         QVERIFY(!russian.at(QStringLiteral("chart.caption")).isEmpty());
         const std::string planBefore = window_->PlanTable().GetCell(0, 10);

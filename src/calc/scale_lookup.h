@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/run_observer.h"
 #include "model/numeric_text.h"
 #include "settings/settings_tables.h"
 
@@ -17,7 +18,9 @@ namespace miretan {
 
 class ScaleLookups {
 public:
-    explicit ScaleLookups(const SettingsTables& settings);
+    // With an observer, a text that cannot be read is told to it with its cell before the run
+    // stops.
+    explicit ScaleLookups(const SettingsTables& settings, RunObserver* observer = nullptr);
 
     // The row of the discount table whose range holds the turnover last, 0 for none ("0").
     int DiscountRow(Extended turnover);
@@ -31,22 +34,23 @@ public:
 
 private:
     // A text of a settings cell, read when first asked.
-    class LazyDecimal {
-    public:
-        void SetText(std::string_view text) { text_ = text; }
-        Extended Value() {
-            if (!read_) {
-                value_ = ParseDecimal(text_);
-                read_ = true;
-            }
-            return value_;
-        }
-
-    private:
-        std::string_view text_;
-        bool read_ = false;
-        Extended value_ = 0;
+    struct LazyDecimal {
+        std::string_view text;
+        bool read = false;
+        Extended value = 0;
+        SourceTable table = SourceTable::None;  // the cell, for an observer
+        int column = 0;
+        int row = 0;
+        void SetText(std::string_view cellText) { text = cellText; }
     };
+    Extended Value(LazyDecimal& lazy) const {
+        if (!lazy.read) {
+            lazy.value = observer_ ? ReadTelling(lazy) : ParseDecimal(lazy.text);
+            lazy.read = true;
+        }
+        return lazy.value;
+    }
+    Extended ReadTelling(const LazyDecimal& lazy) const;
     // A range "lower-upper" split at its first dash (without one the lower bound is empty), or
     // a single key.
     struct Key {
@@ -55,11 +59,12 @@ private:
         LazyDecimal upper;
         // The lower bound is read before the upper one, which is read only when the value
         // reaches the lower one.
-        bool Holds(Extended value);
     };
-    static void SetRange(Key& key, std::string_view text);
+    bool Holds(Key& key, Extended value) const;
+    static void SetRange(Key& key, std::string_view text, SourceTable table, int column, int row);
 
     const SettingsTables& settings_;
+    RunObserver* observer_;
     std::array<Key, 8> discountRanges_;                          // rows 1..7
     std::array<LazyDecimal, 8> discountPercents_;                // row 0 is "0", no match
     std::array<Key, 5> premiumKeys_;                             // rows 1..4

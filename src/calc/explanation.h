@@ -92,6 +92,8 @@ std::string EmptyReasonWords(EmptyReason why);
 // The computation written out with the operand texts, in the order performed:
 // «Стартовая премия, 2-й месяц = 2 структуры 1-й линии в 1-м месяце × 2 % × 60,00 ÷ 100 = 2,40».
 std::string FormulaWords(const CellExplanation& cell, const std::vector<ExplanationNode>& nodes);
+// A computation alone, written out as FormulaWords writes it.
+std::string ComputationWords(int node, const std::vector<ExplanationNode>& nodes);
 // The explanation in words, a few lines: the formula (or why the cell is empty) and the rule.
 std::string ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& recorder);
 // The operands of a computation with an address, in the order the formula shows them.

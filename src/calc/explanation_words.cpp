@@ -1,5 +1,7 @@
 // The words of the explanations, in the plan's Russian.
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -281,6 +283,10 @@ std::string FormulaWords(const CellExplanation& cell, const std::vector<Explanat
     return head + " = " + Infix(cell.node, nodes) + " = " + cell.text;
 }
 
+std::string ComputationWords(int node, const std::vector<ExplanationNode>& nodes) {
+    return Infix(node, nodes);
+}
+
 std::vector<int> AddressedLeaves(int node, const std::vector<ExplanationNode>& nodes) {
     std::vector<int> out;
     if (node >= 0) CollectAddressed(node, nodes, out);
@@ -302,8 +308,14 @@ std::string ExplanationWords(const CellExplanation& cell, const ExplanationRecor
             words += "Текст перенесён без изменений.\n";
             break;
     }
-    const std::vector<int> leaves = AddressedLeaves(cell.node, nodes);
-    for (int at : leaves) words += "  " + nodes[at].text + " — " + nodes[at].name + "\n";
+    // Each operand once, in the order the formula shows them first.
+    std::vector<std::string> listed;
+    for (int at : AddressedLeaves(cell.node, nodes)) {
+        std::string line = "  " + nodes[at].text + " — " + nodes[at].name + "\n";
+        if (std::find(listed.begin(), listed.end(), line) != listed.end()) continue;
+        words += line;
+        listed.push_back(std::move(line));
+    }
     return words;
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/explanation.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
+#include "cli/explain_output.h"
 #include "cli/json_output.h"
 #include "cli/output_module.h"
 #include "cli/plan_options.h"
@@ -28,7 +30,8 @@ namespace {
 using namespace miretan;
 
 void Print(const CellTable& table, const PlanOptions& options, const RunInputs& inputs,
-           const SettingsTables& settings, const std::string& stopMessage = {}) {
+           const SettingsTables& settings, const std::string& stopMessage = {},
+           const ExplainedCells* explained = nullptr) {
     if (options.summary) {
         std::cout << FormatSummary(table, inputs.Depth());
         std::cout.flush();
@@ -45,9 +48,11 @@ void Print(const CellTable& table, const PlanOptions& options, const RunInputs& 
             std::cout << FormatAligned(table);
             break;
         case OutputFormat::Json:
-            std::cout << FormatJson(table, inputs, settings, stopMessage);
+            std::cout << FormatJson(table, inputs, settings, stopMessage, explained);
             break;
     }
+    if (explained && options.format != OutputFormat::Json)
+        std::cout << FormatExplanationWords(table, *explained);
     std::cout.flush();
 }
 
@@ -72,25 +77,9 @@ bool WriteWorkbook(const CellTable& plan, const std::string& path) {
     return false;
 }
 
-int Run(const PlanOptions& options) {
-    if (options.scenario.mode == PlanMode::Compare) return RunComparison(options);
-    const Scenario scenario = EffectiveScenario(options);
-    if (!SaveRequestedScenario(options, scenario)) return 1;
-    if (options.scenario.mode == PlanMode::GoalSeek) return RunGoalSeek(options, scenario);
-    if (options.scenario.mode == PlanMode::Sweep) return RunSweepCommand(options, scenario);
-    const SettingsTables& settings = scenario.tables;
-    CellTable plan = MakePlanTable();
-    const FixedRunInputs inputs = InputsOf(scenario);
-    PlanCalculation calculation(plan, settings, inputs);
-    try {
-        calculation.RunCalculation();
-    } catch (const std::exception& error) {
-        Print(plan, options, inputs, settings, ErrorBoxText(error));
-        std::cerr << ErrorBoxText(error) << '\n';
-        return 1;
-    }
-    Print(plan, options, inputs, settings);
-    if (!Written()) return 1;
+// The workbook and the report of a completed run.
+int WriteFiles(const PlanOptions& options, const CellTable& plan, const RunInputs& inputs,
+               const SettingsTables& settings) {
     if (options.xlsxPath && !WriteWorkbook(plan, *options.xlsxPath)) return 1;
     if (options.pdfPath) {
 #ifdef MIRETAN_WITH_REPORT
@@ -106,6 +95,53 @@ int Run(const PlanOptions& options) {
 #endif
     }
     return 0;
+}
+
+// The run with its explanations recorded; the cells asked for are found in the finished table.
+int RunExplained(const PlanOptions& options, PlanCalculation& calculation, const CellTable& plan,
+                 const RunInputs& inputs, const SettingsTables& settings) {
+    ExplanationRecorder recorder(settings);
+    ExplainedCells explained;
+    explained.recorder = &recorder;
+    try {
+        calculation.RunCalculation(&recorder);
+    } catch (const std::exception& error) {
+        explained.stopMessage = ErrorBoxText(error);
+    }
+    if (const auto error = ResolveExplainRequests(plan, options.explain, explained.cells)) {
+        std::cerr << "miretan-plan: " << *error << "\nTry 'miretan-plan --help'.\n";
+        return 2;
+    }
+    Print(plan, options, inputs, settings, explained.stopMessage, &explained);
+    if (!explained.stopMessage.empty()) {
+        std::cerr << explained.stopMessage << '\n';
+        return 1;
+    }
+    if (!Written()) return 1;
+    return WriteFiles(options, plan, inputs, settings);
+}
+
+int Run(const PlanOptions& options) {
+    if (options.scenario.mode == PlanMode::Compare) return RunComparison(options);
+    const Scenario scenario = EffectiveScenario(options);
+    if (!SaveRequestedScenario(options, scenario)) return 1;
+    if (options.scenario.mode == PlanMode::GoalSeek) return RunGoalSeek(options, scenario);
+    if (options.scenario.mode == PlanMode::Sweep) return RunSweepCommand(options, scenario);
+    const SettingsTables& settings = scenario.tables;
+    CellTable plan = MakePlanTable();
+    const FixedRunInputs inputs = InputsOf(scenario);
+    PlanCalculation calculation(plan, settings, inputs);
+    if (!options.explain.empty()) return RunExplained(options, calculation, plan, inputs, settings);
+    try {
+        calculation.RunCalculation();
+    } catch (const std::exception& error) {
+        Print(plan, options, inputs, settings, ErrorBoxText(error));
+        std::cerr << ErrorBoxText(error) << '\n';
+        return 1;
+    }
+    Print(plan, options, inputs, settings);
+    if (!Written()) return 1;
+    return WriteFiles(options, plan, inputs, settings);
 }
 
 // Whether the heap has some room left. When the address space is this close to full, the C++

@@ -13,7 +13,7 @@ const char* const kPlanUsage =
     "                    [--motivation TEXT] [--registrations TEXT] [--start-sum TEXT]\n"
     "                    [--turnover TEXT] [--cell TABLE:COL:ROW=TEXT]...\n"
     "                    [--format table|tsv|csv|json] [--summary] [--xlsx FILE]\n"
-    "                    [--pdf FILE] [--save-scenario FILE]\n"
+    "                    [--pdf FILE] [--save-scenario FILE] [--explain ROW:MONTH|all]...\n"
     "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
     "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
@@ -48,6 +48,12 @@ const char* const kPlanUsage =
     "  --summary         prints only the summary, one \"name<TAB>text\" line each:\n"
     "                    break_even (month number, empty when not reached), completed_months,\n"
     "                    total_income, last_income, effective_rate (percent)\n"
+    "  --explain ROW:MONTH\n"
+    "                    explains how the run computed a cell: ROW a row's label (such as\n"
+    "                    \"Групповая премия\") or its index in the table as printed, MONTH\n"
+    "                    1 to M; repeatable; \"all\" for every cell of every month; the\n"
+    "                    words follow the table, with --format json the document gets\n"
+    "                    \"explanations\" (and \"stopped\" for a stopped run)\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
     "  --pdf FILE        also writes the PDF report after a completed run\n"
     "  --save-scenario FILE\n"
@@ -190,6 +196,10 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--pdf needs a file name"};
             options.pdfPath = *text;
+        } else if (name == "--explain") {
+            const auto text = value();
+            if (!text || text->empty()) return UsageError{"--explain needs ROW:MONTH or all"};
+            options.explain.push_back(*text);
         } else if (name == "--summary") {
             if (!flag()) return UsageError{"--summary takes no value"};
             options.summary = true;

@@ -28,8 +28,9 @@ struct PlanOptions {
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> xlsxPath;
     std::optional<std::string> pdfPath;
-    bool summary = false;   // prints the summary lines in place of the table
-    bool depthSet = false;  // given on the command line: overrides the scenario file
+    bool summary = false;              // prints the summary lines in place of the table
+    std::vector<std::string> explain;  // --explain requests, resolved after the run
+    bool depthSet = false;             // given on the command line: overrides the scenario file
     bool monthsSet = false;
     bool motivationSet = false;
     ScenarioOptions scenario;

@@ -13,11 +13,13 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "about_window.h"
 #include "calc/plan_layout.h"
 #include "chart_page.h"
 #include "error_box.h"
+#include "explanation_panel.h"
 #include "model/errors.h"
 #include "motivation_filter.h"
 #include "outer_size.h"
@@ -60,6 +62,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     layout->addWidget(tabs_);
 
     calcPage_ = BuildCalcPage(*calcTab_, planTable_);
+    ConnectExplanations();
     // The settings and chart pages are hidden at start-up; their controls wait for their first
     // showing.
     settingsTab_->installEventFilter(this);
@@ -114,6 +117,8 @@ void MainWindow::LoadDefaults() {
             CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
             calculation_.LayoutPlanTable();
         }
+        explanations_.reset();
+        explanationPanel_->hide();
         FillSettingsDefaults(settings_);
     });
 }
@@ -123,6 +128,7 @@ void MainWindow::FitToWindow() {
         // The outer width is held by the size keeper; the plan area follows the outer height.
         calcPage_.planBox->resize(calcPage_.planBox->width(), frameGeometry().height() - 130);
         calcPage_.planGrid->resize(calcPage_.planGrid->width(), calcPage_.planBox->height() - 30);
+        PlaceExplanationPanel();
     });
 }
 
@@ -130,15 +136,21 @@ void MainWindow::OnCalculate() {
     Handle([this] {
         std::exception_ptr failure;
         std::string stopMessage;
+        // Every run records its explanations; the panel's last one belongs to the run before.
+        explanations_ = std::make_unique<ExplanationRecorder>(settings_);
+        explanationPanel_->hide();
+        stopCell_.reset();
         {
             // One reset for the whole run, ended also when the run stops on a failure, so the
             // grid shows the table as the run left it behind the error box.
             CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
             try {
-                calculation_.RunCalculation();
+                calculation_.RunCalculation(explanations_.get());
             } catch (const std::exception& error) {
                 failure = std::current_exception();
                 stopMessage = ErrorBoxText(error);
+                if (const auto& stop = explanations_->Stop(); stop && stop->cell)
+                    stopCell_ = stop->cell;
             }
         }
         // The chart shows the run as it ended before the error box opens over it.
@@ -199,7 +211,14 @@ void MainWindow::OnInfoClicked() {
     Handle([this] { about_.exec(); });
 }
 
-void MainWindow::ShowError(const std::exception& error) { ShowErrorBox(this, error); }
+void MainWindow::ShowError(const std::exception& error) {
+    // After a run that stopped on a text it could not read, the box offers to show that cell.
+    if (const std::optional<ValueSource> cell = std::exchange(stopCell_, std::nullopt)) {
+        if (ShowErrorBoxOffering(this, error, tr("Показать ячейку"))) ShowOperand(*cell);
+        return;
+    }
+    ShowErrorBox(this, error);
+}
 
 QString MainWindow::AskExportFileName() {
     return AskSaveFileName(this, {{QStringLiteral("Файлы Excel (*.xlsx)"), QStringLiteral("xlsx")}},
@@ -244,6 +263,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Built while the page is being shown, before the tab widget gives the focus to a control
     // on it.
     if (watched == settingsTab_ && event->type() == QEvent::Show) SettingsControls();
+    if (ExplanationKey(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 

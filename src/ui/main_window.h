@@ -25,6 +25,9 @@
 //   GroupBox4     calcPage_.planBox
 //   StringGrid4   calcPage_.planGrid
 //   Label5/6/12   calcPage_.depthCaption, monthCountCaption, motivationCaption
+//   ExplanationPanel  explanationPanel_               OnExplainCell (a click on a plan cell,
+//                                                     Enter or F1 on it, «Как посчитано?»),
+//                                                     ShowOperand (an operand's link)
 //   GroupBox1     settingsPage_.baseValuesBox       (StringGrid1: baseValuesGrid)
 //   GroupBox2     settingsPage_.volumeDiscountBox   (StringGrid2: volumeDiscountGrid)
 //   GroupBox3     settingsPage_.premiumBox          (StringGrid3: premiumGrid)
@@ -45,12 +48,15 @@
 // the window without modal windows or a browser.
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
+#include "calc/explanation.h"
 #include "calc/plan_calculation.h"
 #include "calc/run_inputs.h"
 #include "calc_page.h"
@@ -61,12 +67,14 @@
 #include "settings_page.h"
 
 class QDialog;
+class QMenu;
 class QTabWidget;
 
 namespace miretan {
 
 class AboutWindow;
 class ChartPage;
+class ExplanationPanel;
 
 class MainWindow : public QWidget, public RunInputs {
     Q_OBJECT
@@ -106,6 +114,14 @@ public:
     void OnFirstBannerClicked();
     void OnSecondBannerClicked();
     void OnInfoClicked();  // opens the About window
+
+    // Explanations (explanation_actions.cpp): every run records how it computed each cell.
+    // Shows the plan cell's explanation in the panel under the grid; header cells show none.
+    void OnExplainCell(const QModelIndex& index);
+    // Selects an operand's cell: in the plan grid, or on the settings page; the motivation field.
+    void ShowOperand(const ValueSource& from);
+    ExplanationPanel& ExplanationControls() { return *explanationPanel_; }
+    QMenu& PlanCellMenu() { return *planCellMenu_; }  // the plan grid's context menu
 
     // Plan files and the scenario tools (scenario_actions.cpp). The title names the open file
     // and marks unsaved changes; every edit of a setting or an input is a change.
@@ -159,6 +175,9 @@ private:
     bool SettleUnsavedChanges();    // false when the user cancels or the save fails
     bool SaveScenarioTo(const QString& path);
     void ShowScenarioTitle(bool changed);
+    void ConnectExplanations();    // the panel, the grid's clicks, keys and menu, at start
+    void PlaceExplanationPanel();  // the grid gives the open panel room under it
+    bool ExplanationKey(QObject* watched, QEvent* event);  // Enter or F1 on the plan grid
 
     AboutWindow& about_;
     CellTable planTable_;
@@ -181,6 +200,11 @@ private:
     QString lastScenarioName_;
     bool applyingScenario_ = false;  // the window's own cell writes are no edits
     std::optional<Scenario> pinnedScenario_;
+    std::unique_ptr<ExplanationRecorder> explanations_;  // the last run's; null before one
+    ExplanationPanel* explanationPanel_ = nullptr;
+    QMenu* planCellMenu_ = nullptr;
+    QPersistentModelIndex menuCell_;       // the cell the context menu was opened on
+    std::optional<ValueSource> stopCell_;  // the cell a stopped run could not read, for its box
 };
 
 }  // namespace miretan

@@ -96,6 +96,10 @@ std::string FormulaWords(const CellExplanation& cell, const std::vector<Explanat
 std::string ComputationWords(int node, const std::vector<ExplanationNode>& nodes);
 // The explanation in words, a few lines: the formula (or why the cell is empty) and the rule.
 std::string ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& recorder);
+// The explanations of every cell of one month column, in words, one block per cell row by row:
+// the report's appendix.
+std::vector<std::string> MonthExplanationWords(const CellTable& plan,
+                                               const ExplanationRecorder& recorder, int month);
 // The operands of a computation with an address, in the order the formula shows them.
 std::vector<int> AddressedLeaves(int node, const std::vector<ExplanationNode>& nodes);
 // Ordinal forms: «2-й месяц», «в 1-м месяце».

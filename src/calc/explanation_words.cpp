@@ -283,6 +283,15 @@ std::string FormulaWords(const CellExplanation& cell, const std::vector<Explanat
     return head + " = " + Infix(cell.node, nodes) + " = " + cell.text;
 }
 
+std::vector<std::string> MonthExplanationWords(const CellTable& plan,
+                                               const ExplanationRecorder& recorder, int month) {
+    std::vector<std::string> blocks;
+    for (int row = 1; row < plan.RowCount(); ++row)
+        if (const auto cell = recorder.ExplainCell(plan, month, row))
+            blocks.push_back(ExplanationWords(*cell, recorder));
+    return blocks;
+}
+
 std::string ComputationWords(int node, const std::vector<ExplanationNode>& nodes) {
     return Infix(node, nodes);
 }

@@ -79,12 +79,14 @@ bool WriteWorkbook(const CellTable& plan, const std::string& path) {
 
 // The workbook and the report of a completed run.
 int WriteFiles(const PlanOptions& options, const CellTable& plan, const RunInputs& inputs,
-               const SettingsTables& settings) {
+               const SettingsTables& settings, const ExplanationRecorder* explanations = nullptr) {
     if (options.xlsxPath && !WriteWorkbook(plan, *options.xlsxPath)) return 1;
     if (options.pdfPath) {
 #ifdef MIRETAN_WITH_REPORT
-        const std::string error =
-            WritePdfThroughModule({&plan, &inputs, &settings, {}, *options.pdfPath});
+        PdfModuleRequest request{&plan, &inputs, &settings, {}, *options.pdfPath, {}};
+        if (options.pdfExplain && explanations)
+            request.explanations = MonthExplanationWords(plan, *explanations, plan.ColCount() - 1);
+        const std::string error = WritePdfThroughModule(request);
         if (!error.empty()) {
             std::cerr << ErrorBoxText(error) << '\n';
             return 1;
@@ -112,13 +114,14 @@ int RunExplained(const PlanOptions& options, PlanCalculation& calculation, const
         std::cerr << "miretan-plan: " << *error << "\nTry 'miretan-plan --help'.\n";
         return 2;
     }
-    Print(plan, options, inputs, settings, explained.stopMessage, &explained);
+    Print(plan, options, inputs, settings, explained.stopMessage,
+          options.explain.empty() ? nullptr : &explained);
     if (!explained.stopMessage.empty()) {
         std::cerr << explained.stopMessage << '\n';
         return 1;
     }
     if (!Written()) return 1;
-    return WriteFiles(options, plan, inputs, settings);
+    return WriteFiles(options, plan, inputs, settings, &recorder);
 }
 
 int Run(const PlanOptions& options) {
@@ -131,7 +134,8 @@ int Run(const PlanOptions& options) {
     CellTable plan = MakePlanTable();
     const FixedRunInputs inputs = InputsOf(scenario);
     PlanCalculation calculation(plan, settings, inputs);
-    if (!options.explain.empty()) return RunExplained(options, calculation, plan, inputs, settings);
+    if (!options.explain.empty() || options.pdfExplain)
+        return RunExplained(options, calculation, plan, inputs, settings);
     try {
         calculation.RunCalculation();
     } catch (const std::exception& error) {

@@ -13,7 +13,8 @@ const char* const kPlanUsage =
     "                    [--motivation TEXT] [--registrations TEXT] [--start-sum TEXT]\n"
     "                    [--turnover TEXT] [--cell TABLE:COL:ROW=TEXT]...\n"
     "                    [--format table|tsv|csv|json] [--summary] [--xlsx FILE]\n"
-    "                    [--pdf FILE] [--save-scenario FILE] [--explain ROW:MONTH|all]...\n"
+    "                    [--pdf FILE [--pdf-explain]] [--save-scenario FILE]\n"
+    "                    [--explain ROW:MONTH|all]...\n"
     "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
     "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
@@ -56,6 +57,8 @@ const char* const kPlanUsage =
     "                    \"explanations\" (and \"stopped\" for a stopped run)\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
     "  --pdf FILE        also writes the PDF report after a completed run\n"
+    "  --pdf-explain     the report ends with the appendix \"Как посчитано\": the last\n"
+    "                    month's figures explained\n"
     "  --save-scenario FILE\n"
     "                    writes the effective inputs and tables to a plan file first\n"
     "  --compare A B     runs two plan files and prints, per money row and month, A, B\n"
@@ -200,6 +203,9 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--explain needs ROW:MONTH or all"};
             options.explain.push_back(*text);
+        } else if (name == "--pdf-explain") {
+            if (!flag()) return UsageError{"--pdf-explain takes no value"};
+            options.pdfExplain = true;
         } else if (name == "--summary") {
             if (!flag()) return UsageError{"--summary takes no value"};
             options.summary = true;

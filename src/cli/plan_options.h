@@ -30,6 +30,7 @@ struct PlanOptions {
     std::optional<std::string> pdfPath;
     bool summary = false;              // prints the summary lines in place of the table
     std::vector<std::string> explain;  // --explain requests, resolved after the run
+    bool pdfExplain = false;           // the report gets the appendix «Как посчитано»
     bool depthSet = false;             // given on the command line: overrides the scenario file
     bool monthsSet = false;
     bool motivationSet = false;

@@ -166,6 +166,7 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
             "--pdf and --summary belong to a plan, not a comparison, goal seek or sweep"};
     if (s.mode != PlanMode::Plan && !options.explain.empty())
         return UsageError{"--explain belongs to a plan, not a comparison, goal seek or sweep"};
+    if (options.pdfExplain && !options.pdfPath) return UsageError{"--pdf-explain belongs to --pdf"};
     if (options.summary && !options.explain.empty())
         return UsageError{"--explain explains the plan table, not --summary"};
     if (s.mode != PlanMode::Plan && options.xlsxPath)

@@ -10,8 +10,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+
 #include <algorithm>
 #include <memory>
+#include "report/explanation_pages.h"
 
 #include "calc/plan_figures.h"
 #include "calc/plan_layout.h"
@@ -228,6 +230,9 @@ QByteArray RenderPlanReport(const ReportContent& content) {
         const PlanFigures figures = ReadPlanFigures(*content.plan, content.inputs.depth);
         DrawFirstPage(painter, page, content, figures);
         DrawTablePages(writer, painter, page, *content.plan);
+        if (!content.explanations.empty())
+            DrawExplanationPages(writer, painter, page, content.explanations, ReportFont(11, true),
+                                 ReportFont(kTableFontPoints));
     }
     return bytes;
 }

@@ -178,7 +178,8 @@ void MainWindow::OnReport() {
     Handle([this] {
         const QString path = AskReportFileName();
         if (path.isEmpty()) return;
-        const QString error = WriteReportFile(planTable_, *this, settings_, runStopMessage_, path);
+        const QString error = WriteReportFile(planTable_, *this, settings_, runStopMessage_, path,
+                                              reportExplained_ ? explanations_.get() : nullptr);
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     });
 }
@@ -227,7 +228,9 @@ QString MainWindow::AskExportFileName() {
 
 QString MainWindow::AskChartFileName() { return AskChartImageName(this, lastChartName_); }
 
-QString MainWindow::AskReportFileName() { return AskReportName(this, lastReportName_); }
+QString MainWindow::AskReportFileName() {
+    return AskReportName(this, lastReportName_, reportExplained_);
+}
 
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),

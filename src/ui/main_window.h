@@ -122,6 +122,8 @@ public:
     void ShowOperand(const ValueSource& from);
     ExplanationPanel& ExplanationControls() { return *explanationPanel_; }
     QMenu& PlanCellMenu() { return *planCellMenu_; }  // the plan grid's context menu
+    // Whether «Отчёт PDF…» adds the appendix «Как посчитано» (the report dialog's check box).
+    bool ReportExplained() const { return reportExplained_; }
 
     // Plan files and the scenario tools (scenario_actions.cpp). The title names the open file
     // and marks unsaved changes; every edit of a setting or an input is a change.
@@ -150,7 +152,8 @@ protected:
     virtual QString AskExportFileName();
     // The chart image's path (PNG or SVG), or an empty text when the user cancels.
     virtual QString AskChartFileName();
-    // The PDF report's path, or an empty text when the user cancels.
+    // The PDF report's path, or an empty text when the user cancels; its check box sets
+    // whether the report explains the last month (ReportExplained).
     virtual QString AskReportFileName();
     virtual void ShowExportDone();
     virtual void OpenAddress(const QString& address);
@@ -205,6 +208,7 @@ private:
     QMenu* planCellMenu_ = nullptr;
     QPersistentModelIndex menuCell_;       // the cell the context menu was opened on
     std::optional<ValueSource> stopCell_;  // the cell a stopped run could not read, for its box
+    bool reportExplained_ = false;  // the report dialog's «Приложение „Как посчитано“»
 };
 
 }  // namespace miretan

@@ -2,14 +2,19 @@
 // figure opens the explanation under the grid, Enter and F1 explain the current cell, the grid's
 // context menu offers it; an operand's link selects its cell in the plan grid or on the settings
 // page; after a stopped run the error box's «Показать ячейку» opens the cell with the bad text;
-// and the window keeps its width with the panel open.
+// the report dialog offers the appendix «Как посчитано»; and the window keeps its width with the
+// panel open.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -163,6 +168,40 @@ private slots:
         auto* premiums = Find<miretan::StringGrid>("StringGrid3");
         QCOMPARE(premiums->currentIndex().row(), 2);
         QCOMPARE(premiums->currentIndex().column(), 3);
+    }
+
+    // The report dialog's check box puts the appendix «Как посчитано» into the report.
+    void reportDialogOffersTheAppendix() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("explained.pdf"));
+        Calculate();
+        bool offered = false;
+        {
+            ModalCatcher catcher([&](QWidget& modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                if (!dialog) return false;
+                auto* option = dialog->findChild<QCheckBox*>(QStringLiteral("SaveDialogOption"));
+                offered = option && !option->isChecked() &&
+                          option->text() == QStringLiteral("Приложение «Как посчитано»");
+                if (option)
+                    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+                // The file is the dialog's business, tested with the workbook's: chosen here.
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                return true;
+            });
+            QTest::mouseClick(Find<QWidget>("ReportButton"), Qt::LeftButton);
+            QVERIFY(catcher.Caught());
+        }
+        QVERIFY(offered);
+        QVERIFY(window_->ReportExplained());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(words.contains(QStringLiteral("Как посчитано\n")));
+        QVERIFY(words.contains(
+            QStringLiteral("Мотивация, 12-й месяц = 2 × 24,00 × 28,6 % ÷ 100 = 13,73")));
     }
 
     void windowKeepsItsWidthWithThePanelOpen() {

@@ -41,8 +41,8 @@ DecTerm RunContext::ReadDecimalTelling(int column, int row) const {
             observer_->Leaf(Cell(column, row), ValueKind::Decimal, {}, PlanSource(column, row))};
 }
 
-int RunContext::KeptLeaf(int32_t value, const std::string& name) const {
-    return observer_->Leaf(FormatInteger(value), ValueKind::Integer, name, {});
+int RunContext::KeptLeaf(int32_t value, std::string_view name) const {
+    return observer_->Leaf(FormatInteger(value), ValueKind::Integer, std::string(name), {});
 }
 
 void RunContext::TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const {

@@ -114,7 +114,8 @@ public:
             return {value, KeptLeaf(value, name)};
         return {value, -1};
     }
-    IntTerm Kept(int32_t value, const std::string& name) const {
+    // The name is a view, so that a run without an observer makes no text of it.
+    IntTerm Kept(int32_t value, std::string_view name) const {
         if (observer_) [[unlikely]]
             return {value, KeptLeaf(value, name)};
         return {value, -1};
@@ -293,7 +294,7 @@ private:
     DecTerm LeaderBonusTelling(int column, int row);
     IntTerm ReadIntegerTelling(int column, int row) const;
     DecTerm ReadDecimalTelling(int column, int row) const;
-    int KeptLeaf(int32_t value, const std::string& name) const;
+    int KeptLeaf(int32_t value, std::string_view name) const;
     void TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const;
     IntTerm RegistrationsIntegerTelling();
     DecTerm BaseTelling(int row, RememberedDecimal& remembered);

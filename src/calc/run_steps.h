@@ -11,6 +11,8 @@ namespace miretan {
 // Registrations, line counts, growth matrix, structure size and partner registrations.
 void WriteStructureMonthOne(RunContext& run);
 void WriteStructureMonth(RunContext& run, int month);
+// The diagonal of the growth matrix: every line's structures of the month it was reached.
+int32_t GrowthDiagonalSum(const RunState& state, int month);
 // A figure of the growth matrix as a term: a value the run keeps, which no cell shows.
 IntTerm GrowthLeaf(const RunContext& run, int line, int month);
 inline IntTerm GrowthTerm(const RunContext& run, int line, int month) {

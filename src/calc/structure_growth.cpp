@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/run_steps.h"
+#include "model/checked_arithmetic.h"
 
 namespace miretan {
 
@@ -40,10 +41,25 @@ void WriteLineCounts(RunContext& run, int month, IntTerm registrations) {
     }
 }
 
-// The matrix keeps values no cell shows; an observer sees each as a named leaf.
+// The matrix keeps values no cell shows; an observer sees each as a named leaf. The loop runs
+// months × months times a run, so without an observer it takes the plain integers; with one the
+// same operations on terms.
 void UpdateGrowthMatrix(RunContext& run, int month, IntTerm registrations) {
     GrowthMatrixType& matrix = run.State().GrowthMatrix;
     const int j = month - 1;
+    if (!run.Explaining()) {
+        const int32_t r = registrations.value;
+        for (int line = 1; line <= run.Months(); ++line) {
+            if (line == 1) {
+                matrix[0][j] = AddInt(r, matrix[0][j - 1]);
+                continue;
+            }
+            int32_t count = MulInt(r, matrix[line - 2][j - 1]);
+            if (run.NewMode() && month != line) count = AddInt(count, matrix[line - 1][j - 1]);
+            matrix[line - 1][j] = count;
+        }
+        return;
+    }
     for (int line = 1; line <= run.Months(); ++line) {
         if (line == 1) {
             matrix[0][j] = run.Add(registrations, GrowthTerm(run, 1, month - 1)).value;
@@ -77,6 +93,12 @@ IntTerm GrowthLeaf(const RunContext& run, int line, int month) {
     const std::string name =
         "рост " + std::to_string(line) + "-й линии в " + std::to_string(month) + "-м месяце";
     return run.Kept(value, name);
+}
+
+int32_t GrowthDiagonalSum(const RunState& state, int month) {
+    int32_t sum = 0;
+    for (int i = 0; i < month; ++i) sum = AddInt(sum, state.GrowthMatrix[i][i]);
+    return sum;
 }
 
 void WriteStructureMonth(RunContext& run, int month) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -144,6 +145,15 @@ bool CheckExplainedRun(PlanRun& run, const std::string& what) {
         completed = false;
         failure = error.what();
     }
+    // The run without an observer writes the same table and stops the same way.
+    PlanRun plain(run.inputs.Depth(), run.inputs.MonthCount(), run.inputs.NewMode(),
+                  run.inputs.MotivationPercent());
+    plain.settings = run.settings;
+    EXPECT_EQ(plain.RunExpectingFailure(), failure) << what;
+    EXPECT_EQ(plain.plan.RowCount(), run.plan.RowCount()) << what;
+    for (int row = 0; row < std::min(plain.plan.RowCount(), run.plan.RowCount()); ++row)
+        EXPECT_EQ(plain.Row(row), run.Row(row)) << what << ", row " << row;
+
     const platform::X87PrecisionGuard fullPrecision;
     EXPECT_TRUE(recorder.ToldTwice().empty()) << what;
     EXPECT_EQ(completed, !recorder.Stop().has_value()) << what << ": " << failure;

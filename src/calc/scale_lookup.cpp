@@ -8,13 +8,7 @@ constexpr int kDiscountRows = 7;
 constexpr int kPremiumRows = 4;
 }  // namespace
 
-void ScaleLookups::SetRange(Key& key, std::string_view text, SourceTable table, int column,
-                            int row) {
-    for (LazyDecimal* bound : {&key.lower, &key.upper}) {
-        bound->table = table;
-        bound->column = column;
-        bound->row = row;
-    }
+void ScaleLookups::SetRange(Key& key, std::string_view text) {
     const size_t dash = text.find('-');
     if (dash == std::string_view::npos) {
         key.lower.SetText({});
@@ -25,23 +19,18 @@ void ScaleLookups::SetRange(Key& key, std::string_view text, SourceTable table, 
     }
 }
 
-Extended ScaleLookups::ReadTelling(const LazyDecimal& lazy) const {
-    try {
-        return ParseDecimal(lazy.text);
-    } catch (...) {
-        // The whole cell's text: a range fails on one of its two parts.
-        const CellTable& table = lazy.table == SourceTable::Discount ? settings_.VolumeDiscountTable
-                                                                     : settings_.PremiumTable;
-        observer_->StoppedReading({lazy.table, lazy.column, lazy.row, {}},
-                                  table.GetCell(lazy.column, lazy.row));
-        throw;
-    }
+bool ScaleLookups::Key::Holds(Extended value) {
+    if (!range) return lower.Value() == value;
+    if (lower.Value() > value) return false;
+    return !(upper.Value() < value);
 }
 
-bool ScaleLookups::Holds(Key& key, Extended value) const {
-    if (!key.range) return Value(key.lower) == value;
-    if (Value(key.lower) > value) return false;
-    return !(Value(key.upper) < value);
+void ScaleLookups::TellFailed(SourceTable table, int column, int row) const {
+    if (!observer_) return;
+    const CellTable& cells =
+        table == SourceTable::Discount ? settings_.VolumeDiscountTable : settings_.PremiumTable;
+    // The whole cell's text: a range fails on one of its two parts.
+    observer_->StoppedReading({table, column, row, {}}, cells.GetCell(column, row));
 }
 
 ScaleLookups::ScaleLookups(const SettingsTables& settings, RunObserver* observer)
@@ -49,11 +38,8 @@ ScaleLookups::ScaleLookups(const SettingsTables& settings, RunObserver* observer
     const CellTable& discounts = settings.VolumeDiscountTable;
     discountPercents_[0].SetText(kNoMatch);
     for (int row = 1; row <= kDiscountRows; ++row) {
-        SetRange(discountRanges_[row], discounts.GetCell(1, row), SourceTable::Discount, 1, row);
+        SetRange(discountRanges_[row], discounts.GetCell(1, row));
         discountPercents_[row].SetText(discounts.GetCell(2, row));
-        discountPercents_[row].table = SourceTable::Discount;
-        discountPercents_[row].column = 2;
-        discountPercents_[row].row = row;
     }
     const CellTable& premiums = settings.PremiumTable;
     for (int column = 2; column <= 4; ++column) premiumPercents_[0][column].SetText(kNoMatch);
@@ -61,20 +47,26 @@ ScaleLookups::ScaleLookups(const SettingsTables& settings, RunObserver* observer
         const std::string& key = premiums.GetCell(1, row);
         if (key.find('-') == std::string::npos) {
             premiumKeys_[row].range = false;
-            premiumKeys_[row].lower = {key, false, 0, SourceTable::Premium, 1, row};
+            premiumKeys_[row].lower.SetText(key);
         } else {
-            SetRange(premiumKeys_[row], key, SourceTable::Premium, 1, row);
+            SetRange(premiumKeys_[row], key);
         }
         for (int column = 2; column <= 4; ++column)
-            premiumPercents_[row][column] = {premiums.GetCell(column, row), false,  0,
-                                             SourceTable::Premium,          column, row};
+            premiumPercents_[row][column].SetText(premiums.GetCell(column, row));
     }
 }
 
+// A text that fails throws out of the loop; the catch only tells where, at no cost otherwise.
 int ScaleLookups::DiscountRow(Extended turnover) {
     int found = 0;
-    for (int row = 1; row <= kDiscountRows; ++row)
-        if (Holds(discountRanges_[row], turnover)) found = row;
+    int row = 1;
+    try {
+        for (; row <= kDiscountRows; ++row)
+            if (discountRanges_[row].Holds(turnover)) found = row;
+    } catch (...) {
+        TellFailed(SourceTable::Discount, 1, row);
+        throw;
+    }
     return found;
 }
 
@@ -82,12 +74,25 @@ const std::string& ScaleLookups::DiscountPercent(int row) const {
     return row == 0 ? kNoMatch : settings_.VolumeDiscountTable.GetCell(2, row);
 }
 
-Extended ScaleLookups::DiscountPercentValue(int row) { return Value(discountPercents_[row]); }
+Extended ScaleLookups::DiscountPercentValue(int row) {
+    try {
+        return discountPercents_[row].Value();
+    } catch (...) {
+        TellFailed(SourceTable::Discount, 2, row);
+        throw;
+    }
+}
 
 int ScaleLookups::PremiumRow(Extended percent) {
     int found = 0;
-    for (int row = 1; row <= kPremiumRows; ++row)
-        if (Holds(premiumKeys_[row], percent)) found = row;
+    int row = 1;
+    try {
+        for (; row <= kPremiumRows; ++row)
+            if (premiumKeys_[row].Holds(percent)) found = row;
+    } catch (...) {
+        TellFailed(SourceTable::Premium, 1, row);
+        throw;
+    }
     return found;
 }
 
@@ -96,7 +101,12 @@ const std::string& ScaleLookups::PremiumPercent(int row, int column) const {
 }
 
 Extended ScaleLookups::PremiumPercentValue(int row, int column) {
-    return Value(premiumPercents_[row][column]);
+    try {
+        return premiumPercents_[row][column].Value();
+    } catch (...) {
+        TellFailed(SourceTable::Premium, column, row);
+        throw;
+    }
 }
 
 }  // namespace miretan

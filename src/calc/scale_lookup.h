@@ -19,7 +19,7 @@ namespace miretan {
 class ScaleLookups {
 public:
     // With an observer, a text that cannot be read is told to it with its cell before the run
-    // stops.
+    // stops; the lookups themselves do not change.
     explicit ScaleLookups(const SettingsTables& settings, RunObserver* observer = nullptr);
 
     // The row of the discount table whose range holds the turnover last, 0 for none ("0").
@@ -34,23 +34,22 @@ public:
 
 private:
     // A text of a settings cell, read when first asked.
-    struct LazyDecimal {
-        std::string_view text;
-        bool read = false;
-        Extended value = 0;
-        SourceTable table = SourceTable::None;  // the cell, for an observer
-        int column = 0;
-        int row = 0;
-        void SetText(std::string_view cellText) { text = cellText; }
-    };
-    Extended Value(LazyDecimal& lazy) const {
-        if (!lazy.read) {
-            lazy.value = observer_ ? ReadTelling(lazy) : ParseDecimal(lazy.text);
-            lazy.read = true;
+    class LazyDecimal {
+    public:
+        void SetText(std::string_view text) { text_ = text; }
+        Extended Value() {
+            if (!read_) {
+                value_ = ParseDecimal(text_);
+                read_ = true;
+            }
+            return value_;
         }
-        return lazy.value;
-    }
-    Extended ReadTelling(const LazyDecimal& lazy) const;
+
+    private:
+        std::string_view text_;
+        bool read_ = false;
+        Extended value_ = 0;
+    };
     // A range "lower-upper" split at its first dash (without one the lower bound is empty), or
     // a single key.
     struct Key {
@@ -59,9 +58,11 @@ private:
         LazyDecimal upper;
         // The lower bound is read before the upper one, which is read only when the value
         // reaches the lower one.
+        bool Holds(Extended value);
     };
-    bool Holds(Key& key, Extended value) const;
-    static void SetRange(Key& key, std::string_view text, SourceTable table, int column, int row);
+    static void SetRange(Key& key, std::string_view text);
+    // Tells the observer, if any, the cell whose text failed.
+    void TellFailed(SourceTable table, int column, int row) const;
 
     const SettingsTables& settings_;
     RunObserver* observer_;

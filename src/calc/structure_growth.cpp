@@ -81,8 +81,13 @@ void WriteStructureSize(RunContext& run, int month) {
 }
 
 void WritePartnerRegistrations(RunContext& run, int month) {
+    const GrowthMatrixType& matrix = run.State().GrowthMatrix;
     IntTerm sum = run.Constant(0, "начальная сумма");
-    for (int i = 0; i < month; ++i) sum = run.Add(sum, GrowthTerm(run, i + 1, month));
+    if (!run.Explaining()) {
+        for (int i = 0; i < month; ++i) sum.value = AddInt(sum.value, matrix[i][month - 1]);
+    } else {
+        for (int i = 0; i < month; ++i) sum = run.Add(sum, GrowthTerm(run, i + 1, month));
+    }
     run.WriteInteger(month, kPartnerRegistrationsRow, sum, CellRule::PartnerRegistrations);
 }
 

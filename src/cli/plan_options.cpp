@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/file_identity.h"
 #include "model/quoted_text.h"
 #include "scenario/scenario.h"
 
@@ -20,6 +21,7 @@ const char* const kPlanUsage =
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
     "       miretan-plan --sweep NAME=LO..HI[:STEP] [--sweep NAME=LO..HI[:STEP]]\n"
     "                    --measure income:M|break-even|total [--format table|tsv|csv]\n"
+    "                    [--threads N]\n"
     "       miretan-plan --help | --version\n"
     "\n"
     "Calculates the marketing plan month by month and prints the plan table.\n"
@@ -70,8 +72,9 @@ const char* const kPlanUsage =
     "                    the --measure over the values of registrations, start-sum,\n"
     "                    turnover, depth, months or motivation; twice for a grid;\n"
     "                    STEP defaults to 1 or 1,00\n"
-    "  --threads N       threads for goal seeks and sweeps (default: every core, or\n"
-    "                    the MIRETAN_THREADS environment variable)\n"
+    "  --threads N       threads for goal seeks and sweeps, 1 to four times the cores\n"
+    "                    (default: every core, or the MIRETAN_THREADS environment\n"
+    "                    variable)\n"
     "\n"
     "Exit status: 0 the run completed (a comparison: both runs; a goal seek: the goal is\n"
     "reached; a sweep: the table was printed); 1 the run stopped on an error (the table as\n"
@@ -191,14 +194,13 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             else
                 return UsageError{"--format must be table, tsv, csv or json, not '" +
                                   QuoteUserText(*text) + "'"};
-        } else if (name == "--xlsx") {
+        } else if (name == "--xlsx" || name == "--pdf") {
             const auto text = value();
-            if (!text || text->empty()) return UsageError{"--xlsx needs a file name"};
-            options.xlsxPath = *text;
-        } else if (name == "--pdf") {
-            const auto text = value();
-            if (!text || text->empty()) return UsageError{"--pdf needs a file name"};
-            options.pdfPath = *text;
+            if (!text || text->empty()) return UsageError{name + " needs a file name"};
+            std::optional<std::string>& path =
+                name == "--xlsx" ? options.xlsxPath : options.pdfPath;
+            if (path) return UsageError{name + " is given twice"};
+            path = *text;
         } else if (name == "--explain") {
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--explain needs ROW:MONTH or all"};
@@ -217,7 +219,9 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             return UsageError{"unknown option '" + QuoteUserText(args[i]) + "'"};
         }
     }
-    return CheckScenarioOptions(options);
+    if (auto error = CheckScenarioOptions(options)) return error;
+    if (options.help || options.version) return std::nullopt;
+    return CheckDistinctFiles(options);
 }
 
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables) {

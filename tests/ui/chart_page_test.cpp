@@ -36,6 +36,7 @@
 
 using miretan::CellTable;
 using miretan::testing::Text;
+using miretan::testing::WindowFixture;
 
 namespace {
 
@@ -91,21 +92,11 @@ struct TableFigures {
 
 }  // namespace
 
-class ChartPageTest : public QObject {
+class ChartPageTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
-
-    template <typename T>
-    T* Find(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
     void ShowChartPage() {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        ShowWindow();
         Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet3"));
     }
     QChart* Chart() const { return window_->ChartControls().Chart(); }
@@ -117,14 +108,8 @@ private slots:
         miretan::ApplyLook(*qApp);
         miretan::UseRussian(*qApp);
     }
-    void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-    }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void pageIsBuiltWhenFirstShownAndHintsBeforeTheFirstRun() {
         window_->show();

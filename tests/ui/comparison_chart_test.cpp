@@ -30,6 +30,7 @@
 
 using miretan::CellTable;
 using miretan::testing::Text;
+using miretan::testing::WindowFixture;
 
 namespace {
 
@@ -63,22 +64,9 @@ double Amount(const QString& text) {
 
 }  // namespace
 
-class ComparisonChartTest : public QObject {
+class ComparisonChartTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
-
-    template <typename T>
-    T* Find(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
-    void Click(const char* name) {
-        window_->SettingsControls();
-        QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
-    }
     QChart* Chart() const { return window_->ChartControls().Chart(); }
     QLineSeries* ComparisonLine() const {
         const QList<QAbstractSeries*> all = Chart()->series();
@@ -114,15 +102,10 @@ private slots:
         miretan::UseRussian(*qApp);
     }
     void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        OpenWindow();
+        ShowWindow();
     }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void secondIncomeLineIsThePinnedPlan_data() {
         QTest::addColumn<QString>("registrations");  // the plan A's, the pinned one keeps 2
@@ -134,7 +117,7 @@ private slots:
     void secondIncomeLineIsThePinnedPlan() {
         QFETCH(QString, registrations);
         QFETCH(int, monthsIndex);
-        Click("PinPlanButton");
+        ClickSetting("PinPlanButton");
         miretan::PlanRunner pinned(*window_->PinnedScenario());
         QVERIFY(pinned.Run());
         const QStringList texts = IncomeTexts(pinned.Plan());
@@ -149,7 +132,7 @@ private slots:
         const QStringList own = IncomeTexts(window_->PlanTable());
         QCOMPARE(own.size(), monthsIndex + 1);
 
-        Click("ComparePlansButton");
+        ClickSetting("ComparePlansButton");
         QCOMPARE(window_->errors, QStringList());
         VerifyLineIsThePlan(texts);
         QVERIFY(Find<QPushButton>("ClearComparisonButton")->isVisible());
@@ -187,12 +170,12 @@ private slots:
     }
 
     void comparisonMadeBeforeThePageIsOpenedShowsWhenItIs() {
-        Click("PinPlanButton");
+        ClickSetting("PinPlanButton");
         miretan::PlanRunner pinned(*window_->PinnedScenario());
         QVERIFY(pinned.Run());
         SetRegistrations("5");
         window_->OnCalculate();
-        Click("ComparePlansButton");
+        ClickSetting("ComparePlansButton");
         QVERIFY(!window_->ChartControls().Built());
         Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet3"));
         QVERIFY(Chart());

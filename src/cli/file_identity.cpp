@@ -52,6 +52,7 @@ std::optional<UsageError> CheckDistinctFiles(const PlanOptions& options) {
     std::vector<std::pair<std::string, std::string>> inputs;
     if (options.xlsxPath) outputs.emplace_back("--xlsx", *options.xlsxPath);
     if (options.pdfPath) outputs.emplace_back("--pdf", *options.pdfPath);
+    if (options.chartPath) outputs.emplace_back("--chart", *options.chartPath);
     if (s.saveScenarioPath) outputs.emplace_back("--save-scenario", *s.saveScenarioPath);
     if (s.scenarioPath) inputs.emplace_back("--scenario", *s.scenarioPath);
     if (s.mode == PlanMode::Compare) {

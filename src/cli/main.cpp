@@ -96,6 +96,19 @@ int WriteFiles(const PlanOptions& options, const CellTable& plan, const RunInput
         return 1;
 #endif
     }
+    if (options.chartPath) {
+#ifdef MIRETAN_WITH_REPORT
+        const std::string error = WriteChartThroughModule(
+            {&plan, inputs.Depth(), options.chartWidth, options.chartHeight, *options.chartPath});
+        if (!error.empty()) {
+            std::cerr << ErrorBoxText(error) << '\n';
+            return 1;
+        }
+#else
+        std::cerr << "This build of miretan-plan cannot draw charts.\n";
+        return 1;
+#endif
+    }
     return 0;
 }
 

@@ -14,8 +14,8 @@ const char* const kPlanUsage =
     "                    [--motivation TEXT] [--registrations TEXT] [--start-sum TEXT]\n"
     "                    [--turnover TEXT] [--cell TABLE:COL:ROW=TEXT]...\n"
     "                    [--format table|tsv|csv|json] [--summary] [--xlsx FILE]\n"
-    "                    [--pdf FILE [--pdf-explain]] [--save-scenario FILE]\n"
-    "                    [--explain ROW:MONTH|all]...\n"
+    "                    [--pdf FILE [--pdf-explain]] [--chart FILE [--chart-size WxH]]\n"
+    "                    [--save-scenario FILE] [--explain ROW:MONTH|all]...\n"
     "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
     "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
@@ -59,6 +59,10 @@ const char* const kPlanUsage =
     "                    \"explanations\" (and \"stopped\" for a stopped run)\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
     "  --pdf FILE        also writes the PDF report after a completed run\n"
+    "  --chart FILE      also writes the income chart after a completed run, as PNG or SVG\n"
+    "                    (by the name's extension, .png or .svg)\n"
+    "  --chart-size WxH  the chart's size in pixels, 200x150 to 4000x4000\n"
+    "                    (default 1200x600)\n"
     "  --pdf-explain     the report ends with the appendix \"Как посчитано\": the last\n"
     "                    month's figures explained\n"
     "  --save-scenario FILE\n"
@@ -88,6 +92,25 @@ bool ParseCount(std::string_view text, int& value) {
     if (text.empty()) return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// "1200x600": two whole numbers within the chart's limits.
+bool ParseChartSize(const std::string& text, int& width, int& height) {
+    const size_t by = text.find('x');
+    if (by == std::string::npos) return false;
+    const std::string_view view(text);
+    return ParseCount(view.substr(0, by), width) && ParseCount(view.substr(by + 1), height) &&
+           width >= 200 && width <= 4000 && height >= 150 && height <= 4000;
+}
+
+// Whether a chart's file name ends in .png or .svg, in any case.
+bool IsChartImageName(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+    std::string suffix = path.substr(dot + 1);
+    for (char& c : suffix)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return suffix == "png" || suffix == "svg";
 }
 
 std::optional<SettingsTableId> TableNamed(std::string_view name) {
@@ -201,6 +224,21 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
                 name == "--xlsx" ? options.xlsxPath : options.pdfPath;
             if (path) return UsageError{name + " is given twice"};
             path = *text;
+        } else if (name == "--chart") {
+            const auto text = value();
+            if (!text || text->empty()) return UsageError{"--chart needs a file name"};
+            if (options.chartPath) return UsageError{"--chart is given twice"};
+            if (!IsChartImageName(*text))
+                return UsageError{"--chart writes .png or .svg, not '" + QuoteUserText(*text) +
+                                  "'"};
+            options.chartPath = *text;
+        } else if (name == "--chart-size") {
+            const auto text = value();
+            if (options.chartSizeSet) return UsageError{"--chart-size is given twice"};
+            if (!text || !ParseChartSize(*text, options.chartWidth, options.chartHeight))
+                return UsageError{"--chart-size must be WxH from 200x150 to 4000x4000, not '" +
+                                  QuoteUserText(text.value_or("")) + "'"};
+            options.chartSizeSet = true;
         } else if (name == "--explain") {
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--explain needs ROW:MONTH or all"};

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -75,6 +76,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     connect(calcPage_.calculateButton, &QPushButton::clicked, this, &MainWindow::OnCalculate);
     connect(calcPage_.exportButton, &QPushButton::clicked, this, &MainWindow::OnExport);
     connect(calcPage_.reportButton, &QPushButton::clicked, this, &MainWindow::OnReport);
+    calcPage_.reportButton->setEnabled(false);  // until a run gives it something to report
     connect(calcPage_.depthBox, &QComboBox::activated, this, &MainWindow::OnDepthChosen);
     connect(calcPage_.firstBanner, &PictureLabel::clicked, this, &MainWindow::OnFirstBannerClicked);
     connect(calcPage_.infoPicture, &PictureLabel::clicked, this, &MainWindow::OnInfoClicked);
@@ -161,6 +163,10 @@ void MainWindow::OnCalculate() {
                     stopCell_ = stop->cell;
             }
         }
+        // The inputs the run read are still the controls' and tables' now; later edits do not
+        // change what the report of this run says.
+        runInputs_ = ReadReportInputs(*this, settings_);
+        calcPage_.reportButton->setEnabled(true);
         // The chart shows the run as it ended before the error box opens over it.
         runStopMessage_ = stopMessage;
         chartPage_->RunEnded(Depth(), stopMessage);
@@ -183,11 +189,13 @@ void MainWindow::OnExport() {
 
 void MainWindow::OnReport() {
     Handle([this] {
+        if (!runInputs_) return;  // nothing to report before the first run
         const QString path = AskReportFileName();
         if (path.isEmpty()) return;
-        const QString error = WriteReportFile(planTable_, *this, settings_, runStopMessage_, path,
+        const QString error = WriteReportFile(planTable_, *runInputs_, runStopMessage_, path,
                                               reportExplained_ ? explanations_.get() : nullptr);
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        ShowReportDone(path);
     });
 }
 
@@ -242,6 +250,13 @@ QString MainWindow::AskReportFileName() {
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                     QStringLiteral("МП успешно экспортирован!"), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::ShowReportDone(const QString& path) {
+    QMessageBox box(QMessageBox::Information, tr("Information"),
+                    tr("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 

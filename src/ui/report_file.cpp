@@ -8,12 +8,12 @@
 
 namespace miretan {
 
-QString WriteReportFile(const CellTable& plan, const RunInputs& inputs,
-                        const SettingsTables& settings, const std::string& stopMessage,
-                        const QString& path, const ExplanationRecorder* explanations) {
+QString WriteReportFile(const CellTable& plan, const ReportInputs& inputs,
+                        const std::string& stopMessage, const QString& path,
+                        const ExplanationRecorder* explanations) {
     ReportContent content;
     content.plan = &plan;
-    content.inputs = ReadReportInputs(inputs, settings);
+    content.inputs = inputs;
     content.stopMessage = stopMessage;
     content.created = QDateTime::currentDateTime();
     if (explanations)

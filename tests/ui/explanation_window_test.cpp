@@ -190,8 +190,18 @@ private slots:
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                 return true;
             });
+            // The report written is confirmed in a box of its own.
+            QString done;
+            ModalCatcher confirmation([&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (!box) return false;
+                done = box->text();
+                box->close();
+                return true;
+            });
             QTest::mouseClick(Find<QWidget>("ReportButton"), Qt::LeftButton);
             QVERIFY(catcher.Caught());
+            QVERIFY(done.startsWith(QStringLiteral("Отчёт сохранён")));
         }
         QVERIFY(offered);
         QVERIFY(window_->ReportExplained());

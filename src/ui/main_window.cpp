@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
@@ -27,6 +29,7 @@
 #include "motivation_filter.h"
 #include "outer_size.h"
 #include "picture_label.h"
+#include "recovery_keeper.h"
 #include "report_file.h"
 #include "save_dialog.h"
 #include "ui/site_addresses.h"
@@ -87,6 +90,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
             &MainWindow::FitPlanGrid);
     // Enter presses the focused button, as Space does.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+    ConnectHistory();
     ConnectScenarioActions();
 
     LoadDefaults();
@@ -96,6 +100,14 @@ MainWindow::~MainWindow() {
     // Hidden while the tables still exist: a cell editor left open commits its text as focus
     // leaves it, which QWidget's own destructor would do after the tables are gone.
     hide();
+    // What the history does after this would reach a window half gone: its end is normal, and
+    // the recovery file goes with it.
+    disconnect(qApp, nullptr, this, nullptr);
+    undoStack_->disconnect();
+    delete undoStack_;
+    undoStack_ = nullptr;
+    delete recovery_;
+    recovery_ = nullptr;
 }
 
 int MainWindow::Depth() const { return calcPage_.depthBox->currentIndex() + 1; }
@@ -124,6 +136,8 @@ void MainWindow::LoadDefaults() {
         explanations_.reset();
         explanationPanel_->hide();
         FillSettingsDefaults(settings_);
+        shownScenario_ = CurrentScenario();
+        undoStack_->clear();
     });
 }
 

@@ -42,6 +42,15 @@
 //   ComparePlansButton  scenarioButtons_.compareButton   OnCompare
 //   GoalSeekButton      scenarioButtons_.goalSeekButton  OnGoalSeek
 //   PinnedPlanCaption   scenarioButtons_.pinnedCaption   (set by OnPinScenario)
+//   UndoButton          historyButtons_.undoButton       OnUndo (Ctrl+Z)
+//   RedoButton          historyButtons_.redoButton       OnRedo (Ctrl+Shift+Z, Ctrl+Y)
+//   DefaultSettingsButton  historyButtons_.defaultsButton  OnDefaultSettings
+//   RecentPlansButton   historyButtons_.recentButton     (RecentPlansMenu) OnOpenRecent
+//
+// Every change of the plan's inputs is one step of the window's history (History()): undone and
+// redone by the buttons and keys, the title's change marker following its saved state. While
+// changes are not saved, a recovery file keeps them (recovery_keeper.h); OfferRecovery brings
+// back the file a window that ended abnormally left.
 //
 // No handler lets an exception out: a failure ends it where it is and shows the error box.
 //
@@ -49,6 +58,7 @@
 // the window without modal windows or a browser.
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +71,7 @@
 #include "calc/plan_calculation.h"
 #include "calc/run_inputs.h"
 #include "calc_page.h"
+#include "history_buttons.h"
 #include "model/cell_table.h"
 #include "report/plan_report.h"
 #include "scenario/scenario.h"
@@ -68,15 +79,19 @@
 #include "settings/settings_tables.h"
 #include "settings_page.h"
 
+class QDateTime;
 class QDialog;
 class QMenu;
 class QTabWidget;
+class QUndoStack;
 
 namespace miretan {
 
 class AboutWindow;
 class ChartPage;
 class ExplanationPanel;
+class RecoveryKeeper;
+struct Recovery;
 
 class MainWindow : public QWidget, public RunInputs {
     Q_OBJECT
@@ -145,7 +160,18 @@ public:
     void OnGoalSeek();
     const QString& ScenarioPath() const { return scenarioPath_; }
     const std::optional<Scenario>& PinnedScenario() const { return pinnedScenario_; }
-    void MarkScenarioChanged();
+
+    // The history of the plan's inputs and what moves in it (history_actions.cpp). An undo first
+    // ends the typing in an open cell editor, which is a step of its own.
+    QUndoStack& History() { return *undoStack_; }
+    void OnUndo();
+    void OnRedo();
+    void OnDefaultSettings();  // every settings table back to the plan's defaults, one step
+    void OnOpenRecent(const QString& path);
+    RecoveryKeeper& RecoveryFile() { return *recovery_; }
+    // At start: offers the recovery files of windows that ended without removing them, the
+    // newest first, until one is restored (true) or none is left.
+    bool OfferRecovery();
 
     enum class SaveChangesAnswer { Save, Discard, Cancel };
 
@@ -166,6 +192,10 @@ protected:
     virtual QString AskOpenScenarioName();
     virtual QString AskSaveScenarioName();
     virtual SaveChangesAnswer AskSaveChanges();  // «Сохранить изменения?»
+    // «Восстановить несохранённые изменения?» for a plan changed last at `changed` whose file is
+    // `planFile` ("" for a plan never saved): true to restore it.
+    virtual bool AskRestoreRecovery(const QDateTime& changed, const QString& planFile);
+    virtual void ShowNotice(const QString& text);  // an information box
     // Shows the comparison and goal-seek dialogs modally.
     virtual void RunDialog(QDialog& dialog);
     void closeEvent(QCloseEvent* event) override;
@@ -186,6 +216,20 @@ private:
     void ConnectExplanations();    // the panel, the grid's clicks, keys and menu, at start
     void PlaceExplanationPanel();  // the grid gives the open panel room under it
     bool ExplanationKey(QObject* watched, QEvent* event);  // Enter or F1 on the plan grid
+    void ConnectHistory();         // the stack, its keys, the recovery file (history_actions.cpp)
+    void ConnectHistoryButtons();  // once the settings page is built
+    void HistoryMoved();           // the title and the recovery file follow the saved state
+    // A change the user has just made in the control `source` (>= 0: typing there joins the
+    // step before while the focus stays; < 0: a step alone).
+    void RecordEdit(const QString& name, long long source);
+    // A change the window makes: `change` sets the inputs; a new file name is a step even when
+    // the plan stays the same.
+    void RecordStep(const QString& name, const std::function<void()>& change,
+                    const std::optional<QString>& planFile = std::nullopt);
+    void RestoreStep(const Scenario& scenario, const std::optional<QString>& planFile);
+    void CommitOpenEditor();  // a cell editor still open gives its text to the table
+    void FillRecentMenu();
+    Recovery CurrentRecovery() const;
 
     AboutWindow& about_;
     CellTable planTable_;
@@ -217,6 +261,11 @@ private:
     QPersistentModelIndex menuCell_;       // the cell the context menu was opened on
     std::optional<ValueSource> stopCell_;  // the cell a stopped run could not read, for its box
     bool reportExplained_ = false;  // the report dialog's «Приложение „Как посчитано“»
+    QUndoStack* undoStack_ = nullptr;
+    Scenario shownScenario_;     // the inputs as the history last left them
+    long long editSession_ = 0;  // moves on with the focus: typing joins steps only within one
+    HistoryButtons historyButtons_{};
+    RecoveryKeeper* recovery_ = nullptr;
 };
 
 }  // namespace miretan

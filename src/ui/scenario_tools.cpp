@@ -74,8 +74,7 @@ void MainWindow::OnGoalSeek() {
         [this] {
             GoalSeekDialog::Hooks hooks;
             hooks.apply = [this](const Scenario& answer) {
-                ApplyScenario(answer);
-                MarkScenarioChanged();
+                RecordStep(tr("подбор"), [&] { ApplyScenario(answer); });
             };
             hooks.showError = [this](const std::exception& error) { ShowError(error); };
             GoalSeekDialog dialog(this, CurrentScenario(), std::move(hooks));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -115,6 +116,7 @@ class ScenarioWindowTest : public QObject, WindowFixture<TestMainWindow> {
 
 private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);  // recent plans and recovery files
         miretan::ApplyLook(*qApp);
         QVERIFY(folder_.isValid());
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation run against its floor, and the run over every shape for how its cost grows.
 // Names: Run/<depth>/<months>/<new>, the same run with its explanations recorded
 // (RunExplained/...), its floors RunFloor/... (the program's formatters),

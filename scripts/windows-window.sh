@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Before a release: the window for Windows. Builds Qt 6 (Core, Gui, Widgets, Test, the Windows
 # platform plugin; Svg and Charts) from Debian's own qt6 source packages with MinGW-w64, then
 # the window and miretan-plan.exe against it, runs the window's tests under wine offscreen and

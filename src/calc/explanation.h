@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The explanations of a run: an observer that records what the run tells (run_observer.h) and
 // gives, after the run, one explanation per cell of every month column of the finished table,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the explanations, in the plan's Russian.
 
 #include <algorithm>

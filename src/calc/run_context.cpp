@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reads of a run with an observer attached: the same values as the plain reads in
 // run_context.h, each also told as a leaf, and a text that fails told with its place. Kept out
 // of line so that the plain run's reads stay small.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a run tells about itself when asked: every value it reads (with its text and the cell or
 // input it came from), every operation it performs in its order, and for every cell of a month

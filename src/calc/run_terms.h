@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A value of a run with the node that stands for it in the run's observer (-1 without one). The
 // run's arithmetic on terms is that of checked_arithmetic.h; RunContext adds the nodes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --explain: the cells asked for, found in the finished table, and their explanations in words
 // (after the table) or as JSON (in the plan's document). The shape of the JSON is in README.md.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report's appendix «Как посчитано»: the explanations of the last month's figures, block
 // after block, wrapped to the page and continued on new pages.

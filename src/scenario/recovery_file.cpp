@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenario/recovery_file.h"
 
 #include <new>
 #include <nlohmann/json.hpp>
 
+#include "platform/atomic_file.h"
 #include "scenario/scenario_json.h"
-#include "scenario/text_file.h"
 
 namespace miretan {
 
@@ -56,19 +57,21 @@ bool SameRecovery(const Recovery& a, const Recovery& b) {
 void SaveRecoveryFile(const Recovery& recovery, const std::string& path) {
     try {
         const std::string text = RecoveryToJson(recovery);
-        files::WriteFileAtomically(path, text, [&](std::string_view readBack) {
+        const auto sameRecovery = [&](std::string_view readBack) {
             bool same = false;
             try {
                 same = SameRecovery(RecoveryFromJson(readBack, path), recovery);
             } catch (const ScenarioError&) {
             }
-            if (!same) throw files::FileCause(text::ReadBackDiffers());
-        });
+            if (!same) throw platform::FileCause(text::ReadBackDiffers());
+        };
+        // No larger than it may be read back.
+        platform::WriteFileAtomically(path, text, sameRecovery, kMaxScenarioBytes);
     } catch (const ScenarioError& error) {
         throw ScenarioError(text::NotSaved(path, error.what()));
     } catch (const Json::exception&) {
         throw ScenarioError(text::NotSaved(path, text::NotUtf8()));  // the file's name
-    } catch (const files::FileCause& cause) {
+    } catch (const platform::FileCause& cause) {
         throw ScenarioError(text::NotSaved(path, cause.what()));
     } catch (const std::bad_alloc&) {
         throw ScenarioError(text::NotSaved(path, text::OutOfMemory()));
@@ -78,10 +81,10 @@ void SaveRecoveryFile(const Recovery& recovery, const std::string& path) {
 Recovery LoadRecoveryFile(const std::string& path) {
     std::string source;
     try {
-        source = files::ReadSmallFile(path, kMaxScenarioBytes);
-    } catch (const files::FileTooLarge&) {
+        source = platform::ReadSmallFile(path, kMaxScenarioBytes);
+    } catch (const platform::FileTooLarge&) {
         throw ScenarioError(text::NotAPlan(path, text::TooLarge()));
-    } catch (const files::FileCause& cause) {
+    } catch (const platform::FileCause& cause) {
         throw ScenarioError(text::NotOpened(path, cause.what()));
     } catch (const std::bad_alloc&) {
         throw ScenarioError(text::NotOpened(path, text::OutOfMemory()));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's recovery file: the plan as it stood at the last change that was not saved, with the
 // name of its plan file and the time of that change. It is a plan file (it opens as one, and is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's explanations: the panel under the plan grid, opened by a click on a plan
 // cell, by Enter or F1 on the current one, or by «Как посчитано?» in its context menu; and the
 // operand links, which select their cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel under the plan grid that says how the run computed the chosen cell: the formula with
 // the operand texts, the rule, how the value became text, and each operand with an address as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's history: every change of the plan's inputs as one step of an undo stack,
 // the undo and redo keys and buttons, «Настройки по умолчанию», «Недавние планы», and the
 // recovery file with its offer at start.

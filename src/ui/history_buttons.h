@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings page's row above the plan-file buttons, right of the premiums: undo and redo of
 // the plan's inputs, «Настройки по умолчанию» and the «Недавние планы» menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the look and the language, the main window with its tables, the hidden About window,
 // an unsaved plan to recover or the plan file named on the command line, the event loop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 
 #include "about_window.h"
 #include "calc/plan_layout.h"
+#include "calc/run_defaults.h"
 #include "chart_page.h"
 #include "core_path.h"
 #include "error_box.h"
@@ -34,7 +36,7 @@
 #include "save_dialog.h"
 #include "ui/site_addresses.h"
 #ifdef MIRETAN_WITH_EXPORT
-#include "export/plan_workbook_chart.h"
+#include "calc/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #endif
 
@@ -111,7 +113,7 @@ MainWindow::~MainWindow() {
 }
 
 int MainWindow::Depth() const { return calcPage_.depthBox->currentIndex() + 1; }
-int MainWindow::MonthCount() const { return calcPage_.monthCountBox->currentIndex() + 1; }
+int MainWindow::MonthCount() const { return calcPage_.monthCountBox->currentIndex() + kMinMonths; }
 std::string MainWindow::MotivationPercent() const {
     return calcPage_.motivationEdit->text().toStdString();
 }
@@ -126,9 +128,10 @@ void MainWindow::LoadDefaults() {
     Handle([this] {
         tabs_->setCurrentWidget(calcTab_);
         calcPage_.monthCountBox->clear();
-        for (int n = 1; n <= 12; ++n) calcPage_.monthCountBox->addItem(QString::number(n));
-        calcPage_.depthBox->setCurrentIndex(2);
-        calcPage_.monthCountBox->setCurrentIndex(11);
+        for (int n = kMinMonths; n <= kMaxMonths; ++n)
+            calcPage_.monthCountBox->addItem(QString::number(n));
+        calcPage_.depthBox->setCurrentIndex(kDefaultDepth - 1);
+        calcPage_.monthCountBox->setCurrentIndex(kDefaultMonths - kMinMonths);
         {
             CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
             calculation_.LayoutPlanTable();
@@ -219,7 +222,7 @@ void MainWindow::OnApply() {
 
 void MainWindow::OnDepthChosen() {
     Handle([this] {
-        if (calcPage_.depthBox->currentIndex() < 2) calcPage_.depthBox->setCurrentIndex(2);
+        if (Depth() < kMinDepth) calcPage_.depthBox->setCurrentIndex(kMinDepth - 1);
     });
 }
 

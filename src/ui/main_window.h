@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. It owns the plan table and the five settings tables for the whole life of
 // the program, shows them in its grids, and is the run's source of inputs: Depth, MonthCount,

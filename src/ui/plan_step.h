@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One undoable change of the plan's inputs, kept as the plan before and after it. The window
 // makes the change itself (the user typed it, or a handler set it); the step only restores one

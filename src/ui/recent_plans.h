@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Недавние планы»: the last plan files opened or saved, the newest first, kept in the user's
 // settings so that every window and every later start shares them.

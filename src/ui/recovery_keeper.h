@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recovery file of one running window: while the plan has changes not saved, it is written a
 // few seconds after the last change into the user's data folder, and removed when the plan is

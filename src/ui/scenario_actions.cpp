@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's plan files: open, save, save as, the title with its change marker and the
 // unsaved-changes question.
 
@@ -138,7 +139,7 @@ void MainWindow::ApplyScenario(const Scenario& scenario) {
     const auto done = qScopeGuard([this] { applyingScenario_ = false; });
     CopyCellTexts(scenario.tables, settings_);
     calcPage_.depthBox->setCurrentIndex(scenario.depth - 1);
-    calcPage_.monthCountBox->setCurrentIndex(scenario.months - 1);
+    calcPage_.monthCountBox->setCurrentIndex(scenario.months - kMinMonths);
     calcPage_.motivationEdit->setText(QString::fromStdString(scenario.motivation));
     calcPage_.newModeBox->setChecked(scenario.newMode);
 }

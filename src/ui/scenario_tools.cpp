@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's scenario tools: pinning a plan, the comparison and the goal seek.
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `miretan FILE`: the plan file named on the command line (a double click on a .mpplan file
 // starts the program so) opens at start; a refused file shows the error box and the defaults

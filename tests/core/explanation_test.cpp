@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanations of a run, proved by recomputing them: every cell's tree, evaluated bottom-up
 // by an evaluator of its own (32-bit integers; 80-bit extended decimals rounded to nearest at
 // each operation) and written as the cell's format says, gives exactly the cell's text, over

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The plan command's explanations, recomputed by the reference model's arithmetic.
 
 Runs `miretan-plan ... --explain all --format json` on the reference comparison's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -288,8 +289,7 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
         SaveScenarioFile(DefaultScenario(), noFolder);
         ADD_FAILURE();
     } catch (const ScenarioError& error) {
-        EXPECT_EQ(error.what(),
-                  "Файл \"" + noFolder + "\" не сохранён: файл или папка не существует");
+        EXPECT_EQ(error.what(), "Файл \"" + noFolder + "\" не сохранён: папка не существует");
     }
     std::filesystem::create_directory(Path("folder.mpplan"));
     try {

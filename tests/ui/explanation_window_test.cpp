@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Как посчитано?» in the window, driven with the mouse and the keyboard: a click on a plan
 // figure opens the explanation under the grid, Enter and F1 explain the current cell, the grid's
 // context menu offers it; an operand's link selects its cell in the plan grid or on the settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's history as a user meets it: each kind of change undone and redone by the keys and
 // the buttons, the title's change marker following the saved plan, typing in an open cell editor
 // as one step ended by an undo, a goal seek's «Применить» undone, «Настройки по умолчанию»,

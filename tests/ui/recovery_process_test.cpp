@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery after a crash, with real processes: the program starts the window as the program's
 // start does, in a process of its own (offscreen), edits a cell with the keyboard, waits for the
 // recovery file and is killed with SIGKILL; started again it is offered the plan and answers

@@ -205,6 +205,17 @@
     </message>
 </context>
 <context>
+    <name>ExplanationPages</name>
+    <message>
+        <source>Как посчитано</source>
+        <translation>How it was calculated</translation>
+    </message>
+    <message>
+        <source>Как посчитано (продолжение)</source>
+        <translation>How it was calculated (continued)</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>План на следующий год, вариант 2.mpplan</source>
@@ -640,6 +651,13 @@
     </message>
 </context>
 <context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Приложение «Как посчитано»</source>
+        <translation>Appendix “How it was calculated”</translation>
+    </message>
+</context>
+<context>
     <name>ScenarioButtons</name>
     <message>
         <source>Открыть…</source>
@@ -745,6 +763,29 @@
     <message>
         <source>Окупаемость, месяц</source>
         <translation>Break-even, month</translation>
+    </message>
+</context>
+<context>
+    <name>miretan::ExplanationPanel</name>
+    <message>
+        <source>Как посчитано?</source>
+        <translation>How was it calculated?</translation>
+    </message>
+    <message>
+        <source>Скрыть</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Записано с двумя знаками после запятой.</source>
+        <translation>Written with two decimals.</translation>
+    </message>
+    <message>
+        <source>Записано целым числом.</source>
+        <translation>Written as a whole number.</translation>
+    </message>
+    <message>
+        <source>Текст перенесён без изменений.</source>
+        <translation>The text is carried over unchanged.</translation>
     </message>
 </context>
 <context>
@@ -897,6 +938,22 @@ Plan: %2</translation>
     <message>
         <source>подбор</source>
         <translation>goal seek</translation>
+    </message>
+    <message>
+        <source>Как посчитано?</source>
+        <translation>How was it calculated?</translation>
+    </message>
+    <message>
+        <source>Расчёта ещё не было: нажмите «Расчитать МП».</source>
+        <translation>There was no calculation yet: press “Calculate plan”.</translation>
+    </message>
+    <message>
+        <source>Расчёт остановился раньше этой ячейки.</source>
+        <translation>The calculation stopped before this cell.</translation>
+    </message>
+    <message>
+        <source>Показать ячейку</source>
+        <translation>Show the cell</translation>
     </message>
 </context>
 </TS>

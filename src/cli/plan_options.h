@@ -36,8 +36,10 @@ struct PlanOptions {
     bool chartSizeSet = false;
     std::string language = "ru";  // of --pdf and --chart: "ru" or "en"
     bool languageSet = false;
-    bool summary = false;   // prints the summary lines in place of the table
-    bool depthSet = false;  // given on the command line: overrides the scenario file
+    bool summary = false;              // prints the summary lines in place of the table
+    std::vector<std::string> explain;  // --explain requests, resolved after the run
+    bool pdfExplain = false;           // the report gets the appendix «Как посчитано»
+    bool depthSet = false;             // given on the command line: overrides the scenario file
     bool monthsSet = false;
     bool motivationSet = false;
     ScenarioOptions scenario;

@@ -6,6 +6,7 @@
 // through.
 
 #include <string>
+#include <vector>
 
 #include "calc/run_inputs.h"
 #include "model/cell_table.h"
@@ -17,8 +18,10 @@ struct PdfModuleRequest {
     const CellTable* plan = nullptr;  // as the run left it
     const RunInputs* inputs = nullptr;
     const SettingsTables* settings = nullptr;
-    std::string stopMessage;      // the error box's text when the run stopped, else ""
-    std::string path;             // the report's file
+    std::string stopMessage;  // the error box's text when the run stopped, else ""
+    std::string path;         // the report's file
+    // The appendix «Как посчитано», one block of words per cell; empty: no appendix.
+    std::vector<std::string> explanations;
     std::string language = "ru";  // of the report's texts: "ru" or "en"
 };
 

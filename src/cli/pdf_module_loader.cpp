@@ -8,20 +8,12 @@
 
 namespace miretan {
 
-namespace {
-// The module's name is its file name without ".so".
-std::string ModuleName() {
-    const std::string file = kPdfModuleFile;
-    return file.substr(0, file.size() - 3);
-}
-}  // namespace
-
 std::string WritePdfThroughModule(const PdfModuleRequest& request) {
     // Kept loaded to the end: Qt's objects must not outlive their code.
     std::string reason;
     bool found = false;
     auto* write = LoadOutputEntry<std::remove_pointer_t<WritePlanPdfFunction>>(
-        ModuleName(), kWritePlanPdfSymbol, reason, &found);
+        kPdfModuleName, kWritePlanPdfSymbol, reason, &found);
     if (!write)
         return "Файл \"" + request.path + "\" не сохранён: модуль отчёта " + kPdfModuleFile +
                (found ? " не загружен; " + reason : " не найден");

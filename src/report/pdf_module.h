@@ -23,6 +23,11 @@ struct PdfModuleRequest {
 // cause) in *error. Creates a QApplication on the offscreen platform when there is none.
 using WritePlanPdfFunction = int (*)(const PdfModuleRequest* request, std::string* error);
 inline constexpr const char* kWritePlanPdfSymbol = "miretan_write_plan_pdf";
+inline constexpr const char* kPdfModuleName = "miretan-plan-pdf";
+#ifdef _WIN32
+inline constexpr const char* kPdfModuleFile = "miretan-plan-pdf.dll";
+#else
 inline constexpr const char* kPdfModuleFile = "miretan-plan-pdf.so";
+#endif
 
 }  // namespace miretan

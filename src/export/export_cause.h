@@ -1,22 +1,13 @@
 #pragma once
 // Inside the export a failure carries only its cause; ExportTableToWorkbook adds the file name.
+// The causes are those of every file the program writes (platform/file_causes.h).
 
-#include <stdexcept>
-#include <string>
-
-#include "platform/files.h"
+#include "platform/file_causes.h"
 
 namespace miretan::exporting {
 
-class ExportCause : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The cause for an errno value, worded for the user.
-std::string CauseOfErrno(int error);
-
-// The cause for a failed file operation.
-std::string CauseOfFailure(const platform::FileFailure& failure);
+using ExportCause = platform::FileCause;
+using platform::CauseOfErrno;
+using platform::CauseOfFailure;
 
 }  // namespace miretan::exporting

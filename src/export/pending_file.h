@@ -2,7 +2,6 @@
 // A file written beside its target under a unique name and renamed over the target only when
 // complete. Until Commit() the destructor removes it, so a failure leaves no stray file.
 
-#include <sys/types.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +13,7 @@ public:
     // Creates the empty temporary file in `folder`, with the permission bits of an existing
     // target, or those the umask gives a new file. Throws ExportCause.
     PendingFile(const std::string& folder, const std::string& target,
-                std::optional<mode_t> keepMode);
+                std::optional<unsigned> keepPermissions);
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;

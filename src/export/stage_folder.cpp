@@ -6,23 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 
 #include "export/export_cause.h"
-#include "export/interrupt_cleanup.h"
 #include "export/stage_removal.h"
+#include "platform/interrupt_cleanup.h"
+#include "platform/random_name.h"
 
 namespace miretan::exporting {
 namespace {
 
-std::string RandomName() {
-    static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::uniform_int_distribution<int> pick(0, sizeof(Alphabet) - 2);
-    std::string name = ".~miretan-0123456789.tmp";
-    for (size_t i = 10; i < 20; ++i) name[i] = Alphabet[pick(device)];
-    return name;
-}
+std::string RandomName() { return ".~miretan-" + platform::RandomNamePart() + ".tmp"; }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -49,7 +42,7 @@ StageFolder::StageFolder(const std::string& folder) {
         {
             // A signal is delivered when a system call returns: without this, one arriving
             // during mkdirat would find the new folder not yet armed.
-            const InterruptsDeferred deferred;
+            const platform::InterruptsDeferred deferred;
             if (::mkdirat(parentFd_, name.c_str(), 0700) != 0) {
                 if (errno == EEXIST) continue;
                 const int error = errno;
@@ -58,14 +51,14 @@ StageFolder::StageFolder(const std::string& folder) {
                 if (error == ENOENT) throw ExportCause("в этой папке нельзя создавать файлы");
                 throw ExportCause(CauseOfErrno(error));
             }
-            slot = ArmStageRemoval(parentFd_, name);
+            slot = platform::ArmRemoval(parentFd_, name, RemoveStage);
         }
         const int fd =
             ::openat(parentFd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             const int error = errno;
             ::unlinkat(parentFd_, name.c_str(), AT_REMOVEDIR);
-            DisarmStageRemoval(slot);
+            platform::DisarmRemoval(slot);
             ::close(parentFd_);
             throw ExportCause(CauseOfErrno(error));
         }
@@ -80,7 +73,7 @@ StageFolder::StageFolder(const std::string& folder) {
             return;
         }
         // Taken for stale and being removed by another export: leave it to that one.
-        DisarmStageRemoval(slot);
+        platform::DisarmRemoval(slot);
         ::close(fd);
     }
     ::close(parentFd_);
@@ -90,7 +83,7 @@ StageFolder::StageFolder(const std::string& folder) {
 StageFolder::~StageFolder() {
     EmptyFolder(fd_);
     ::unlinkat(parentFd_, name_.c_str(), AT_REMOVEDIR);
-    DisarmStageRemoval(removalSlot_);
+    platform::DisarmRemoval(removalSlot_);
     ::close(fd_);
     ::close(parentFd_);
 }

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/wide_text.h"
 #include "platform/windows_failure.h"
+#include "platform/windows_handle.h"
 
 namespace miretan::platform {
 
@@ -61,51 +62,14 @@ FileFailure FailureOfWindowsCode(unsigned long code) {
         case ERROR_OUTOFMEMORY:
             failure.error = ENOMEM;
             break;
-        default: {
-            wchar_t* text = nullptr;
-            const DWORD length =
-                FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                   FORMAT_MESSAGE_IGNORE_INSERTS,
-                               nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-            std::wstring words = length > 0 ? std::wstring(text, length) : std::wstring();
-            LocalFree(text);
-            while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' ||
-                                      words.back() == L' ' || words.back() == L'.'))
-                words.pop_back();
-            failure.detail = Utf8FromWide(words) + " (код " + std::to_string(code) + ")";
-        }
+        default:
+            // The system's own words would be in the system's language, often English.
+            failure.detail = "код " + std::to_string(code);
     }
     return failure;
 }
 
 FileFailure LastWindowsFailure() { return FailureOfWindowsCode(GetLastError()); }
-
-namespace {
-
-FileFailure LastFailure() { return LastWindowsFailure(); }
-FileFailure FailureOfCode(DWORD code) { return FailureOfWindowsCode(code); }
-
-class Handle {
-public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() {
-        if (Valid()) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-    bool Close() {
-        const bool closed = CloseHandle(handle_) != 0;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
-
-}  // namespace
 
 FileResult QueryPath(const std::string& path, PathStatus& status) {
     status = PathStatus{};
@@ -113,7 +77,7 @@ FileResult QueryPath(const std::string& path, PathStatus& status) {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return std::nullopt;
-        return FailureOfCode(code);
+        return FailureOfWindowsCode(code);
     }
     status.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Directory
                   : (attributes & FILE_ATTRIBUTE_DEVICE)  ? PathKind::Other
@@ -131,9 +95,9 @@ FileResult CheckFolderWritable(const std::string&) { return std::nullopt; }
 FileResult CreateExclusiveFile(const std::string& path, std::optional<unsigned>) {
     Handle file(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) return LastFailure();
+    if (!file.Valid()) return LastWindowsFailure();
     if (!file.Close()) {
-        const FileFailure failure = LastFailure();
+        const FileFailure failure = LastWindowsFailure();
         DeleteFileW(WideFromUtf8(path).c_str());
         return failure;
     }
@@ -141,7 +105,7 @@ FileResult CreateExclusiveFile(const std::string& path, std::optional<unsigned>)
 }
 
 FileResult RemoveFile(const std::string& path) {
-    if (!DeleteFileW(WideFromUtf8(path).c_str())) return LastFailure();
+    if (!DeleteFileW(WideFromUtf8(path).c_str())) return LastWindowsFailure();
     return std::nullopt;
 }
 
@@ -150,15 +114,16 @@ FileResult SyncAndReadFile(const std::string& path, std::vector<unsigned char>& 
     Handle file(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                             nullptr));
-    if (!file.Valid() || !FlushFileBuffers(file.Get())) return LastFailure();
+    if (!file.Valid() || !FlushFileBuffers(file.Get())) return LastWindowsFailure();
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.Get(), &size)) return LastFailure();
+    if (!GetFileSizeEx(file.Get(), &size)) return LastWindowsFailure();
     bytes.assign(static_cast<size_t>(size.QuadPart), 0);
     size_t done = 0;
     while (done < bytes.size()) {
         const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
         DWORD got = 0;
-        if (!ReadFile(file.Get(), bytes.data() + done, want, &got, nullptr)) return LastFailure();
+        if (!ReadFile(file.Get(), bytes.data() + done, want, &got, nullptr))
+            return LastWindowsFailure();
         if (got == 0) break;
         done += got;
     }
@@ -175,13 +140,13 @@ FileResult MoveOverFile(const std::string& from, const std::string& to) {
     if (MoveFileExW(WideFromUtf8(from).c_str(), target.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return std::nullopt;
-    const FileFailure failure = LastFailure();
+    const FileFailure failure = LastWindowsFailure();
     if (failure.error != EACCES) return failure;
     Handle probe(CreateFileW(target.c_str(), DELETE,
                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!probe.Valid() && GetLastError() == ERROR_SHARING_VIOLATION)
-        return FailureOfCode(ERROR_SHARING_VIOLATION);
+        return FailureOfWindowsCode(ERROR_SHARING_VIOLATION);
     return failure;
 }
 

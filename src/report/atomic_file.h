@@ -1,7 +1,6 @@
 #pragma once
-// Files the report writes (the chart's image, the PDF) are written like the workbook: to a
-// temporary file in the target's folder, synced, read back and checked, and only then renamed
-// over the target. A failure keeps an existing file and leaves no temporary file behind.
+// The files the report writes (the chart's image, the PDF) go through the program's one atomic
+// writer (platform/atomic_file.h); this is its face for Qt's strings and byte arrays.
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +11,8 @@ namespace miretan {
 // What is wrong with the bytes read back from the disk, or "" when they are complete.
 using ContentCheck = std::function<QString(const QByteArray& written)>;
 
-// Writes `bytes` to `path` (a symbolic link is followed; an existing file's permissions are
-// kept). Returns "" or the cause, worded for the user, without the file name.
+// Writes `bytes` to `path` (UTF-8 on every system). Returns "" or the cause, worded for the
+// user, without the file name.
 QString WriteFileAtomically(const QString& path, const QByteArray& bytes,
                             const ContentCheck& check);
 

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "calc/plan_figures.h"
@@ -283,6 +286,33 @@ TEST_F(ReportFailure, ReadOnlyFolderKeepsTheOldReport) {
     EXPECT_EQ(Snapshot(path), before);
     if (mounted) ::umount2(path.c_str(), MNT_DETACH);
     if (!RunningAsRoot()) ::chmod(path.c_str(), 0755);
+}
+
+// The report goes through the program's one file writer: what it refuses and how it words a
+// failure are the export's and the plan files'.
+TEST_F(ReportFailure, LongNamesLoopsAndSizeLimits) {
+    const std::string longName = std::string(251, 'r') + ".pdf";
+    EXPECT_EQ(WritePlanReport(content_, QString::fromStdString(folder_ / longName)), QString());
+    EXPECT_GT(PageCount(folder_ / longName), 0);
+
+    const ScratchFolder loop;
+    ::symlink("b.pdf", (loop / "a.pdf").c_str());
+    ::symlink("a.pdf", (loop / "b.pdf").c_str());
+    EXPECT_TRUE(Failed(loop / "a.pdf")
+                    .endsWith(QStringLiteral("символические ссылки пути образуют петлю")));
+    EXPECT_TRUE(std::filesystem::is_symlink(loop / "a.pdf"));
+
+    const auto before = Snapshot(folder_.Path());
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 2048;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &low), 0);
+    const QString message = Failed(folder_ / "отчёт.pdf");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    EXPECT_TRUE(message.endsWith(QStringLiteral("не сохранён: файл слишком велик")))
+        << message.toStdString();
+    EXPECT_EQ(Snapshot(folder_.Path()), before);
 }
 
 }  // namespace

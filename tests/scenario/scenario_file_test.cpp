@@ -284,8 +284,7 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
         SaveScenarioFile(DefaultScenario(), noFolder);
         ADD_FAILURE();
     } catch (const ScenarioError& error) {
-        EXPECT_EQ(error.what(),
-                  "Файл \"" + noFolder + "\" не сохранён: файл или папка не существует");
+        EXPECT_EQ(error.what(), "Файл \"" + noFolder + "\" не сохранён: папка не существует");
     }
     std::filesystem::create_directory(Path("folder.mpplan"));
     try {
@@ -365,15 +364,17 @@ TEST_F(ScenarioFiles, AFileHeldOpenIsNamedSoAndKept) {
             SaveScenarioFile(EditedScenario(), path);
             ADD_FAILURE();
         } catch (const ScenarioError& error) {
-            EXPECT_EQ(error.what(),
-                      "Файл \"" + path + "\" не сохранён: файл открыт в другой программе");
+            EXPECT_EQ(error.what(), "Файл \"" + path +
+                                        "\" не сохранён: файл открыт в другой программе, "
+                                        "например в табличном редакторе");
         }
         try {
             LoadScenarioFile(path);
             ADD_FAILURE();
         } catch (const ScenarioError& error) {
-            EXPECT_EQ(error.what(),
-                      "Файл \"" + path + "\" не открыт: файл открыт в другой программе");
+            EXPECT_EQ(error.what(), "Файл \"" + path +
+                                        "\" не открыт: файл открыт в другой программе, "
+                                        "например в табличном редакторе");
         }
     }
     EXPECT_EQ(ReadBytes(path), old);

@@ -1,26 +1,26 @@
-#include "export/interrupt_cleanup.h"
+#include "platform/interrupt_cleanup.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cstring>
 #include <mutex>
 
-#include "export/stage_removal.h"
-
-namespace miretan::exporting {
+namespace miretan::platform {
 namespace {
 
 // A slot is free (0), being filled (1) or armed (2); the handler reads armed slots only.
 struct RemovalSlot {
     std::atomic<int> state{0};
     int parentFd = -1;
-    char name[32] = {};
+    RemovalFunction remove = nullptr;
+    char name[256] = {};
 };
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the slots");
 
-std::array<RemovalSlot, 8> slots;
+std::array<RemovalSlot, 16> slots;
 
 constexpr std::array<int, 3> CleanedSignals = {SIGINT, SIGTERM, SIGHUP};
 
@@ -35,9 +35,9 @@ std::mutex guardMutex;
 int guards = 0;
 SavedActions saved;
 
-extern "C" void RemoveStagesAndDie(int signal) {
+extern "C" void RemoveArmedAndDie(int signal) {
     for (RemovalSlot& slot : slots)
-        if (slot.state.load() == 2) RemoveStage(slot.parentFd, slot.name);
+        if (slot.state.load() == 2) slot.remove(slot.parentFd, slot.name);
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -56,7 +56,7 @@ void Install() {
             !IsDefault(saved.previous[i]))
             continue;
         struct sigaction cleanup {};
-        cleanup.sa_handler = RemoveStagesAndDie;
+        cleanup.sa_handler = RemoveArmedAndDie;
         sigemptyset(&cleanup.sa_mask);
         for (int other : CleanedSignals) sigaddset(&cleanup.sa_mask, other);
         saved.replaced[i] = ::sigaction(CleanedSignals[i], &cleanup, nullptr) == 0;
@@ -97,12 +97,13 @@ InterruptsDeferred::InterruptsDeferred() {
 
 InterruptsDeferred::~InterruptsDeferred() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
-int ArmStageRemoval(int parentFd, const std::string& name) {
+int ArmRemoval(int parentFd, const std::string& name, RemovalFunction remove) {
     if (name.size() >= sizeof slots[0].name) return -1;
     for (size_t i = 0; i < slots.size(); ++i) {
         int expected = 0;
         if (!slots[i].state.compare_exchange_strong(expected, 1)) continue;
         slots[i].parentFd = parentFd;
+        slots[i].remove = remove;
         std::memcpy(slots[i].name, name.c_str(), name.size() + 1);
         slots[i].state.store(2);
         return static_cast<int>(i);
@@ -110,8 +111,10 @@ int ArmStageRemoval(int parentFd, const std::string& name) {
     return -1;
 }
 
-void DisarmStageRemoval(int slot) {
+void DisarmRemoval(int slot) {
     if (slot >= 0) slots[static_cast<size_t>(slot)].state.store(0);
 }
 
-}  // namespace miretan::exporting
+void UnlinkEntry(int parentFd, const char* name) { ::unlinkat(parentFd, name, 0); }
+
+}  // namespace miretan::platform

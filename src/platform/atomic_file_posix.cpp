@@ -1,0 +1,193 @@
+// The POSIX side of the atomic writer: the temporary file is created, locked and removed through
+// its folder's descriptor, so the signal handler can remove it by name with one system call.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "platform/file_descriptor.h"
+#include "platform/interrupt_cleanup.h"
+#include "platform/pending_write.h"
+#include "platform/temporary_name.h"
+
+namespace miretan::platform {
+namespace {
+
+[[noreturn]] void ThrowErrno(int error = errno) { throw FileCause(CauseOfErrno(error)); }
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether `fd` is still the entry `name`: another writer that found it unlocked may have removed
+// it between its creation and the lock.
+bool StillNamed(int parentFd, const char* name, int fd) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 &&
+           ::fstatat(parentFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, named);
+}
+
+// Reads up to `limit` bytes; returns fewer only at the end of the file.
+std::string ReadUpTo(int fd, std::size_t limit) {
+    std::string bytes;
+    std::vector<char> buffer(std::min<std::size_t>(limit, 65536) + 1);
+    while (bytes.size() < limit) {
+        const std::size_t want = std::min(buffer.size(), limit - bytes.size());
+        const ssize_t got = ::read(fd, buffer.data(), want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ThrowErrno();
+        if (got == 0) break;
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+struct PendingWrite::State {
+    int parentFd = -1;
+    int fd = -1;
+    int removalSlot = -1;
+    std::string name;
+    std::string target;
+    bool committed = false;
+
+    void Release() {
+        if (!committed) ::unlinkat(parentFd, name.c_str(), 0);
+        DisarmRemoval(removalSlot);
+        ::close(fd);
+        ::close(parentFd);
+    }
+};
+
+PendingWrite::PendingWrite(const WriteDestination& destination) : state_(new State) {
+    State& s = *state_;
+    s.target = destination.name;
+    s.parentFd = ::open(destination.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (s.parentFd < 0) ThrowErrno();
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string name = TemporaryNameFor(destination.name);
+        int fd = -1;
+        int slot = -1;
+        int error = 0;
+        {
+            // A signal is delivered when a system call returns: without this, one arriving
+            // during openat would find the new file not yet armed.
+            const InterruptsDeferred deferred;
+            fd = ::openat(s.parentFd, name.c_str(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            error = errno;
+            if (fd >= 0) slot = ArmRemoval(s.parentFd, name, UnlinkEntry);
+        }
+        if (fd < 0) {
+            if (error == EEXIST) continue;
+            ::close(s.parentFd);
+            // The folder was there a moment ago: this is a folder such as /proc.
+            if (error == ENOENT) throw FileCause("в этой папке нельзя создавать файлы");
+            ThrowErrno(error);
+        }
+        // Where the file system has no flock, the file stays unlocked; the removal of stale
+        // files cannot lock it either and leaves it alone.
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!taken && StillNamed(s.parentFd, name.c_str(), fd)) {
+            s.fd = fd;
+            s.removalSlot = slot;
+            s.name = std::move(name);
+            break;
+        }
+        // Taken for stale and being removed by another writer: leave it to that one.
+        DisarmRemoval(slot);
+        ::close(fd);
+    }
+    if (s.fd < 0) {
+        ::close(s.parentFd);
+        throw FileCause("не удалось подобрать имя временного файла");
+    }
+    if (destination.keepPermissions &&
+        ::fchmod(s.fd, static_cast<mode_t>(*destination.keepPermissions)) != 0) {
+        const int error = errno;
+        s.Release();
+        ThrowErrno(error);
+    }
+}
+
+PendingWrite::~PendingWrite() { state_->Release(); }
+
+void PendingWrite::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(state_->fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) ThrowErrno();
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+std::string PendingWrite::SyncAndRead(std::size_t limit) {
+    if (::fsync(state_->fd) != 0) ThrowErrno();
+    if (::lseek(state_->fd, 0, SEEK_SET) != 0) ThrowErrno();
+    return ReadUpTo(state_->fd, limit);
+}
+
+void PendingWrite::Commit() {
+    State& s = *state_;
+    // Still locked: no other writer takes the file for stale before it is the target.
+    if (::renameat(s.parentFd, s.name.c_str(), s.parentFd, s.target.c_str()) != 0) ThrowErrno();
+    s.committed = true;
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+    const Fd parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (parent.Get() < 0) return;
+    std::vector<std::string> names;
+    try {
+        const int listFd = ::dup(parent.Get());
+        if (listFd < 0) return;
+        DIR* listing = ::fdopendir(listFd);
+        if (!listing) {
+            ::close(listFd);
+            return;
+        }
+        while (const dirent* entry = ::readdir(listing))
+            if (IsTemporaryName(entry->d_name)) names.emplace_back(entry->d_name);
+        ::closedir(listing);
+    } catch (const std::bad_alloc&) {
+        return;  // short of memory the write fails soon after with its own message
+    }
+    for (const std::string& name : names) {
+        const Fd fd(
+            ::openat(parent.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened {};
+        // The lock is free only when no writer holds the file; the check that the name still
+        // leads to the locked file makes the removal certain to hit that file.
+        if (fd.Get() >= 0 && ::fstat(fd.Get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 &&
+            StillNamed(parent.Get(), name.c_str(), fd.Get()))
+            ::unlinkat(parent.Get(), name.c_str(), 0);
+    }
+}
+
+std::string ReadSmallFile(const std::string& path, std::size_t limit) {
+    // Non-blocking, so that a FIFO does not hang the open; the kind is checked next.
+    const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0) ThrowErrno();
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) ThrowErrno();
+    if (S_ISDIR(info.st_mode)) ThrowErrno(EISDIR);
+    if (!S_ISREG(info.st_mode)) throw FileCause("это не обычный файл");
+    const std::string tooLarge = "файл больше " + SizeText(limit);
+    if (static_cast<unsigned long long>(info.st_size) > limit) throw FileTooLarge(tooLarge);
+    // The file may grow between fstat and read: one byte over the limit is enough to tell.
+    std::string bytes = ReadUpTo(fd.Get(), limit < kNoSizeLimit ? limit + 1 : limit);
+    if (bytes.size() > limit) throw FileTooLarge(tooLarge);
+    return bytes;
+}
+
+}  // namespace miretan::platform

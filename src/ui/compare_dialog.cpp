@@ -89,7 +89,8 @@ void CompareDialog::OnChooseFile() {
         [this] {
             const QString path = hooks_.askFileName();
             if (path.isEmpty()) return;
-            const Scenario b = LoadScenarioFile(QFile::encodeName(path).toStdString());
+            // UTF-8 on every system, as plan files take their paths.
+            const Scenario b = LoadScenarioFile(path.toStdString());
             CompareWith(b, QFileInfo(path).fileName());
         },
         hooks_.showError);

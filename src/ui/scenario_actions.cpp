@@ -23,7 +23,9 @@ namespace miretan {
 
 namespace {
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+// UTF-8, as plan files take their paths on every system (QFile::encodeName gives Windows' ANSI
+// code page, where a Cyrillic name becomes question marks).
+std::string LocalPath(const QString& path) { return path.toStdString(); }
 
 // A plan file dialog of Qt's own, as the export's: the extension is added before the question
 // about replacing a file, and the folder of the name chosen last is proposed while it exists.

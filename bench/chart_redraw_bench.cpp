@@ -1,20 +1,18 @@
 // Pressing «Расчитать МП» while the chart page shows, up to the repainted chart, against its
-// floor: a chart view of the same size as a window of its own, which builds the same chart from
-// the same figures and paints it. Names: ChartRedraw, ChartRedrawFloor (in window_bench).
+// floor: a chart view of the same size as a window of its own, which lays out the same chart
+// from the same figures and paints it. Names: ChartRedraw, ChartRedrawFloor (in window_bench).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "calc/plan_figures.h"
 #include "first_frame.h"
-#include "report/plan_chart.h"
 #include "ui/about_window.h"
 #include "ui/chart_page.h"
+#include "ui/chart_view.h"
 #include "ui/main_window.h"
 
 namespace miretan::bench {
@@ -33,20 +31,20 @@ struct ChartShowing {
     AboutWindow about;
     MainWindow window{about};
     QPushButton* calculate = window.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
-    QChartView* view = nullptr;
+    ChartView* view = nullptr;
 
     ChartShowing() {
         ShowUntilPainted(window);
         auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
         tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet3")));
-        view = window.findChild<QChartView*>(QStringLiteral("ChartView"));
-        UntilRepainted(*view->viewport(), [this] { window.OnCalculate(); });
+        view = window.findChild<ChartView*>(QStringLiteral("ChartView"));
+        UntilRepainted(*view, [this] { window.OnCalculate(); });
     }
 };
 
 void ChartRedraw(benchmark::State& state) {
     ChartShowing page;
-    for (auto _ : state) UntilRepainted(*page.view->viewport(), [&] { page.calculate->click(); });
+    for (auto _ : state) UntilRepainted(*page.view, [&] { page.calculate->click(); });
 }
 
 void ChartRedrawFloor(benchmark::State& state) {
@@ -57,17 +55,10 @@ void ChartRedrawFloor(benchmark::State& state) {
         figures = page.window.ChartControls().Figures();
         size = page.view->size();
     }
-    QChartView view;
+    ChartView view(nullptr);
     view.resize(size);
-    view.setRenderHint(QPainter::Antialiasing);
-    UntilRepainted(*view.viewport(), [&] { view.show(); });
-    for (auto _ : state) {
-        UntilRepainted(*view.viewport(), [&] {
-            QChart* shown = view.chart();
-            view.setChart(BuildPlanChart(figures));
-            delete shown;
-        });
-    }
+    UntilRepainted(view, [&] { view.show(); });
+    for (auto _ : state) UntilRepainted(view, [&] { view.SetFigures(figures, std::nullopt); });
 }
 
 BENCHMARK(ChartRedraw)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);

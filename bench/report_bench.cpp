@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QChart>
-#include <QGraphicsScene>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,7 +15,8 @@
 
 #include "calc/plan_figures.h"
 #include "plan_shapes.h"
-#include "report/plan_chart.h"
+#include "report/chart_model.h"
+#include "report/chart_painter.h"
 #include "report/plan_report.h"
 
 namespace miretan::bench {
@@ -65,14 +64,10 @@ void ReportFloor(benchmark::State& state) {
         writer.setResolution(96);
         QPainter painter(&writer);
         painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-        std::unique_ptr<QChart> chart(BuildPlanChart(ReadPlanFigures(table, kLargest.depth)));
-        QGraphicsScene scene;
-        scene.addItem(chart.get());
-        chart->resize(writer.width(), writer.height());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        scene.render(&painter, QRectF(0, 0, writer.width(), writer.height()),
-                     chart->sceneBoundingRect());
-        scene.removeItem(chart.get());
+        const ChartModel chart = BuildChartModel(ReadPlanFigures(table, kLargest.depth), nullptr,
+                                                 {}, QSizeF(writer.width(), writer.height()),
+                                                 ChartFontsFrom(painter.font()));
+        PaintChart(painter, chart);
         writer.newPage();
         const double rowHeight = 20;
         const int perPage = static_cast<int>(writer.height() / rowHeight);

@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build pkgconf git
   qt6-base-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libbenchmark-dev
   qt6-translations-l10n python3 python3-openpyxl python3-mpmath fonts-dejavu-core
-  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev poppler-utils nlohmann-json3-dev
+  poppler-utils nlohmann-json3-dev
 )
 if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-14-dev libgmp-dev libreoffice-calc-nogui

@@ -105,6 +105,19 @@ int Run(const PlanOptions& options) {
         return 1;
 #endif
     }
+    if (options.chartPath) {
+#ifdef MIRETAN_WITH_REPORT
+        const std::string error = WriteChartThroughModule(
+            {&plan, inputs.Depth(), options.chartWidth, options.chartHeight, *options.chartPath});
+        if (!error.empty()) {
+            std::cerr << ErrorBoxText(error) << '\n';
+            return 1;
+        }
+#else
+        std::cerr << "This build of miretan-plan cannot draw charts.\n";
+        return 1;
+#endif
+    }
     return 0;
 }
 

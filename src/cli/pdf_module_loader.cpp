@@ -8,15 +8,37 @@
 
 namespace miretan {
 
-std::string WritePdfThroughModule(const PdfModuleRequest& request) {
+namespace {
+// The module's entry point `symbol`, or null with the message for stderr in `problem`.
+template <typename Function>
+Function* Entry(const char* symbol, const std::string& path, const char* what,
+                std::string& problem) {
     // Kept loaded to the end: Qt's objects must not outlive their code.
     std::string reason;
     bool found = false;
-    auto* write = LoadOutputEntry<std::remove_pointer_t<WritePlanPdfFunction>>(
-        kPdfModuleName, kWritePlanPdfSymbol, reason, &found);
-    if (!write)
-        return "Файл \"" + request.path + "\" не сохранён: модуль отчёта " + kPdfModuleFile +
-               (found ? " не загружен; " + reason : " не найден");
+    auto* entry = LoadOutputEntry<Function>(kPdfModuleName, symbol, reason, &found);
+    if (!entry)
+        problem = "Файл \"" + path + "\" не сохранён: модуль " + what + " " + kPdfModuleFile +
+                  (found ? " не загружен; " + reason : " не найден");
+    return entry;
+}
+
+}  // namespace
+
+std::string WritePdfThroughModule(const PdfModuleRequest& request) {
+    std::string problem;
+    auto* write = Entry<std::remove_pointer_t<WritePlanPdfFunction>>(
+        kWritePlanPdfSymbol, request.path, "отчёта", problem);
+    if (!write) return problem;
+    std::string error;
+    return write(&request, &error) == 0 ? std::string() : error;
+}
+
+std::string WriteChartThroughModule(const ChartModuleRequest& request) {
+    std::string problem;
+    auto* write = Entry<std::remove_pointer_t<WritePlanChartFunction>>(
+        kWritePlanChartSymbol, request.path, "графика", problem);
+    if (!write) return problem;
     std::string error;
     return write(&request, &error) == 0 ? std::string() : error;
 }

@@ -13,7 +13,8 @@ const char* const kPlanUsage =
     "                    [--motivation TEXT] [--registrations TEXT] [--start-sum TEXT]\n"
     "                    [--turnover TEXT] [--cell TABLE:COL:ROW=TEXT]...\n"
     "                    [--format table|tsv|csv|json] [--summary] [--xlsx FILE]\n"
-    "                    [--pdf FILE] [--save-scenario FILE]\n"
+    "                    [--pdf FILE] [--chart FILE [--chart-size WxH]]\n"
+    "                    [--save-scenario FILE]\n"
     "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
     "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
@@ -50,6 +51,10 @@ const char* const kPlanUsage =
     "                    total_income, last_income, effective_rate (percent)\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
     "  --pdf FILE        also writes the PDF report after a completed run\n"
+    "  --chart FILE      also writes the income chart after a completed run, as PNG or SVG\n"
+    "                    (by the name's extension, .png or .svg)\n"
+    "  --chart-size WxH  the chart's size in pixels, 200x150 to 8000x8000\n"
+    "                    (default 1200x600)\n"
     "  --save-scenario FILE\n"
     "                    writes the effective inputs and tables to a plan file first\n"
     "  --compare A B     runs two plan files and prints, per money row and month, A, B\n"
@@ -76,6 +81,25 @@ bool ParseCount(std::string_view text, int& value) {
     if (text.empty()) return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
+}
+
+// "1200x600": two whole numbers within the chart's limits.
+bool ParseChartSize(const std::string& text, int& width, int& height) {
+    const size_t by = text.find('x');
+    if (by == std::string::npos) return false;
+    const std::string_view view(text);
+    return ParseCount(view.substr(0, by), width) && ParseCount(view.substr(by + 1), height) &&
+           width >= 200 && width <= 8000 && height >= 150 && height <= 8000;
+}
+
+// Whether a chart's file name ends in .png or .svg, in any case.
+bool IsChartImageName(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+    std::string suffix = path.substr(dot + 1);
+    for (char& c : suffix)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return suffix == "png" || suffix == "svg";
 }
 
 std::optional<SettingsTableId> TableNamed(std::string_view name) {
@@ -190,6 +214,19 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--pdf needs a file name"};
             options.pdfPath = *text;
+        } else if (name == "--chart") {
+            const auto text = value();
+            if (!text || text->empty()) return UsageError{"--chart needs a file name"};
+            if (!IsChartImageName(*text))
+                return UsageError{"--chart writes .png or .svg, not '" + QuoteUserText(*text) +
+                                  "'"};
+            options.chartPath = *text;
+        } else if (name == "--chart-size") {
+            const auto text = value();
+            if (!text || !ParseChartSize(*text, options.chartWidth, options.chartHeight))
+                return UsageError{"--chart-size must be WxH from 200x150 to 8000x8000, not '" +
+                                  QuoteUserText(text.value_or("")) + "'"};
+            options.chartSizeSet = true;
         } else if (name == "--summary") {
             if (!flag()) return UsageError{"--summary takes no value"};
             options.summary = true;

@@ -28,6 +28,10 @@ struct PlanOptions {
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> xlsxPath;
     std::optional<std::string> pdfPath;
+    std::optional<std::string> chartPath;  // .png or .svg
+    int chartWidth = 1200;                 // --chart-size WxH
+    int chartHeight = 600;
+    bool chartSizeSet = false;
     bool summary = false;   // prints the summary lines in place of the table
     bool depthSet = false;  // given on the command line: overrides the scenario file
     bool monthsSet = false;

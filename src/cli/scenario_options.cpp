@@ -164,6 +164,10 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
     if (s.mode != PlanMode::Plan && (options.pdfPath || options.summary))
         return UsageError{
             "--pdf and --summary belong to a plan, not a comparison, goal seek or sweep"};
+    if (s.mode != PlanMode::Plan && options.chartPath)
+        return UsageError{"--chart draws a plan, not a comparison, goal seek or sweep"};
+    if (options.chartSizeSet && !options.chartPath)
+        return UsageError{"--chart-size belongs to --chart"};
     if (s.mode != PlanMode::Plan && options.xlsxPath)
         return UsageError{"--xlsx writes the plan table, not a comparison, goal seek or sweep"};
     switch (s.mode) {

@@ -1,4 +1,5 @@
-// miretan-plan-pdf: the PDF report for the plan command, behind one C entry point.
+// miretan-plan-pdf: the PDF report and the chart's image for the plan command, behind C entry
+// points.
 
 #include "report/pdf_module.h"
 
@@ -7,6 +8,9 @@
 #include <exception>
 #include <memory>
 
+#include "calc/plan_figures.h"
+#include "report/chart_image.h"
+#include "report/chart_model.h"
 #include "report/plan_report.h"
 
 namespace {
@@ -18,29 +22,49 @@ void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+// A QApplication on the offscreen platform when there is none: the fonts are measured, and a
+// command needs no display for it.
+std::unique_ptr<QApplication> OffscreenApplication() {
+    if (QCoreApplication::instance()) return nullptr;
+    qInstallMessageHandler(QuietHandler);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "miretan-plan";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int miretan_write_plan_pdf(
     const miretan::PdfModuleRequest* request, std::string* error) {
     using namespace miretan;
     try {
-        // The chart is a graphics widget: it needs a QApplication, and a command needs no
-        // display for it.
-        std::unique_ptr<QApplication> app;
-        if (!QCoreApplication::instance()) {
-            qInstallMessageHandler(QuietHandler);
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "miretan-plan";
-            static char* argv[] = {name, nullptr};
-            app = std::make_unique<QApplication>(argc, argv);
-        }
+        const std::unique_ptr<QApplication> app = OffscreenApplication();
         ReportContent content;
         content.plan = request->plan;
         content.inputs = ReadReportInputs(*request->inputs, *request->settings);
         content.stopMessage = request->stopMessage;
         content.created = QDateTime::currentDateTime();
         const QString message = WritePlanReport(content, QString::fromStdString(request->path));
+        if (message.isEmpty()) return 0;
+        *error = message.toStdString();
+    } catch (const std::exception& failure) {
+        *error = "Файл \"" + request->path + "\" не сохранён: " + failure.what();
+    }
+    return 1;
+}
+
+extern "C" __attribute__((visibility("default"))) int miretan_write_plan_chart(
+    const miretan::ChartModuleRequest* request, std::string* error) {
+    using namespace miretan;
+    try {
+        const std::unique_ptr<QApplication> app = OffscreenApplication();
+        const PlanFigures figures = ReadPlanFigures(*request->plan, request->depth);
+        // The chart page's chart, at the size asked for.
+        const ChartModel chart = BuildChartModel(
+            figures, nullptr, {}, QSizeF(request->width, request->height), StandardChartFonts());
+        const QString message = SaveChartImage(chart, QString::fromStdString(request->path));
         if (message.isEmpty()) return 0;
         *error = message.toStdString();
     } catch (const std::exception& failure) {

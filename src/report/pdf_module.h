@@ -1,7 +1,8 @@
 #pragma once
-// The entry point of the miretan-plan-pdf module, which the plan command loads with dlopen only
-// when it is asked for a report, so that a plain run never loads Qt. This header is free of Qt;
-// the module and the command are built together by one compiler, so C++ objects pass through.
+// The entry points of the miretan-plan-pdf module, which the plan command loads with dlopen only
+// when it is asked for a report or a chart, so that a plain run never loads Qt. This header is free
+// of Qt; the module and the command are built together by one compiler, so C++ objects pass
+// through.
 
 #include <string>
 
@@ -29,5 +30,18 @@ inline constexpr const char* kPdfModuleFile = "miretan-plan-pdf.dll";
 #else
 inline constexpr const char* kPdfModuleFile = "miretan-plan-pdf.so";
 #endif
+
+struct ChartModuleRequest {
+    const CellTable* plan = nullptr;  // as a completed run left it
+    int depth = 3;                    // the depth the run laid the table out for
+    int width = 1200;                 // the picture's size in pixels
+    int height = 600;
+    std::string path;  // .png or .svg
+};
+
+// The income chart as the window's chart page draws it, written whole or not at all. Returns 0
+// when written, else 1 with the message (naming the file and the cause) in *error.
+using WritePlanChartFunction = int (*)(const ChartModuleRequest* request, std::string* error);
+inline constexpr const char* kWritePlanChartSymbol = "miretan_write_plan_chart";
 
 }  // namespace miretan

@@ -2,22 +2,18 @@
 
 #include "report/plan_report.h"
 
-#include <QAbstractAxis>
 #include <QBuffer>
-#include <QChart>
 #include <QFontMetricsF>
-#include <QLegend>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <memory>
 
 #include "calc/plan_figures.h"
 #include "calc/plan_layout.h"
 #include "report/atomic_file.h"
-#include "report/chart_render.h"
-#include "report/plan_chart.h"
+#include "report/chart_model.h"
+#include "report/chart_painter.h"
 #include "report/summary_lines.h"
 
 namespace miretan {
@@ -68,46 +64,50 @@ void DrawFirstPage(QPainter& painter, const QRectF& page, const ReportContent& c
     top.Line(
         QStringLiteral("Дата: ") + content.created.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
         ReportFont(10));
-    top.Gap(12);
-    const double below = top.Y();
-    const double columnWidth = 340;
-    TextColumn column(painter, QRectF(page.left(), below, columnWidth, page.bottom() - below));
+    top.Gap(10);
 
+    // Across the top: the inputs at the left, the summary beside them.
+    const double below = top.Y();
+    const double half = (page.width() - 20) / 2;
+    TextColumn left(painter, QRectF(page.left(), below, half, page.bottom() - below));
     const ReportInputs& inputs = content.inputs;
     const QFont heading = ReportFont(11, true);
     const QFont body = ReportFont(10);
-    column.Line(QStringLiteral("Исходные данные"), heading);
-    column.Line(QStringLiteral("Глубина структуры, линий: %1").arg(inputs.depth), body);
-    column.Line(QStringLiteral("Месяцев расчёта: %1").arg(inputs.months), body);
-    column.Line(QStringLiteral("Мотивация, %: ") + Text(inputs.motivation), body);
-    column.Line(
+    left.Line(QStringLiteral("Исходные данные"), heading);
+    left.Line(QStringLiteral("Глубина структуры, линий: %1").arg(inputs.depth), body);
+    left.Line(QStringLiteral("Месяцев расчёта: %1").arg(inputs.months), body);
+    left.Line(QStringLiteral("Мотивация, %: ") + Text(inputs.motivation), body);
+    left.Line(
         QStringLiteral("New: ") + (inputs.newMode ? QStringLiteral("да") : QStringLiteral("нет")),
         body);
     for (const auto& [label, text] : inputs.baseValues)
-        column.Line(Text(label) + QStringLiteral(": ") + Text(text), body);
-    column.Gap(12);
+        left.Line(Text(label) + QStringLiteral(": ") + Text(text), body);
 
-    column.Line(QStringLiteral("Итоги"), heading);
+    TextColumn right(painter, QRectF(page.left() + half + 20, below, half, page.bottom() - below));
+    right.Line(QStringLiteral("Итоги"), heading);
     for (const SummaryLine& line : SummaryLines(SummarizePlan(figures)))
-        if (!line.text.isEmpty()) column.Line(SummaryLineText(line), body);
-    if (!content.stopMessage.empty()) {
-        column.Gap(12);
-        column.Line(
-            QStringLiteral("Расчёт остановлен после %1 мес.: ").arg(figures.completedMonths) +
-                Text(content.stopMessage),
-            body, QColor(0xb0, 0x20, 0x20));
-    }
+        if (!line.text.isEmpty()) right.Line(SummaryLineText(line), body);
 
-    std::unique_ptr<QChart> chart(BuildPlanChart(figures));
-    chart->setTitleFont(ReportFont(12, true));
-    chart->legend()->setFont(ReportFont(8));
-    for (QAbstractAxis* axis : chart->axes()) {
-        axis->setLabelsFont(ReportFont(7));
-        axis->setTitleFont(ReportFont(8, true));
-    }
-    const QRectF chartArea(page.left() + columnWidth + 10, below, page.width() - columnWidth - 10,
-                           page.bottom() - below);
-    RenderChart(chart.get(), &painter, chartArea, chartArea.size());
+    // A stopped run says so across the page, under both.
+    TextColumn rest(painter, QRectF(page.left(), std::max(left.Y(), right.Y()) + 8, page.width(),
+                                    page.bottom()));
+    if (!content.stopMessage.empty())
+        rest.Line(QStringLiteral("Расчёт остановлен после %1 мес.: ").arg(figures.completedMonths) +
+                      Text(content.stopMessage),
+                  body, QColor(0xb0, 0x20, 0x20));
+
+    // The chart across the page's width, in the room left below.
+    ChartFonts fonts = ChartFontsFrom(ReportFont(8));
+    fonts.caption = ReportFont(12, true);
+    fonts.axis = ReportFont(7);
+    fonts.axisTitle = ReportFont(8, true);
+    const double chartTop = rest.Y() + 4;
+    const QRectF chartArea(page.left(), chartTop, page.width(), page.bottom() - chartTop);
+    const ChartModel chart = BuildChartModel(figures, nullptr, {}, chartArea.size(), fonts);
+    painter.save();
+    painter.translate(chartArea.topLeft());
+    PaintChart(painter, chart);
+    painter.restore();
 }
 
 // The table's columns, measured in the font it is printed in; the font shrinks until they fit.

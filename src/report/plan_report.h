@@ -1,8 +1,9 @@
 #pragma once
-// The PDF report of a plan run: A4 landscape; page 1 holds the title, the date, the inputs, the
-// summary and the chart, the pages after it the visible plan table with its header row repeated
-// on each page. Every figure is a text of the plan table or of SummarizePlan; the fonts are
-// embedded (DejaVu Sans), so the Cyrillic shows in any viewer.
+// The PDF report of a plan run: A4 landscape; page 1 holds the title and the date, the inputs
+// and the summary side by side across the top and the chart across the page's width below
+// them; the pages after it the visible plan table with its header row repeated on each page.
+// Every figure is a text of the plan table or of SummarizePlan; the fonts are embedded (DejaVu
+// Sans), so the Cyrillic shows in any viewer.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -36,7 +37,7 @@ struct ReportContent {
     QDateTime created;        // printed as the report's date
 };
 
-// The report's PDF bytes. Needs a QApplication (the chart is a graphics widget).
+// The report's PDF bytes. Needs a QGuiApplication (the fonts are measured).
 QByteArray RenderPlanReport(const ReportContent& content);
 
 // Writes the report to `path` like the workbook: a temporary file beside it, read back and

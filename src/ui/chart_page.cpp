@@ -1,23 +1,15 @@
 #include "chart_page.h"
 
-#include <QAbstractSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedBarSeries>
-#include <QToolTip>
 #include <QVBoxLayout>
-#include <QXYSeries>
-#include <cmath>
 #include <stdexcept>
 
+#include "chart_view.h"
+#include "report/chart_image.h"
 #include "report/comparison_line.h"
-#include "report/plan_chart.h"
 #include "report/summary_lines.h"
 #include "save_dialog.h"
 
@@ -56,7 +48,9 @@ ChartPage::ChartPage(QWidget& tab, const CellTable& plan, Hooks hooks)
     tab_.installEventFilter(this);
 }
 
-ChartPage::~ChartPage() = default;  // the view's scene owns the chart it shows
+ChartPage::~ChartPage() = default;
+
+const ChartModel* ChartPage::Chart() const { return drawn_ ? &view_->Model() : nullptr; }
 
 void ChartPage::RunEnded(int depth, const std::string& stopMessage) {
     ran_ = true;
@@ -92,9 +86,8 @@ void ChartPage::Build() {
     clearComparisonButton_->setToolTip(QStringLiteral("Убрать с графика доход плана B"));
     clearComparisonButton_->setAutoDefault(true);
     connect(clearComparisonButton_, &QPushButton::clicked, this, &ChartPage::ClearComparison);
-    view_ = new QChartView(&tab_);
+    view_ = new ChartView(&tab_);
     view_->setObjectName(QStringLiteral("ChartView"));
-    view_->setRenderHint(QPainter::Antialiasing);
     summary_ = new QLabel(&tab_);
     summary_->setObjectName(QStringLiteral("ChartSummary"));
     summary_->setFont([this] {
@@ -105,15 +98,18 @@ void ChartPage::Build() {
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(note_, 1);
-    top->addStretch();
-    top->addWidget(clearComparisonButton_);
-    top->addWidget(saveButton_, 0, Qt::AlignRight);
+    top->addWidget(note_, 1, Qt::AlignTop);
+    top->addStretch();  // the buttons keep their own width at the right
+    top->addWidget(clearComparisonButton_, 0, Qt::AlignTop);
+    top->addWidget(saveButton_, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(&tab_);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(top);
     layout->addWidget(view_, 1);
     layout->addWidget(summary_);
+    // Without a chart (before the first run, or when no month completed) the note and the
+    // buttons stay at the top of the page instead of floating in its middle.
+    layout->addStretch(0);
     // Children made after their parent was shown stay hidden until shown themselves.
     if (tab_.isVisible())
         for (QWidget* child : {static_cast<QWidget*>(note_), static_cast<QWidget*>(saveButton_),
@@ -134,61 +130,28 @@ void ChartPage::Redraw() {
     }
     note_->setVisible(!ran_ || stopped);
 
-    const bool drawn = figures_.completedMonths > 0;
-    QChart* shown = view_->chart();
-    chart_ = drawn ? BuildPlanChart(figures_) : nullptr;
-    if (chart_ && comparison_) AddComparisonIncomeLine(chart_, *comparison_, ComparisonLineName());
-    view_->setChart(chart_ ? chart_ : new QChart);
-    delete shown;  // the view lets go of the chart it showed
-    if (chart_) ConnectTooltips();
-    summary_->setText(drawn ? SummaryText(SummarizePlan(figures_)) : QString());
-    view_->setVisible(drawn);
-    summary_->setVisible(drawn);
-    saveButton_->setEnabled(drawn);
+    drawn_ = figures_.completedMonths > 0;
+    view_->SetFigures(drawn_ ? figures_ : PlanFigures{}, drawn_ ? comparison_ : std::nullopt);
+    summary_->setText(drawn_ ? SummaryText(SummarizePlan(figures_)) : QString());
+    view_->setVisible(drawn_);
+    summary_->setVisible(drawn_);
+    saveButton_->setEnabled(drawn_);
     clearComparisonButton_->setVisible(comparison_.has_value());
-}
-
-void ChartPage::ConnectTooltips() {
-    for (QAbstractSeries* series : chart_->series()) {
-        if (auto* columns = qobject_cast<QStackedBarSeries*>(series)) {
-            for (QBarSet* set : columns->barSets())
-                connect(set, &QBarSet::hovered, this, [this, set](bool status, int index) {
-                    if (status)
-                        ShowTooltip(set, index + 1);
-                    else
-                        QToolTip::hideText();
-                });
-        } else if (auto* xy = qobject_cast<QXYSeries*>(series)) {
-            connect(xy, &QXYSeries::hovered, this, [this, xy](const QPointF& point, bool state) {
-                if (state)
-                    ShowTooltip(xy, static_cast<int>(std::lround(point.x())) + 1);
-                else
-                    QToolTip::hideText();
-            });
-        }
-    }
-}
-
-void ChartPage::ShowTooltip(const QObject* series, int month) {
-    if (IsComparisonLine(series)) {
-        if (!comparison_ || month < 1 || month > comparison_->completedMonths) return;
-        const QString name = static_cast<const QXYSeries*>(series)->name();
-        QToolTip::showText(QCursor::pos(), ComparisonLineTooltip(*comparison_, name, month), view_);
-        return;
-    }
-    const std::optional<ChartSeries> which = ChartSeriesOf(series);
-    if (!which || month < 1 || month > figures_.completedMonths) return;
-    QToolTip::showText(QCursor::pos(), ChartTooltip(figures_, *which, month), view_);
 }
 
 void ChartPage::OnSaveChart() {
     try {
-        if (!chart_) return;
+        if (!drawn_) return;
         const QString path = hooks_.askImageName();
         if (path.isEmpty()) return;
-        const QSize size =
-            view_->isVisible() && !view_->size().isEmpty() ? view_->size() : kImageSize;
-        const QString error = SaveChartImage(chart_, path, size);
+        // The picture of the page as it shows, or at a size of its own before it was laid out.
+        const QString error =
+            view_->isVisible() && !view_->size().isEmpty()
+                ? SaveChartImage(view_->Model(), path)
+                : SaveChartImage(BuildChartModel(figures_, comparison_ ? &*comparison_ : nullptr,
+                                                 ComparisonLineName(), QSizeF(kImageSize),
+                                                 StandardChartFonts()),
+                                 path);
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     } catch (const std::exception& error) {
         hooks_.showError(error);

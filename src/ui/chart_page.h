@@ -9,9 +9,9 @@
 // for it; after a run that stopped, a line names the month and the message, above the chart of
 // the months that were completed.
 //
-// Redraw is the one place that builds the chart: a second plan's income line (a comparison)
-// is one more series added there, on the chart's axes, after BuildPlanChart. The second plan
-// is fixed: its line stays through later runs until «Убрать сравнение» takes it away.
+// Redraw is the one place that gives the chart its figures: a second plan's income line (a
+// comparison) is one more line of the chart model, on the chart's axes. The second plan is
+// fixed: its line stays through later runs until «Убрать сравнение» takes it away.
 
 #include <QObject>
 #include <QString>
@@ -22,14 +22,15 @@
 
 #include "calc/plan_figures.h"
 #include "model/cell_table.h"
+#include "report/chart_model.h"
 
-class QChart;
-class QChartView;
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace miretan {
+
+class ChartView;
 
 // «Расчет остановлен в 3-м месяце: message», for a run that stopped in `month`.
 QString StoppedRunText(int month, const std::string& message);
@@ -65,8 +66,9 @@ public:
     void ClearComparison();
     const std::optional<PlanFigures>& ComparisonFigures() const { return comparison_; }
 
-    // The chart shown, null before the first run (or before the page was built).
-    QChart* Chart() const { return chart_; }
+    // The chart shown, laid out at the view's size; null before the first run, after a run
+    // that completed no month, or before the page was built.
+    const ChartModel* Chart() const;
     const PlanFigures& Figures() const { return figures_; }
 
     // «Сохранить график…»: asks for a file and writes the chart as the page shows it.
@@ -77,8 +79,6 @@ protected:
 
 private:
     void Redraw();
-    void ConnectTooltips();
-    void ShowTooltip(const QObject* series, int month);
 
     QWidget& tab_;
     const CellTable& plan_;
@@ -93,9 +93,9 @@ private:
     QLabel* note_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* clearComparisonButton_ = nullptr;
-    QChartView* view_ = nullptr;
+    ChartView* view_ = nullptr;
     QLabel* summary_ = nullptr;
-    QChart* chart_ = nullptr;
+    bool drawn_ = false;  // the view shows a chart of at least one month
 };
 
 }  // namespace miretan

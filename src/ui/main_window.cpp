@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -70,6 +71,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     connect(calcPage_.calculateButton, &QPushButton::clicked, this, &MainWindow::OnCalculate);
     connect(calcPage_.exportButton, &QPushButton::clicked, this, &MainWindow::OnExport);
     connect(calcPage_.reportButton, &QPushButton::clicked, this, &MainWindow::OnReport);
+    calcPage_.reportButton->setEnabled(false);  // until a run gives it something to report
     connect(calcPage_.depthBox, &QComboBox::activated, this, &MainWindow::OnDepthChosen);
     connect(calcPage_.firstBanner, &PictureLabel::clicked, this, &MainWindow::OnFirstBannerClicked);
     connect(calcPage_.infoPicture, &PictureLabel::clicked, this, &MainWindow::OnInfoClicked);
@@ -141,6 +143,10 @@ void MainWindow::OnCalculate() {
                 stopMessage = ErrorBoxText(error);
             }
         }
+        // The inputs the run read are still the controls' and tables' now; later edits do not
+        // change what the report of this run says.
+        runInputs_ = ReadReportInputs(*this, settings_);
+        calcPage_.reportButton->setEnabled(true);
         // The chart shows the run as it ended before the error box opens over it.
         runStopMessage_ = stopMessage;
         chartPage_->RunEnded(Depth(), stopMessage);
@@ -164,10 +170,12 @@ void MainWindow::OnExport() {
 
 void MainWindow::OnReport() {
     Handle([this] {
+        if (!runInputs_) return;  // nothing to report before the first run
         const QString path = AskReportFileName();
         if (path.isEmpty()) return;
-        const QString error = WriteReportFile(planTable_, *this, settings_, runStopMessage_, path);
+        const QString error = WriteReportFile(planTable_, *runInputs_, runStopMessage_, path);
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+        ShowReportDone(path);
     });
 }
 
@@ -213,6 +221,13 @@ QString MainWindow::AskReportFileName() { return AskReportName(this, lastReportN
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                     QStringLiteral("МП успешно экспортирован!"), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::ShowReportDone(const QString& path) {
+    QMessageBox box(QMessageBox::Information, tr("Information"),
+                    tr("Отчёт сохранён: %1").arg(QDir::toNativeSeparators(path)), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 

@@ -55,6 +55,7 @@
 #include "calc/run_inputs.h"
 #include "calc_page.h"
 #include "model/cell_table.h"
+#include "report/plan_report.h"
 #include "scenario/scenario.h"
 #include "scenario_buttons.h"
 #include "settings/settings_tables.h"
@@ -99,7 +100,8 @@ public:
     void FitToWindow();
     void OnCalculate();
     void OnExport();
-    void OnReport();  // «Отчёт PDF…»: the report of the run the plan table shows
+    void OnReport();  // «Отчёт PDF…»: the report of the run the plan table shows (disabled before
+                      // the first run)
     void OnApply();
     void OnDepthChosen();  // a depth below 3 goes back to 3
     void OnMotivationKey(QChar& key) const;
@@ -137,6 +139,8 @@ protected:
     // The PDF report's path, or an empty text when the user cancels.
     virtual QString AskReportFileName();
     virtual void ShowExportDone();
+    // «Отчёт сохранён: path», after «Отчёт PDF…» wrote the report.
+    virtual void ShowReportDone(const QString& path);
     virtual void OpenAddress(const QString& address);
     // A plan file's path, or an empty text when the user cancels.
     virtual QString AskOpenScenarioName();
@@ -176,6 +180,9 @@ private:
     QString lastChartName_;
     QString lastReportName_;
     std::string runStopMessage_;  // the last run's error box text; "" when it completed
+    // What the last run was given, read when it ended: the report describes the run the table
+    // shows, not the controls as they are since. None before the first run.
+    std::optional<ReportInputs> runInputs_;
     ScenarioButtons scenarioButtons_{};
     QString scenarioPath_;
     QString lastScenarioName_;

@@ -7,12 +7,11 @@
 
 namespace miretan {
 
-QString WriteReportFile(const CellTable& plan, const RunInputs& inputs,
-                        const SettingsTables& settings, const std::string& stopMessage,
-                        const QString& path) {
+QString WriteReportFile(const CellTable& plan, const ReportInputs& inputs,
+                        const std::string& stopMessage, const QString& path) {
     ReportContent content;
     content.plan = &plan;
-    content.inputs = ReadReportInputs(inputs, settings);
+    content.inputs = inputs;
     content.stopMessage = stopMessage;
     content.created = QDateTime::currentDateTime();
     return WritePlanReport(content, path);

@@ -5,20 +5,18 @@
 #include <QString>
 #include <string>
 
-#include "calc/run_inputs.h"
 #include "model/cell_table.h"
-#include "settings/settings_tables.h"
+#include "report/plan_report.h"
 
 class QWidget;
 
 namespace miretan {
 
 // Writes the report of `plan` as the last run left it (`stopMessage` the error box's text when
-// it stopped, else ""), with the inputs read from `inputs` and `settings`. Returns "" or the
-// error, which names the file and the cause.
-QString WriteReportFile(const CellTable& plan, const RunInputs& inputs,
-                        const SettingsTables& settings, const std::string& stopMessage,
-                        const QString& path);
+// it stopped, else ""), with the inputs that run was given. Returns "" or the error, which names
+// the file and the cause.
+QString WriteReportFile(const CellTable& plan, const ReportInputs& inputs,
+                        const std::string& stopMessage, const QString& path);
 
 // The report's path, proposing «МП» or the name chosen last (`lastName`, updated); "" when the
 // user cancels.

@@ -1,24 +1,23 @@
-// The chart against the plan table it is drawn from: every bar and point equals the table's
-// text in the row of the same label, month by month, for completed and stopped runs; the
-// tooltips show those texts; the image files are written whole or not at all.
-
-#include "report/plan_chart.h"
+// The chart against the plan table it is drawn from: every column segment is the table's text
+// in the row of the same label at the axis' scale, stacked in the legend's order with the
+// expenses below zero; the lines pass through the table's figures; the break-even month is
+// marked and named; the tooltips show the table's texts; the image files are written whole or
+// not at all, the SVG with its texts as text.
 
 #include <gtest/gtest.h>
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
 #include <QFile>
 #include <QImage>
-#include <QLineSeries>
-#include <QLocale>
-#include <QScatterSeries>
-#include <QStackedBarSeries>
-#include <QValueAxis>
+#include <QLineF>
+#include <QXmlStreamReader>
+#include <map>
 
 #include "export_test_support.h"
 #include "plan_fixture.h"
+#include "report/chart_image.h"
+#include "report/chart_model.h"
+#include "report/comparison_line.h"
+#include "report/plan_chart.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -30,6 +29,13 @@ using testing::PlanRun;
 using testing_export::ScratchFolder;
 using testing_export::Snapshot;
 using testing_export::WriteBytes;
+
+ChartFonts TestFonts() { return ChartFontsFrom(QFont(QStringLiteral("DejaVu Sans"), 9)); }
+
+ChartModel Layout(const PlanFigures& figures, QSizeF size = {1200, 600},
+                  const PlanFigures* comparison = nullptr) {
+    return BuildChartModel(figures, comparison, ComparisonLineName(), size, TestFonts());
+}
 
 struct RunCase {
     const char* name;
@@ -59,7 +65,7 @@ protected:
             run_.Run();
         }
         figures_ = ReadPlanFigures(run_.plan, 3);
-        chart_.reset(BuildPlanChart(figures_));
+        chart_ = Layout(figures_);
     }
 
     // The table's text of the row labelled `label` in `month`; "" for a row the trimming removed
@@ -75,81 +81,111 @@ protected:
         return text.empty() ? 0 : static_cast<double>(ParseDecimal(text));
     }
 
+    // Pixels per unit of amount on the chart's axis.
+    double Scale() const {
+        return chart_.plot.height() / (chart_.amounts.high - chart_.amounts.low);
+    }
+
     PlanRun run_{3, GetParam().months, GetParam().newMode};
     PlanFigures figures_;
-    std::unique_ptr<QChart> chart_;
+    ChartModel chart_;
 };
 
-TEST_P(PlanChartRun, ColumnsAreTheTablesMoneyRows) {
+TEST_P(PlanChartRun, SegmentsAreTheTablesMoneyRowsStackedAtTheAxisScale) {
     const int months = GetParam().completedMonths;
     ASSERT_EQ(figures_.completedMonths, months);
-    auto* columns = qobject_cast<QStackedBarSeries*>(chart_->series().value(0));
-    ASSERT_NE(columns, nullptr);
-    ASSERT_EQ(columns->count(), kChartBarSetCount);
-    for (int s = 0; s < kChartBarSetCount; ++s) {
-        const QBarSet* set = columns->barSets()[s];
-        const auto series = static_cast<ChartSeries>(s);
-        EXPECT_EQ(ChartSeriesOf(set), series);
-        EXPECT_EQ(set->label(), ChartSeriesName(series));
-        ASSERT_EQ(set->count(), months) << set->label().toStdString();
-        for (int m = 1; m <= months; ++m) {
-            const std::string text = TableText(set->label(), m);
-            EXPECT_EQ(set->at(m - 1), Value(text)) << set->label().toStdString() << " " << m;
-            const QString tip = ChartTooltip(figures_, series, m);
-            EXPECT_EQ(tip,
-                      set->label() + QStringLiteral(", %1-й месяц").arg(m) +
+    ASSERT_EQ(chart_.monthCount, months);
+    std::map<std::pair<int, int>, const ColumnSegment*> segments;  // (month, series)
+    for (const ColumnSegment& segment : chart_.segments)
+        segments[{segment.month, static_cast<int>(segment.series)}] = &segment;
+    for (int m = 1; m <= months; ++m) {
+        double above = chart_.zeroY;  // the top of what is stacked so far, in pixels
+        double below = chart_.zeroY;
+        for (int s = 0; s < kChartBarSetCount; ++s) {
+            const auto series = static_cast<ChartSeries>(s);
+            const std::string text = TableText(ChartSeriesName(series), m);
+            const double value = Value(text);
+            const auto found = segments.find({m, s});
+            if (value == 0) {
+                EXPECT_EQ(found, segments.end()) << s << " " << m;
+                continue;
+            }
+            ASSERT_NE(found, segments.end()) << s << " " << m;
+            const QRectF rect = found->second->rect;
+            EXPECT_NEAR(rect.height(), std::fabs(value) * Scale(), 1e-6) << s << " " << m;
+            EXPECT_NEAR(rect.center().x(), chart_.XOf(m), 1e-9);
+            if (value > 0) {
+                EXPECT_NEAR(rect.bottom(), above, 1e-6) << "stacked upwards in order";
+                above = rect.top();
+            } else {
+                EXPECT_NEAR(rect.top(), below, 1e-6) << "stacked downwards from zero";
+                below = rect.bottom();
+            }
+            EXPECT_TRUE(chart_.plot.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(rect));
+            EXPECT_EQ(found->second->tooltip,
+                      ChartSeriesName(series) + QStringLiteral(", %1-й месяц").arg(m) +
                           (text.empty() ? QString()
                                         : QStringLiteral(": ") + QString::fromStdString(text)));
         }
+        // The expenses are negative every month: their segment lies below the zero line.
+        const auto expenses = segments.find({m, static_cast<int>(ChartSeries::Expenses)});
+        ASSERT_NE(expenses, segments.end());
+        EXPECT_NEAR(expenses->second->rect.top(), chart_.zeroY, 1e-6);
+        EXPECT_GT(expenses->second->rect.height(), 0);
     }
-    EXPECT_EQ(columns->barSets()[6]->label(), QStringLiteral("Расходы"));
-    for (int m = 1; m <= months; ++m) EXPECT_LT(columns->barSets()[6]->at(m - 1), 0);
 }
 
-TEST_P(PlanChartRun, LinesAreTheIncomeAndItsRunningSum) {
+TEST_P(PlanChartRun, LinesPassThroughTheIncomeAndItsRunningSum) {
     const int months = GetParam().completedMonths;
-    auto* income = qobject_cast<QLineSeries*>(chart_->series().value(1));
-    auto* cumulative = qobject_cast<QLineSeries*>(chart_->series().value(2));
-    ASSERT_TRUE(income && cumulative);
-    EXPECT_EQ(income->name(), QStringLiteral("Общий доход лидера"));
-    EXPECT_EQ(cumulative->name(), QStringLiteral("Нарастающий доход"));
-    EXPECT_EQ(ChartSeriesOf(cumulative), ChartSeries::CumulativeIncome);
-    ASSERT_EQ(income->count(), months);
-    ASSERT_EQ(cumulative->count(), months);
+    ASSERT_EQ(chart_.lines.size(), 2u);
+    const ChartLine& income = chart_.lines[0];
+    const ChartLine& cumulative = chart_.lines[1];
+    EXPECT_EQ(income.name, QStringLiteral("Общий доход лидера"));
+    EXPECT_EQ(cumulative.name, QStringLiteral("Нарастающий доход"));
+    ASSERT_EQ(income.points.size(), static_cast<size_t>(months));
+    ASSERT_EQ(cumulative.points.size(), static_cast<size_t>(months));
     double sum = 0;
     for (int m = 1; m <= months; ++m) {
-        const std::string text = TableText(income->name(), m);
-        EXPECT_EQ(income->at(m - 1), QPointF(m - 1, Value(text)));
-        EXPECT_EQ(ChartTooltip(figures_, ChartSeries::Income, m),
-                  QStringLiteral("Общий доход лидера, %1-й месяц: ").arg(m) +
-                      QString::fromStdString(text));
+        const std::string text = TableText(income.name, m);
+        const LinePoint& point = income.points[m - 1];
+        EXPECT_EQ(point.month, m);
+        EXPECT_NEAR(point.at.x(), chart_.XOf(m), 1e-9);
+        EXPECT_NEAR(chart_.zeroY - point.at.y(), Value(text) * Scale(), 1e-6);
+        EXPECT_EQ(point.tooltip, QStringLiteral("Общий доход лидера, %1-й месяц: ").arg(m) +
+                                     QString::fromStdString(text));
         sum += Value(text);
-        EXPECT_NEAR(cumulative->at(m - 1).y(), sum, 0.006) << m;
-        EXPECT_EQ(cumulative->at(m - 1).y(), Value(figures_.cumulativeIncome[m - 1].text));
+        EXPECT_NEAR(chart_.zeroY - cumulative.points[m - 1].at.y(), sum * Scale(), 0.006 * Scale());
+        EXPECT_NEAR(chart_.zeroY - cumulative.points[m - 1].at.y(),
+                    Value(figures_.cumulativeIncome[m - 1].text) * Scale(), 1e-6);
     }
-    auto* months_axis = qobject_cast<QBarCategoryAxis*>(chart_->axes(Qt::Horizontal).value(0));
-    ASSERT_NE(months_axis, nullptr);
-    EXPECT_EQ(months_axis->count(), months);
-    EXPECT_EQ(months_axis->titleText(), QStringLiteral("Месяц"));
+    ASSERT_EQ(chart_.monthLabels.size(), static_cast<size_t>(months));
+    EXPECT_EQ(chart_.monthLabels.back().text, QString::number(months));
+    EXPECT_EQ(chart_.monthTitle, QStringLiteral("Месяц"));
+    EXPECT_EQ(chart_.amountTitle, QStringLiteral("Сумма"));
 }
 
 TEST_P(PlanChartRun, BreakEvenIsMarkedAndNamed) {
     EXPECT_EQ(figures_.breakEvenMonth, GetParam().breakEven);
-    EXPECT_EQ(chart_->title().toStdString(), BreakEvenCaption(SummarizePlan(figures_)));
-    const auto* marker = qobject_cast<QScatterSeries*>(chart_->series().value(3));
+    EXPECT_EQ(chart_.caption.toStdString(), BreakEvenCaption(SummarizePlan(figures_)));
+    const bool inLegend = std::any_of(
+        chart_.legend.begin(), chart_.legend.end(),
+        [](const LegendEntry& entry) { return entry.name == QStringLiteral("Окупаемость"); });
     if (!GetParam().breakEven) {
-        EXPECT_EQ(marker, nullptr);
+        EXPECT_FALSE(chart_.breakEven);
+        EXPECT_FALSE(inLegend);
         EXPECT_EQ(ChartTooltip(figures_, ChartSeries::BreakEven, 1), QStringLiteral("Окупаемость"));
-        EXPECT_EQ(chart_->title(), QStringLiteral("Окупаемость: не достигнута за 3 мес."));
+        EXPECT_EQ(chart_.caption, QStringLiteral("Окупаемость: не достигнута за 3 мес."));
         return;
     }
-    ASSERT_NE(marker, nullptr);
-    ASSERT_EQ(marker->count(), 1);
+    ASSERT_TRUE(chart_.breakEven);
+    EXPECT_TRUE(inLegend);
     const int month = *GetParam().breakEven;
-    EXPECT_EQ(marker->at(0).x(), month - 1);
-    EXPECT_EQ(marker->at(0).y(), Value(figures_.cumulativeIncome[month - 1].text));
-    EXPECT_EQ(chart_->title(), QStringLiteral("Окупаемость: 4-й месяц"));
-    EXPECT_EQ(ChartTooltip(figures_, ChartSeries::BreakEven, 1),
+    EXPECT_EQ(chart_.breakEven->month, month);
+    EXPECT_EQ(chart_.breakEven->at, chart_.lines[1].points[month - 1].at)
+        << "the mark sits on the running sum of its month";
+    EXPECT_EQ(chart_.breakEvenMark.center(), chart_.breakEven->at);
+    EXPECT_EQ(chart_.caption, QStringLiteral("Окупаемость: 4-й месяц"));
+    EXPECT_EQ(chart_.breakEven->tooltip,
               QStringLiteral("Окупаемость, 4-й месяц: ") +
                   QString::fromStdString(figures_.cumulativeIncome[3].text));
     if (!GetParam().newMode) {
@@ -157,20 +193,88 @@ TEST_P(PlanChartRun, BreakEvenIsMarkedAndNamed) {
     }
 }
 
+TEST_P(PlanChartRun, TooltipUnderTheMouseIsTheFiguresOwn) {
+    for (const ColumnSegment& segment : chart_.segments) {
+        if (segment.rect.height() < 1) continue;
+        // A point of the lines may lie over the column; test a corner away from it.
+        const QPointF corner = segment.rect.topLeft() + QPointF(0.5, 0.5);
+        const std::optional<ChartHit> hit = HitAt(chart_, corner);
+        ASSERT_TRUE(hit);
+        bool onAPoint = false;
+        for (const ChartLine& line : chart_.lines)
+            for (const LinePoint& point : line.points) onAPoint |= hit->tooltip == point.tooltip;
+        if (!onAPoint) {
+            EXPECT_EQ(hit->tooltip, segment.tooltip);
+            EXPECT_TRUE(hit->area.contains(corner));
+        }
+    }
+    for (const LinePoint& point : chart_.lines[0].points) {
+        const QPointF near = point.at + QPointF(2, -2);
+        const std::optional<ChartHit> hit = HitAt(chart_, near);
+        ASSERT_TRUE(hit);
+        // Month 1's running sum is its income: both points lie on one spot.
+        const QPointF other = chart_.lines[1].points[point.month - 1].at;
+        const bool shared = QLineF(other, point.at).length() < 4;
+        const bool marked = chart_.breakEven && chart_.breakEvenMark.contains(near);
+        if (!shared && !marked) {
+            EXPECT_EQ(hit->tooltip, point.tooltip);
+        }
+    }
+    EXPECT_FALSE(HitAt(chart_, QPointF(1, 1)));  // the margin shows nothing
+}
+
+TEST_P(PlanChartRun, LegendNamesEverySeriesAndFitsBesideThePlot) {
+    QStringList names;
+    for (const LegendEntry& entry : chart_.legend) {
+        names << entry.name;
+        EXPECT_GE(entry.text.top(), chart_.plot.top() - 1e-6);
+        EXPECT_LE(entry.text.bottom(), chart_.plot.bottom() + 1e-6);
+        EXPECT_GT(entry.text.left(), chart_.plot.right());
+        EXPECT_LE(entry.text.right(), chart_.size.width());
+    }
+    QStringList wanted = QStringLiteral(
+                             "Мотивация|ОС|Стартовая премия|Групповая премия|Премия за глубину|"
+                             "Бонусы МИРЕТАН|Расходы|Общий доход лидера|Нарастающий доход")
+                             .split(u'|');
+    if (GetParam().breakEven) wanted << QStringLiteral("Окупаемость");
+    EXPECT_EQ(names, wanted);
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, PlanChartRun, ::testing::ValuesIn(kRuns),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(PlanChart, AmountsUseTheDecimalCommaWithoutGrouping) {
+TEST(PlanChart, LegendIsNoTallerThanThePlotOfALowChart) {
     PlanRun run(3, 12);
     run.Run();
-    std::unique_ptr<QChart> chart(BuildPlanChart(ReadPlanFigures(run.plan, 3)));
-    EXPECT_TRUE(chart->localizeNumbers());
-    EXPECT_EQ(chart->locale().toString(48622.68, 'f', 2), QStringLiteral("48622,68"));
-    auto* amounts = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-    ASSERT_NE(amounts, nullptr);
-    EXPECT_EQ(amounts->titleText(), QStringLiteral("Сумма"));
-    EXPECT_EQ(amounts->labelFormat(), QStringLiteral("%.2f"));
-    EXPECT_LT(amounts->min(), -60);  // the expenses' columns fit below zero
+    PlanFigures figures = ReadPlanFigures(run.plan, 3);
+    const ChartModel chart = Layout(figures, {700, 160}, &figures);
+    ASSERT_EQ(chart.legend.size(), 11u);
+    EXPECT_GE(chart.legend.front().text.top(), chart.plot.top() - 1e-6);
+    EXPECT_LE(chart.legend.back().text.bottom(), chart.plot.bottom() + 1e-6);
+}
+
+TEST(PlanChart, ComparedPlanWidensTheAxesAndIsDashed) {
+    PlanRun own(3, 5);
+    own.Run();
+    PlanRun other(3, 12);
+    other.settings.BaseValuesTable.SetCell(1, 0, "3");
+    other.Run();
+    const PlanFigures figures = ReadPlanFigures(own.plan, 3);
+    const PlanFigures compared = ReadPlanFigures(other.plan, 3);
+    const ChartModel chart = Layout(figures, {1200, 600}, &compared);
+    EXPECT_EQ(chart.monthCount, 12);
+    ASSERT_EQ(chart.lines.size(), 3u);
+    const ChartLine& line = chart.lines[2];
+    EXPECT_EQ(line.name, QStringLiteral("Общий доход лидера (B)"));
+    EXPECT_TRUE(line.dashed);
+    ASSERT_EQ(line.points.size(), 12u);
+    for (const LinePoint& point : line.points) {
+        EXPECT_GE(point.at.y(), chart.plot.top() - 1e-6);
+        EXPECT_LE(point.at.y(), chart.plot.bottom() + 1e-6);
+        EXPECT_EQ(point.tooltip, ComparisonLineTooltip(compared, line.name, point.month));
+    }
+    EXPECT_EQ(chart.legend.back().name, line.name);
+    EXPECT_EQ(chart.legend.back().mark, LegendEntry::Mark::DashedLine);
 }
 
 TEST(PlanChart, StoppedInTheFirstMonthIsAnEmptyChart) {
@@ -179,31 +283,79 @@ TEST(PlanChart, StoppedInTheFirstMonthIsAnEmptyChart) {
     ASSERT_FALSE(run.RunExpectingFailure().empty());
     const PlanFigures figures = ReadPlanFigures(run.plan, 3);
     ASSERT_EQ(figures.completedMonths, 0);
-    std::unique_ptr<QChart> chart(BuildPlanChart(figures));
-    EXPECT_EQ(chart->series().size(), 3);
-    EXPECT_EQ(chart->title(), QStringLiteral("Окупаемость: не достигнута за 0 мес."));
+    const ChartModel chart = Layout(figures);
+    EXPECT_TRUE(chart.segments.empty());
+    EXPECT_EQ(chart.lines.size(), 2u);
+    EXPECT_EQ(chart.caption, QStringLiteral("Окупаемость: не достигнута за 0 мес."));
+    EXPECT_EQ(chart.amounts.low, 0);
+    EXPECT_GT(chart.amounts.high, 0);
+}
+
+TEST(ChartScale, AxisTicksAreRoundAndHoldEveryFigure) {
+    struct Case {
+        double least, greatest;
+        int wanted;
+        double low, high, step;
+    };
+    const Case cases[] = {
+        {-74.9, 1820.3, 10, -200, 2000, 200},
+        {0, 1, 10, 0, 1, 1},  // whole amounts: no step below 1
+        {0, 0, 5, 0, 1, 1},   // nothing to show still gets an axis
+        {-1234567, 0, 4, -1500000, 0, 500000},
+        {3, 7, 5, 0, 8, 2},  // zero is always inside
+        {-0.4, 0.3, 8, -1, 1, 1},
+        {-50, 48622.68, 10, -5000, 50000, 5000},
+    };
+    for (const Case& c : cases) {
+        const AmountAxis axis = RoundAmountAxis(c.least, c.greatest, c.wanted);
+        EXPECT_EQ(axis.low, c.low) << c.least << ".." << c.greatest;
+        EXPECT_EQ(axis.high, c.high) << c.least << ".." << c.greatest;
+        EXPECT_EQ(axis.step, c.step) << c.least << ".." << c.greatest;
+        ASSERT_FALSE(axis.ticks.empty());
+        EXPECT_EQ(axis.ticks.front(), axis.low);
+        EXPECT_EQ(axis.ticks.back(), axis.high);
+        EXPECT_LE(static_cast<int>(axis.ticks.size()) - 1, c.wanted + 1);
+    }
+}
+
+TEST(ChartScale, WholeAmountsAreGroupedAsRussianWritesThem) {
+    const std::pair<double, const char*> cases[] = {
+        {1500000, "1 500 000"}, {0, "0"},     {-250, "-250"},      {1000, "1 000"},
+        {-12000, "-12 000"},    {999, "999"}, {100000, "100 000"}, {2e9, "2 000 000 000"},
+    };
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(GroupedAmount(amount), QString::fromUtf8(text)) << amount;
+}
+
+TEST(PlanChart, AxisLabelsAreTheTicksGroupedWithoutCents) {
+    PlanRun run(3, 12);
+    run.Run();
+    const ChartModel chart = Layout(ReadPlanFigures(run.plan, 3));
+    ASSERT_EQ(chart.amountLabels.size(), chart.amounts.ticks.size());
+    EXPECT_LT(chart.amounts.low, -60);  // the expenses' columns fit below zero
+    for (size_t k = 0; k < chart.amountLabels.size(); ++k) {
+        EXPECT_EQ(chart.amountLabels[k].text, GroupedAmount(chart.amounts.ticks[k]));
+        EXPECT_FALSE(chart.amountLabels[k].text.contains(u','));
+        EXPECT_NEAR(chart.amountLabels[k].at, chart.YOf(chart.amounts.ticks[k]), 1e-9);
+    }
 }
 
 class ChartImage : public ::testing::Test {
 protected:
     void SetUp() override {
         run_.Run();
-        chart_.reset(BuildPlanChart(ReadPlanFigures(run_.plan, 3)));
+        figures_ = ReadPlanFigures(run_.plan, 3);
     }
     PlanRun run_{3, 12};
-    std::unique_ptr<QChart> chart_;
+    PlanFigures figures_;
     ScratchFolder folder_;
 };
 
 TEST_F(ChartImage, PngAndSvgAreWrittenAtTheirSize) {
     const QString png = QString::fromStdString(folder_ / "график.png");
     const QString svg = QString::fromStdString(folder_ / "график.SVG");
-    chart_->resize(640, 400);
-    const QSizeF before = chart_->size();
-    EXPECT_EQ(SaveChartImage(chart_.get(), png, QSize(900, 500)), QString());
-    EXPECT_EQ(SaveChartImage(chart_.get(), svg, QSize(800, 450)), QString());
-    EXPECT_EQ(chart_->size(), before);
-    EXPECT_EQ(chart_->scene(), nullptr);
+    EXPECT_EQ(SaveChartImage(Layout(figures_, {900, 500}), png), QString());
+    EXPECT_EQ(SaveChartImage(Layout(figures_, {800, 450}), svg), QString());
 
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
@@ -216,25 +368,71 @@ TEST_F(ChartImage, PngAndSvgAreWrittenAtTheirSize) {
 
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromUtf8(bytes);
     EXPECT_TRUE(text.contains(QStringLiteral("viewBox=\"0 0 800 450\"")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Окупаемость: 4-й месяц")));
     EXPECT_EQ(Snapshot(folder_.Path()).size(), 2u);  // no temporary file is left
+
+    // Valid XML whose <text> elements hold the caption, the legend and the axis' labels.
+    QStringList texts;
+    int paths = 0;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QStringLiteral("text")) texts << xml.readElementText();
+        if (xml.name() == QStringLiteral("path")) ++paths;
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    const ChartModel chart = Layout(figures_, {800, 450});
+    EXPECT_TRUE(texts.contains(QStringLiteral("Окупаемость: 4-й месяц")));
+    for (const LegendEntry& entry : chart.legend)
+        EXPECT_TRUE(texts.contains(entry.name)) << entry.name.toStdString();
+    for (const AxisLabel& label : chart.amountLabels)
+        EXPECT_TRUE(texts.contains(label.text)) << label.text.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Сумма")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Месяц")));
+    // A path for every column segment, at least.
+    EXPECT_GE(paths, static_cast<int>(chart.segments.size()));
+}
+
+TEST_F(ChartImage, SvgShowsTheSamePictureAsThePng) {
+    // The SVG's shapes, drawn back with their fills, cover the PNG's coloured pixels: the same
+    // painter drew both. Checked on the segments' colours at their rectangles' centres.
+    const ChartModel chart = Layout(figures_, {600, 300});
+    const QByteArray png = ChartImageBytes(chart, QStringLiteral("x.png"));
+    const QByteArray svg = ChartImageBytes(chart, QStringLiteral("x.svg"));
+    const QImage image = QImage::fromData(png, "PNG");
+    ASSERT_EQ(image.size(), QSize(600, 300));
+    for (const ColumnSegment& segment : chart.segments) {
+        if (segment.rect.width() < 4 || segment.rect.height() < 4) continue;
+        const QColor color = chart.seriesColors[static_cast<int>(segment.series)];
+        const QPoint centre = segment.rect.center().toPoint();
+        bool onALine = false;
+        for (const ChartLine& line : chart.lines)
+            for (size_t k = 1; k < line.points.size(); ++k)
+                onALine |= QRectF(line.points[k - 1].at, line.points[k].at)
+                               .normalized()
+                               .adjusted(-4, -4, 4, 4)
+                               .contains(centre);
+        if (onALine) continue;
+        EXPECT_EQ(QColor(image.pixel(centre)).name(), color.name());
+        EXPECT_TRUE(svg.contains(QStringLiteral("fill=\"%1\"").arg(color.name()).toUtf8()));
+    }
 }
 
 TEST_F(ChartImage, FailureNamesTheFileAndKeepsTheOldOne) {
     WriteBytes(folder_ / "старый.png", "the chart of last month");
     const auto before = Snapshot(folder_.Path());
+    const ChartModel chart = Layout(figures_, {400, 300});
     const QString missing = QString::fromStdString(folder_ / "нет такой/график.png");
-    EXPECT_EQ(SaveChartImage(chart_.get(), missing, QSize(400, 300)),
+    EXPECT_EQ(SaveChartImage(chart, missing),
               QStringLiteral("Файл \"") + missing +
                   QStringLiteral("\" не сохранён: папка не существует"));
     const QString jpeg = QString::fromStdString(folder_ / "старый.jpg");
-    EXPECT_TRUE(SaveChartImage(chart_.get(), jpeg, QSize(400, 300))
+    EXPECT_TRUE(SaveChartImage(chart, jpeg)
                     .endsWith(QStringLiteral("график сохраняется только как PNG или SVG")));
     const QString folderTarget = QString::fromStdString(folder_.Path());
-    EXPECT_TRUE(SaveChartImage(chart_.get(), folderTarget + QStringLiteral("/."), QSize(400, 300))
-                    .contains(folderTarget));
+    EXPECT_TRUE(SaveChartImage(chart, folderTarget + QStringLiteral("/.")).contains(folderTarget));
     EXPECT_EQ(Snapshot(folder_.Path()), before);
 }
 

@@ -1,5 +1,5 @@
 # The plan command's report and machine outputs as a script sees them: exit codes, streams, the
-# written PDF, and no Qt in the command itself.
+# written PDF and chart images, and no Qt in the command itself.
 function(run_plan expected_code)
   execute_process(COMMAND ${PLAN} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
@@ -61,7 +61,51 @@ if(NOT depth EQUAL 6)
   message(FATAL_ERROR "the JSON's depth is ${depth}, not the plan file's 6")
 endif()
 
+# The chart: a PNG of the size asked for (its IHDR holds width and height), and an SVG that
+# is XML with the caption and the legend as text.
+run_plan(0 --format tsv --chart ${WORK}/график.png --chart-size 640x360)
+file(READ ${WORK}/график.png ihdr OFFSET 16 LIMIT 8 HEX)
+if(NOT ihdr STREQUAL "0000028000000168" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "the PNG is not 640x360 (IHDR ${ihdr}) or stderr is not empty:\n${err}")
+endif()
+run_plan(0 --format tsv --chart ${WORK}/график.png)
+file(READ ${WORK}/график.png ihdr OFFSET 16 LIMIT 8 HEX)
+if(NOT ihdr STREQUAL "000004b000000258")
+  message(FATAL_ERROR "the default chart is not 1200x600: IHDR ${ihdr}")
+endif()
+run_plan(0 --format tsv --chart ${WORK}/график.SVG --pdf ${WORK}/both.pdf)
+execute_process(COMMAND python3 -c [[
+import sys, xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+texts = [t.text for t in root.iter('{http://www.w3.org/2000/svg}text')]
+wanted = ['Окупаемость: 4-й месяц', 'Мотивация', 'ОС', 'Стартовая премия', 'Групповая премия',
+          'Премия за глубину', 'Бонусы МИРЕТАН', 'Расходы', 'Общий доход лидера',
+          'Нарастающий доход', 'Окупаемость', 'Месяц', 'Сумма', '50 000']
+missing = [w for w in wanted if w not in texts]
+print(root.get('width'), root.get('height'), missing)
+sys.exit(1 if missing or root.get('width') != '1200' else 0)
+]] ${WORK}/график.SVG RESULT_VARIABLE code OUTPUT_VARIABLE checked ERROR_VARIABLE checked)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the SVG chart: ${checked}")
+endif()
+
+# A chart that cannot be written: exit 1, the message names the file; a stopped run draws none.
+run_plan(1 --format tsv --chart ${WORK}/нет/график.png)
+if(NOT err MATCHES "Файл \"${WORK}/нет/график.png\" не сохранён: папка не существует\\.\n$")
+  message(FATAL_ERROR "unexpected stderr: ${err}")
+endif()
+run_plan(1 --format tsv --cell leader:2:1=x --chart ${WORK}/stopped.png)
+if(EXISTS ${WORK}/stopped.png)
+  message(FATAL_ERROR "a stopped run wrote a chart")
+endif()
+
 run_plan(2 --format xml)
 run_plan(2 --pdf)
+run_plan(2 --chart)
+run_plan(2 --chart ${WORK}/график.jpg)
+run_plan(2 --chart ${WORK}/график.png --chart-size 1200)
+run_plan(2 --chart ${WORK}/график.png --chart-size 100x100)
+run_plan(2 --chart-size 800x400)
+run_plan(2 --compare a.mpplan b.mpplan --chart ${WORK}/график.png)
 run_plan(2 --summary=yes)
 file(REMOVE_RECURSE ${WORK})

@@ -175,6 +175,65 @@ TEST_P(PlanReport, EveryTablePageStartsWithTheHeaderRow) {
 INSTANTIATE_TEST_SUITE_P(Runs, PlanReport, ::testing::ValuesIn(kRuns),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Where each word of page 1 stands: its text and box, from pdftotext's -bbox output.
+struct PlacedWord {
+    std::string text;
+    double left = 0, top = 0;
+};
+
+std::vector<PlacedWord> PageOneWords(const std::string& path, double& pageWidth) {
+    std::vector<PlacedWord> words;
+    std::istringstream lines(Command("pdftotext -bbox -f 1 -l 1 '" + path + "' -"));
+    auto number = [](const std::string& line, const std::string& name) {
+        const size_t at = line.find(name + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(line.substr(at + name.size() + 2));
+    };
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("<page ") != std::string::npos) pageWidth = number(line, "width");
+        const size_t open = line.find("\">");
+        const size_t close = line.find("</word>");
+        if (line.find("<word ") == std::string::npos || open == std::string::npos ||
+            close == std::string::npos)
+            continue;
+        words.push_back(
+            {line.substr(open + 2, close - open - 2), number(line, "xMin"), number(line, "yMin")});
+    }
+    return words;
+}
+
+// Page 1 reads from the top: the inputs and the summary side by side, then the chart across the
+// page's width below both.
+TEST(PlanReportFile, InputsAndSummaryAcrossTheTopThenTheChartAcrossThePage) {
+    PlanRun run(3, 12);
+    run.Run();
+    ReportContent content;
+    content.plan = &run.plan;
+    content.inputs = ReadReportInputs(run.inputs, run.settings);
+    ScratchFolder folder;
+    const std::string path = folder / "report.pdf";
+    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(path)).toStdString(), "");
+    double width = 0;
+    const std::vector<PlacedWord> words = PageOneWords(path, width);
+    ASSERT_GT(width, 0);
+    auto find = [&](const std::string& text) -> const PlacedWord* {
+        for (const PlacedWord& word : words)
+            if (word.text == text) return &word;
+        return nullptr;
+    };
+    const PlacedWord* inputs = find("Исходные");
+    const PlacedWord* summary = find("Итоги");
+    const PlacedWord* lastInput = find("Ежемесячный");  // «Ежемесячный личный оборот: 60,00»
+    const PlacedWord* monthTitle = find("Месяц");    // the chart's month axis
+    const PlacedWord* legend = find("Нарастающий");  // the chart's legend
+    ASSERT_TRUE(inputs && summary && lastInput && monthTitle && legend);
+    EXPECT_NEAR(inputs->top, summary->top, 1) << "the summary stands beside the inputs";
+    EXPECT_LT(inputs->left, width / 4);
+    EXPECT_GT(summary->left, width / 3);
+    EXPECT_GT(monthTitle->top, lastInput->top);
+    EXPECT_GT(legend->top, lastInput->top) << "the chart lies below the inputs";
+    EXPECT_GT(legend->left, width * 0.7) << "the chart spans the page's width";
+}
+
 TEST(PlanReportFile, FontsAreEmbeddedAndTheFileIsOnePdf) {
     PlanRun run(3, 12);
     run.Run();

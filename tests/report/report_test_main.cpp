@@ -1,4 +1,5 @@
-// Qt Charts draws on QGraphicsWidgets, which need a QApplication; the tests run offscreen.
+// The chart measures its texts with Qt Gui's fonts, which need an application; the tests run
+// offscreen.
 
 #include <gtest/gtest.h>
 

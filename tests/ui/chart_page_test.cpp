@@ -1,22 +1,22 @@
 // The chart page «График» driven as a user drives it: the hint before the first run, the chart
 // of a run equal to the plan table's figures cell by cell (New off and on, and a run that
-// stopped), the break-even caption and the summary, the tooltips, a redraw after every run,
-// «Сохранить график…» writing PNG and SVG, and «Отчёт PDF…» on the calculation page.
+// stopped), the break-even caption and the summary, the tooltips under a real mouse, a redraw
+// after every run, «Сохранить график…» writing PNG and SVG, and «Отчёт PDF…» on the calculation
+// page.
 //
 // The expected figures are read from the plan table's cells here, by their row labels, and
 // summed here: nothing of the chart's own reading is reused.
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineSeries>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
-#include <QStackedBarSeries>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,9 +26,12 @@
 
 #include "model/errors.h"
 #include "model/numeric_text.h"
+#include "report/plan_chart.h"
+#include "settings/settings_tables.h"
 #include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/chart_page.h"
+#include "ui/chart_view.h"
 #include "ui/grid_view.h"
 #include "ui/interface_language.h"
 #include "ui/look.h"
@@ -108,7 +111,20 @@ class ChartPageTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet3"));
     }
-    QChart* Chart() const { return window_->ChartControls().Chart(); }
+    const miretan::ChartModel* Chart() const { return window_->ChartControls().Chart(); }
+    miretan::ChartView* View() const { return Find<miretan::ChartView>("ChartView"); }
+    // The segment of a series in a month, or null.
+    const miretan::ColumnSegment* Segment(miretan::ChartSeries series, int month) const {
+        for (const miretan::ColumnSegment& segment : Chart()->segments)
+            if (segment.series == series && segment.month == month) return &segment;
+        return nullptr;
+    }
+    // Where Qt's tooltip window stands.
+    static QPoint TooltipPosition() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible()) return widget->pos();
+        return {};
+    }
     // A run that stops in its fourth month: a discount percent that is no number.
     void SpoilTheFourthMonth() { window_->Settings().VolumeDiscountTable.SetCell(2, 3, "x"); }
 
@@ -139,6 +155,18 @@ private slots:
         QVERIFY(!Find<QPushButton>("SaveChartButton")->isEnabled());
         QCOMPARE(Find<QPushButton>("SaveChartButton")->text(), QStringLiteral("Сохранить график…"));
         QVERIFY(!Chart());
+        // The hint and the button stand at the top of the page, not in its middle: the hint at
+        // the left, the button at the right in its own width.
+        auto* page = Find<QWidget>("TabSheet3");
+        auto* save = Find<QPushButton>("SaveChartButton");
+        QVERIFY(page->height() > 300);
+        QTRY_VERIFY(save->mapTo(page, QPoint(save->width(), 0)).x() > page->width() - 40);
+        QVERIFY(save->width() < page->width() / 3);
+        for (QWidget* control : {static_cast<QWidget*>(note), static_cast<QWidget*>(save)})
+            QVERIFY2(control->mapTo(page, QPoint(0, 0)).y() < 40,
+                     qPrintable(control->objectName()));
+        QVERIFY(note->mapTo(page, QPoint(0, 0)).x() < 40);
+        QVERIFY(note->width() > page->width() / 2);
     }
 
     void chartEqualsTheTableCellByCell_data() {
@@ -162,41 +190,49 @@ private slots:
         const CellTable& plan = window_->PlanTable();
         const TableFigures table(plan);
         QCOMPARE(table.completed, completed);
-        QChart* chart = Chart();
+        const miretan::ChartModel* chart = Chart();
         QVERIFY(chart);
-        auto* months = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
-        QVERIFY(months);
-        QCOMPARE(months->count(), completed);
+        QCOMPARE(chart->monthCount, completed);
+        QCOMPARE(int(chart->monthLabels.size()), completed);
 
-        // Every column piece is its row's cell; the expenses lie below zero.
-        auto* columns = qobject_cast<QStackedBarSeries*>(chart->series().value(0));
-        QVERIFY(columns);
+        // Every column piece is its row's cell at the axis' scale; the expenses lie below zero.
+        const double scale = chart->plot.height() / (chart->amounts.high - chart->amounts.low);
         const QStringList stacked =
             QStringLiteral(
                 "Мотивация|ОС|Стартовая премия|Групповая премия|Премия за глубину|"
                 "Бонусы МИРЕТАН|Расходы")
                 .split(u'|');
-        QCOMPARE(columns->count(), stacked.size());
-        for (QBarSet* set : columns->barSets()) {
-            QVERIFY2(stacked.contains(set->label()), qPrintable(set->label()));
-            const int row = RowOf(plan, set->label());
-            QCOMPARE(set->count(), completed);
+        for (int s = 0; s < stacked.size(); ++s) {
+            const auto series = static_cast<miretan::ChartSeries>(s);
+            QCOMPARE(miretan::ChartSeriesName(series), stacked[s]);
+            const int row = RowOf(plan, stacked[s]);
             for (int month = 1; month <= completed; ++month) {
                 const std::string text = row < 0 ? std::string() : plan.GetCell(month, row);
-                QCOMPARE(set->at(month - 1), Amount(text));
-                if (set->label() == QStringLiteral("Расходы")) QVERIFY(set->at(month - 1) < 0);
+                const miretan::ColumnSegment* segment = Segment(series, month);
+                if (Amount(text) == 0) {
+                    QVERIFY(!segment);
+                    continue;
+                }
+                QVERIFY2(segment, qPrintable(stacked[s]));
+                QVERIFY(qAbs(segment->rect.height() - qAbs(Amount(text)) * scale) < 1e-6);
+                if (stacked[s] == QStringLiteral("Расходы")) {
+                    QVERIFY(Amount(text) < 0);
+                    QVERIFY(qAbs(segment->rect.top() - chart->zeroY) < 1e-6);
+                }
             }
         }
         // The income line is the table's income, the other line its running sum.
-        auto* income = qobject_cast<QLineSeries*>(chart->series().value(1));
-        auto* cumulative = qobject_cast<QLineSeries*>(chart->series().value(2));
-        QVERIFY(income && cumulative);
-        QCOMPARE(income->name(), QStringLiteral("Общий доход лидера"));
-        QCOMPARE(income->count(), completed);
-        QCOMPARE(cumulative->count(), completed);
+        QCOMPARE(int(chart->lines.size()), 2);
+        const miretan::ChartLine& income = chart->lines[0];
+        const miretan::ChartLine& cumulative = chart->lines[1];
+        QCOMPARE(income.name, QStringLiteral("Общий доход лидера"));
+        QCOMPARE(int(income.points.size()), completed);
+        QCOMPARE(int(cumulative.points.size()), completed);
         for (int month = 1; month <= completed; ++month) {
-            QCOMPARE(income->at(month - 1), QPointF(month - 1, Amount(table.income[month - 1])));
-            QCOMPARE(cumulative->at(month - 1).y(), Amount(table.cumulative[month - 1]));
+            QVERIFY(qAbs(chart->zeroY - income.points[month - 1].at.y() -
+                         Amount(table.income[month - 1]) * scale) < 1e-6);
+            QVERIFY(qAbs(chart->zeroY - cumulative.points[month - 1].at.y() -
+                         Amount(table.cumulative[month - 1]) * scale) < 1e-6);
         }
 
         // The caption, the summary and, after a stop, the line that says where and why.
@@ -204,7 +240,7 @@ private slots:
             table.breakEven
                 ? QStringLiteral("Окупаемость: %1-й месяц").arg(*table.breakEven)
                 : QStringLiteral("Окупаемость: не достигнута за %1 мес.").arg(completed);
-        QCOMPARE(chart->title(), breakEven);
+        QCOMPARE(chart->caption, breakEven);
         const std::string& last = table.income.back();
         QString summary = breakEven +
                           QStringLiteral("    Общий доход за %1 мес.: ").arg(completed) +
@@ -234,7 +270,7 @@ private slots:
         ShowChartPage();
         window_->OnCalculate();
         // -41,95 - 33,07 + 17,81 < 0, and + 141,17 > 0.
-        QCOMPARE(Chart()->title(), caption.isEmpty()
+        QCOMPARE(Chart()->caption, caption.isEmpty()
                                        ? QStringLiteral("Окупаемость: не достигнута за 3 мес.")
                                        : caption);
     }
@@ -258,37 +294,59 @@ private slots:
         ShowChartPage();
         window_->OnCalculate();
         const CellTable& plan = window_->PlanTable();
-        auto* columns = qobject_cast<QStackedBarSeries*>(Chart()->series().value(0));
-        QBarSet* discount = columns->barSets().value(1);
-        QCOMPARE(discount->label(), QStringLiteral("ОС"));
-        emit discount->hovered(true, 2);
+        miretan::ChartView* view = View();
+        // Month 12's «ОС»: the mouse moves onto the segment's corner, away from the lines'
+        // points at the columns' middles.
+        const miretan::ColumnSegment* discount = Segment(miretan::ChartSeries::Discount, 12);
+        QVERIFY(discount && discount->rect.height() > 6);
+        const QString discountTip = QStringLiteral("ОС, 12-й месяц: ") +
+                                    Text(plan.GetCell(12, RowOf(plan, QStringLiteral("ОС"))));
+        const QPoint onColumn = (discount->rect.bottomLeft() + QPointF(2, -3)).toPoint();
+        QTest::mouseMove(view, onColumn);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QStringLiteral("ОС, 3-й месяц: ") +
-                                       Text(plan.GetCell(3, RowOf(plan, QStringLiteral("ОС")))));
-        emit discount->hovered(false, 2);
+        QCOMPARE(QToolTip::text(), discountTip);
+        // The mouse rests: the tooltip is still there, with the same text.
+        QTest::qWait(3000);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), discountTip);
+        // It follows the mouse along the segment.
+        const QPoint before = TooltipPosition();
+        QTest::mouseMove(view, onColumn + QPoint(3, -1));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), discountTip);
+        QCOMPARE(TooltipPosition(), before + QPoint(3, -1));
+        // Off the chart's figures it goes.
+        QTest::mouseMove(view, QPoint(2, 2));
         QTRY_VERIFY(!QToolTip::isVisible());
 
-        auto* income = qobject_cast<QLineSeries*>(Chart()->series().value(1));
-        emit income->hovered(QPointF(10.9, 0), true);  // near the point of month 12
+        // Month 12's point of the income line.
+        const miretan::LinePoint& last = Chart()->lines[0].points.back();
+        QTest::mouseMove(view, (last.at + QPointF(1, 1)).toPoint());
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(),
                  QStringLiteral("Общий доход лидера, 12-й месяц: ") +
                      Text(plan.GetCell(12, RowOf(plan, QStringLiteral("Общий доход лидера")))));
+        QTest::qWait(3000);
+        QVERIFY(QToolTip::isVisible());
         QToolTip::hideText();
     }
 
     void chartIsRedrawnAfterEveryRun() {
         window_->OnCalculate();  // the page not built yet: it shows this run when first opened
         ShowChartPage();
-        QCOMPARE(Chart()->axes(Qt::Horizontal).value(0)->property("count").toInt(), 12);
+        QCOMPARE(Chart()->monthCount, 12);
         Find<QComboBox>("ComboBox3")->setCurrentIndex(4);
-        Find<QPushButton>("BitBtn3")->click();
-        auto* months = qobject_cast<QBarCategoryAxis*>(Chart()->axes(Qt::Horizontal).value(0));
-        QCOMPARE(months->count(), 5);
-        QVERIFY(Find<QChartView>("ChartView")->isVisible());
-        QCOMPARE(Find<QChartView>("ChartView")->chart(), Chart());
+        QTest::mouseClick(Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(Chart()->monthCount, 5);
+        QVERIFY(View()->isVisible());
+        QCOMPARE(Chart(), &View()->Model());
         QVERIFY(!Find<QLabel>("ChartNote")->isVisible());
         QVERIFY(Find<QPushButton>("SaveChartButton")->isEnabled());
+        // The chart is laid out anew at the view's size.
+        const QSizeF before = Chart()->size;
+        window_->resize(window_->width() - 100, window_->height());
+        QTRY_VERIFY(Chart()->size != before);
+        QCOMPARE(Chart()->size, QSizeF(View()->size()));
     }
 
     void saveChartWritesPngAndSvg_data() {
@@ -325,7 +383,7 @@ private slots:
                  qPrintable(window_->errors.value(0)));
     }
 
-    void reportButtonWritesThePdfOfTheRun() {
+    void reportButtonWritesThePdfOfTheRunTheTableShows() {
         QTemporaryDir folder;
         window_->reportName = folder.filePath(QStringLiteral("МП.pdf"));
         window_->show();
@@ -333,12 +391,49 @@ private slots:
         auto* report = Find<QPushButton>("ReportButton");
         QCOMPARE(report->text(), QStringLiteral("Отчёт PDF…"));
         QVERIFY(report->isVisible());
-        window_->OnCalculate();
+        // Nothing to report before a run.
+        QVERIFY(!report->isEnabled());
         QTest::mouseClick(report, Qt::LeftButton);
+        QVERIFY(!QFile::exists(window_->reportName));
+
+        QTest::mouseClick(Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+        QVERIFY(report->isEnabled());
+        // Inputs changed after the run, without running again: the report is still the run's.
+        Find<QComboBox>("ComboBox2")->setCurrentIndex(4);  // depth 5
+        window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
+                                                    miretan::kRegistrationsPerMonthRow, "4");
+        QString said;
+        {
+            miretan::testing::ModalCatcher catcher([&said](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (!box) return false;
+                said = box->text();
+                box->button(QMessageBox::Ok)->click();
+                return true;
+            });
+            QTest::mouseClick(report, Qt::LeftButton);
+            QVERIFY(catcher.Caught());
+        }
         QCOMPARE(window_->errors, QStringList());
+        QCOMPARE(said, QStringLiteral("Отчёт сохранён: ") +
+                           QDir::toNativeSeparators(window_->reportName));
         QFile written(window_->reportName);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(5), QByteArray("%PDF-"));
+#ifdef Q_OS_WIN
+        QSKIP("the report's text is read with poppler's pdftotext, which Windows lacks");
+#endif
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {window_->reportName, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text =
+            QString::fromUtf8(reader.readAllStandardOutput())
+                .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        for (const char* wanted :
+             {"Глубина структуры, линий: 3", "Колличество регистраций (ежемесячно): 2",
+              "Эффективная ставка, %: 2,54", "Окупаемость: 4-й месяц"})
+            QVERIFY2(text.contains(QString::fromUtf8(wanted)), wanted);
+        QVERIFY(!text.contains(QStringLiteral("Глубина структуры, линий: 5")));
     }
 };
 

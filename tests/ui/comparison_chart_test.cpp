@@ -4,16 +4,14 @@
 //
 // The compared plan's texts are read here from its own run's table, by the row label.
 
-#include <QBarCategoryAxis>
-#include <QChart>
 #include <QComboBox>
 #include <QDialog>
-#include <QLineSeries>
+#include <QLineF>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
-#include <QValueAxis>
+#include <algorithm>
 #include <memory>
 
 #include "model/errors.h"
@@ -24,6 +22,7 @@
 #include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/chart_page.h"
+#include "ui/chart_view.h"
 #include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
@@ -79,11 +78,10 @@ class ComparisonChartTest : public QObject {
         window_->SettingsControls();
         QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
     }
-    QChart* Chart() const { return window_->ChartControls().Chart(); }
-    QLineSeries* ComparisonLine() const {
-        const QList<QAbstractSeries*> all = Chart()->series();
-        if (all.isEmpty() || !miretan::IsComparisonLine(all.last())) return nullptr;
-        return qobject_cast<QLineSeries*>(all.last());
+    const miretan::ChartModel* Chart() const { return window_->ChartControls().Chart(); }
+    const miretan::ChartLine* ComparisonLine() const {
+        if (!Chart() || Chart()->lines.size() < 3) return nullptr;
+        return &Chart()->lines.back();
     }
     void SetRegistrations(const char* text) {
         window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
@@ -91,21 +89,21 @@ class ComparisonChartTest : public QObject {
     }
     // The line holds B's texts, month by month, within the chart's axes.
     void VerifyLineIsThePlan(const QStringList& texts) {
-        QLineSeries* line = ComparisonLine();
+        const miretan::ChartLine* line = ComparisonLine();
         QVERIFY(line);
-        QCOMPARE(line->name(), QStringLiteral("Общий доход лидера (B)"));
-        QCOMPARE(line->count(), texts.size());
-        auto* amounts = qobject_cast<QValueAxis*>(Chart()->axes(Qt::Vertical).value(0));
-        auto* months = qobject_cast<QBarCategoryAxis*>(Chart()->axes(Qt::Horizontal).value(0));
-        QVERIFY(amounts && months);
-        QVERIFY(months->count() >= texts.size());
+        QCOMPARE(line->name, QStringLiteral("Общий доход лидера (B)"));
+        QVERIFY(line->dashed);
+        QCOMPARE(int(line->points.size()), texts.size());
+        const miretan::ChartModel& chart = *Chart();
+        QVERIFY(chart.monthCount >= texts.size());
+        const double scale = chart.plot.height() / (chart.amounts.high - chart.amounts.low);
         for (int month = 1; month <= texts.size(); ++month) {
-            QCOMPARE(line->at(month - 1), QPointF(month - 1, Amount(texts[month - 1])));
-            QVERIFY(amounts->min() <= line->at(month - 1).y());
-            QVERIFY(line->at(month - 1).y() <= amounts->max());
+            const QPointF at = line->points[month - 1].at;
+            QVERIFY(qAbs(chart.zeroY - at.y() - Amount(texts[month - 1]) * scale) < 1e-6);
+            QVERIFY(qAbs(at.x() - chart.XOf(month)) < 1e-9);
+            QVERIFY(chart.plot.top() - 1e-6 <= at.y() && at.y() <= chart.plot.bottom() + 1e-6);
         }
-        QVERIFY(line->attachedAxes().contains(amounts));
-        QVERIFY(line->attachedAxes().contains(months));
+        QCOMPARE(chart.legend.back().name, line->name);
     }
 
 private slots:
@@ -156,19 +154,39 @@ private slots:
         QCOMPARE(Find<QPushButton>("ClearComparisonButton")->text(),
                  QStringLiteral("Убрать сравнение"));
         // The plan's own income line is still its own table's.
-        auto* income = qobject_cast<QLineSeries*>(Chart()->series().value(1));
-        QVERIFY(income);
-        QCOMPARE(income->count(), own.size());
+        const miretan::ChartLine& income = Chart()->lines[0];
+        QCOMPARE(int(income.points.size()), own.size());
+        const double scale =
+            Chart()->plot.height() / (Chart()->amounts.high - Chart()->amounts.low);
         for (int month = 1; month <= own.size(); ++month)
-            QCOMPARE(income->at(month - 1).y(), Amount(own[month - 1]));
+            QVERIFY(qAbs(Chart()->zeroY - income.points[month - 1].at.y() -
+                         Amount(own[month - 1]) * scale) < 1e-6);
         if (own.size() == texts.size()) QVERIFY(own != texts);
 
-        // The tooltip names the line and month and shows B's text as its table does.
-        emit ComparisonLine()->hovered(QPointF(2.1, 0), true);
+        // The tooltip under the mouse names the line and month and shows B's text as its
+        // table does.
+        auto* view = window_->findChild<miretan::ChartView*>(QStringLiteral("ChartView"));
+        QVERIFY(view);
+        // The month where B's point lies farthest from every other point.
+        int month = 1;
+        double room = -1;
+        for (const miretan::LinePoint& point : ComparisonLine()->points) {
+            double nearest = 1e9;
+            for (size_t l = 0; l + 1 < Chart()->lines.size(); ++l)
+                for (const miretan::LinePoint& other : Chart()->lines[l].points)
+                    nearest = std::min(nearest, QLineF(other.at, point.at).length());
+            if (nearest > room) {
+                room = nearest;
+                month = point.month;
+            }
+        }
+        QVERIFY(room > 10);
+        QTest::mouseMove(view, (ComparisonLine()->points[month - 1].at + QPointF(0, 3)).toPoint());
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(),
-                 QStringLiteral("Общий доход лидера (B), 3-й месяц: ") + texts[2]);
-        emit ComparisonLine()->hovered(QPointF(2.1, 0), false);
+        QCOMPARE(
+            QToolTip::text(),
+            QStringLiteral("Общий доход лидера (B), %1-й месяц: ").arg(month) + texts[month - 1]);
+        QTest::mouseMove(view, QPoint(2, 2));
         QTRY_VERIFY(!QToolTip::isVisible());
 
         // A later run changes the plan, not B.
@@ -181,7 +199,7 @@ private slots:
         QVERIFY(!ComparisonLine());
         QVERIFY(!window_->ChartControls().ComparisonFigures().has_value());
         QVERIFY(!Find<QPushButton>("ClearComparisonButton")->isVisible());
-        QCOMPARE(Chart()->axes(Qt::Horizontal).value(0)->property("count").toInt(), own.size());
+        QCOMPARE(Chart()->monthCount, own.size());
         window_->OnCalculate();
         QVERIFY(!ComparisonLine());
     }

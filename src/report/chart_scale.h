@@ -1,0 +1,25 @@
+#pragma once
+// The amount axis of the income chart: a range of round numbers that holds every figure, ticks
+// at steps of 1, 2 or 5 times a power of ten, and whole amounts written as Russian writes them
+// («1 500 000», «-250»). No figure is rounded for the columns: only the axis is round.
+
+#include <QString>
+#include <vector>
+
+namespace miretan {
+
+struct AmountAxis {
+    double low = 0;             // a whole number of steps, at most the least figure (and 0)
+    double high = 1;            // a whole number of steps, at least the greatest figure (and 0)
+    double step = 1;            // 1, 2 or 5 times a power of ten, never below 1
+    std::vector<double> ticks;  // low, low + step, …, high
+};
+
+// The axis for figures within [least, greatest] with about `wantedTicks` intervals (at least 1).
+// Zero is always inside; an empty range gets 0..1.
+AmountAxis RoundAmountAxis(double least, double greatest, int wantedTicks);
+
+// A whole amount with its thousands grouped by spaces: «1 500 000», «-12 000», «0».
+QString GroupedAmount(double amount);
+
+}  // namespace miretan

@@ -7,7 +7,7 @@ packages=(
 )
 # The window: the machine's Qt tools (moc, rcc, uic) for the cross build, a font for the
 # offscreen platform, Qt's Russian texts, the zip, the installer and its check, the screenshots.
-[ "${1:-}" = "--window" ] && packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev
+[ "${1:-}" = "--window" ] && packages+=(qt6-base-dev qt6-base-dev-tools
   fonts-dejavu-core qt6-translations-l10n zip nsis procps xvfb xauth x11-apps imagemagick)
 
 as_root=()

@@ -16,7 +16,8 @@ mkdir -p "$work"
 work=$(realpath "$work")
 fail() { echo "installer check: $*" >&2; exit 1; }
 
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono and Gecko dialogs, and no menu entries of wine's own on this machine for the Start menu.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LC_ALL=C.UTF-8
 unset WINEPATH WINEQT_PLUGIN_PATH
 rm -rf "$WINEPREFIX"
@@ -42,7 +43,6 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Miretan'
 
 echo "-- silent install"
 wine "$installer" /S
-wineserver -w
 instdir=$(user_folder LOCALAPPDATA)/Programs/Miretan
 start_menu=$(user_folder APPDATA)/Microsoft/Windows/Start\ Menu/Programs
 for file in miretan.exe miretan-plan.exe miretan-plan-xlsx.dll miretan-plan-pdf.dll \
@@ -78,30 +78,41 @@ else
 fi
 
 echo "-- a plan file opened through its association, the window offscreen"
+# What a double click runs: the association's command with the file for %1 (wine's own
+# ShellExecute does not read associations made under HKCU\Software\Classes). The file-open
+# trace shows the window reading the file; the window is still running seconds later.
 plan_file='Z:'"${plans//\//\\}"'\мой план.mpplan'
-# What a double click runs: the association's command with the file for %1. The file-open
-# trace shows the window reading it.
-WINEQT_QPA_PLATFORM=offscreen WINEDEBUG=-all,trace+file wine start /wait /unix \
-  "$plans/мой план.mpplan" >/dev/null 2>"$work/open.trace" &
-opener=$!
+program=${command#\"}
+program=${program%%\"*}
+arguments=${command#"\"$program\" "}
+[ "$arguments" = '"%1"' ] || fail "the open command does not pass the file alone: $command"
+WINEQT_QPA_PLATFORM=offscreen WINEDEBUG=-all,trace+file wine "$program" "$plan_file" \
+  >/dev/null 2>"$work/open.trace" &
+window=$!
 opened=
 for _ in $(seq 1 60); do
   sleep 1
-  if grep -a -q 'мой план.mpplan' "$work/open.trace" && pgrep -f 'miretan\.exe' >/dev/null; then
+  kill -0 "$window" 2>/dev/null || break
+  if grep -a -q 'CreateFileW L"Z:.*plans.*\.mpplan" GENERIC_READ' "$work/open.trace"; then
     opened=yes
     break
   fi
 done
-[ -n "$opened" ] || fail "the window did not start on the plan file (trace: $work/open.trace)"
+[ -n "$opened" ] || fail "the window did not read the plan file (trace: $work/open.trace)"
 sleep 3
-pgrep -f 'miretan\.exe' >/dev/null || fail "the window ended on the plan file"
+kill -0 "$window" 2>/dev/null || fail "the window ended after opening the plan file"
 wineserver -k
-wait "$opener" 2>/dev/null || true
+wait "$window" 2>/dev/null || true
 wineserver -p 2>/dev/null || true
 
 echo "-- silent uninstall"
+# The uninstaller runs a copy of itself from the temporary folder and returns at once.
 wine "$instdir/uninstall.exe" /S
-wineserver -w
+for _ in $(seq 1 120); do
+  [ -e "$instdir/uninstall.exe" ] || break
+  sleep 1
+done
+sleep 2
 [ ! -e "$instdir" ] || fail "left behind: $(find "$instdir" | head -n 5)"
 [ ! -e "$start_menu/Miretan.lnk" ] || fail "the Start-menu entry is left"
 for key in "$classes\\.mpplan" "$classes\\Miretan.Plan" "$uninstall_key"; do
@@ -109,6 +120,9 @@ for key in "$classes\\.mpplan" "$classes\\Miretan.Plan" "$uninstall_key"; do
 done
 left=$(find "$WINEPREFIX/drive_c" -iname '*miretan*' -not -path '*/Temp/*' | head -n 5)
 [ -z "$left" ] || fail "files left: $left"
+# The registry file as the server writes it when it ends.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 grep -q -i 'miretan' "$WINEPREFIX/user.reg" && fail "the registry still names the program: \
 $(grep -i -m 3 miretan "$WINEPREFIX/user.reg")"
 echo "installer check: installed, ran, associated and uninstalled"

@@ -12,7 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # One SetOutPath per folder and one File line per file; the uninstaller's Delete lines for the
-# same files, then the folders, deepest first.
+# same files, then the folders, deepest first. ($INSTDIR is makensis's to expand.)
+# shellcheck disable=SC2016
 files_nsh=$work/files.nsh
 unfiles_nsh=$work/unfiles.nsh
 : >"$files_nsh"

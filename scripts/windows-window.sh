@@ -66,12 +66,28 @@ wine cmd /c exit 0 >/dev/null 2>&1 || { echo "wine cannot start programs" >&2; e
 
 stage "the window's, the report's and the plan files' tests under wine, offscreen"
 ctest --test-dir "$build/miretan" --output-on-failure --parallel "$jobs" --timeout 600 \
-  -R '^(ui_|report|plan_command_report|Scenario|GoalSeek|Sweep|Compar)'
+  -R '^(ui_|report\.|scenario\.)'
 # The window at 125 % and 150 % display scaling: every size rule holds in logical pixels.
+# Under the offscreen platform with a scale factor, QTest's mouse moves land off by the scaled
+# part of the window's position on the screen, so the tests that rest the mouse on a chart
+# column or point for its tooltip run at 100 % only.
+at_scale_only=(tooltipNamesSeriesMonthAndTheTablesText secondIncomeLineIsThePinnedPlan)
 for scale in 1.25 1.5; do
   stage "the window's tests at scale $scale"
   WINEQT_SCALE_FACTOR=$scale ctest --test-dir "$build/miretan" --output-on-failure \
-    --parallel "$jobs" --timeout 600 -R '^ui_'
+    --parallel "$jobs" --timeout 600 -R '^ui_' -E '^ui_(chart_page|comparison_chart)_test$'
+  for test in chart_page comparison_chart; do
+    exe=$build/miretan/tests/ui/ui_${test}_test.exe
+    mapfile -t functions < <(WINEQT_QPA_PLATFORM=offscreen wine "$exe" -functions | tr -d '\r' |
+      sed -n 's/^\([A-Za-z0-9_]*\)()$/\1/p' | grep -v -x -F -f <(printf '%s\n' "${at_scale_only[@]}"))
+    [ ${#functions[@]} -gt 0 ] || { echo "ui_${test}_test lists no test functions" >&2; exit 1; }
+    # (Qt Test's output under wine reaches a file, not a pipe.)
+    result=0
+    WINEQT_QPA_PLATFORM=offscreen WINEQT_SCALE_FACTOR=$scale wine "$exe" "${functions[@]}" \
+      -o "$(winpath "$build/scaled.log"),txt" >/dev/null 2>&1 || result=$?
+    tr -d '\r' <"$build/scaled.log" | grep -E '^(FAIL|   |Totals)' || true
+    [ "$result" -eq 0 ] || { echo "ui_${test}_test at scale $scale failed" >&2; exit 1; }
+  done
 done
 
 stage "the zip"

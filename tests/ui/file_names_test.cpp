@@ -145,7 +145,9 @@ private slots:
         const QString box = ThroughDialog(
             [&] { QTest::mouseClick(Find<QPushButton>("ReportButton"), Qt::LeftButton); },
             QStringLiteral("Отчёт за год"));
-        QCOMPARE(box, QString());
+        QCOMPARE(box, QStringLiteral("Отчёт сохранён: ") +
+                          QDir::toNativeSeparators(
+                              QDir(folder_).filePath(QStringLiteral("Отчёт за год.pdf"))));
         QVERIFY(Written(QStringLiteral("Отчёт за год.pdf"), "%PDF-"));
     }
 

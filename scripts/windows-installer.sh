@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2016  # $INSTDIR in the generated lines is for makensis to expand
 # Makes the Windows installer from the portable build's folder with NSIS:
 #   windows-installer.sh DIST VERSION_NSH INSTALLER
 # DIST is the zip's folder (miretan.exe, miretan.ico, ...); VERSION_NSH the version file the
@@ -13,7 +14,6 @@ trap 'rm -rf "$work"' EXIT
 
 # One SetOutPath per folder and one File line per file; the uninstaller's Delete lines for the
 # same files, then the folders, deepest first. ($INSTDIR is makensis's to expand.)
-# shellcheck disable=SC2016
 files_nsh=$work/files.nsh
 unfiles_nsh=$work/unfiles.nsh
 : >"$files_nsh"

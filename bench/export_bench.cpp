@@ -1,9 +1,14 @@
 // The workbook writer against its floor: libxlsxwriter writing the same strings with no formats,
-// no column settings and nothing done to the file afterwards, and the same numbers and charts on
-// the sheet "Данные". Both write into one temporary folder, so they use the same file system.
+// no column settings, and the same numbers and charts on the sheet "Данные", then syncing the
+// file, as any writer must before it says the workbook is written (the writer syncs its file
+// before renaming it over the target; the time a sync takes is the disk's, not the program's).
+// Nothing else is done to the floor's file: no check, no temporary name, no rename. Both write
+// into one temporary folder, so they use the same file system and disk.
 // Names: Writer, WriterFloor.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cstdio>
@@ -92,6 +97,8 @@ void WriterFloor(benchmark::State& state) {
                                    type == LXW_CHART_LINE ? 7 : 0, chart);
         }
         if (workbook_close(workbook) != LXW_NO_ERROR) std::abort();
+        const int file = open(target.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0 || fsync(file) != 0 || close(file) != 0) std::abort();
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the benchmark figures and their ratios against the budget as one table.
 
-    summarize.py [--scenario SCENARIO_JSON] [--report REPORT_JSON] CALC_JSON [EXPORT_JSON]
+    summarize.py [--chart-memory CHART_PAGE_KB] [--window-process WINDOW_PROCESS_JSON]
+                 [--scenario SCENARIO_JSON] [--report REPORT_JSON] CALC_JSON [EXPORT_JSON]
                  [WINDOW_JSON] [PROCESS_JSON] [PROGRAM_KB MINIMAL_KB]
 
 Any JSON may be "-" when its benchmark did not run. Times are the medians of the repetitions:
@@ -55,6 +56,14 @@ def scenario_rows(path):
 
 def main(args):
     extra = []
+    chart_kb = None
+    if args[:1] == ["--chart-memory"]:
+        chart_kb = int(args[1])
+        args = args[2:]
+    window_process = None
+    if args[:1] == ["--window-process"]:
+        _, window_process = medians(args[1])
+        args = args[2:]
     if args[:1] == ["--scenario"]:
         extra = scenario_rows(args[1])
         args = args[2:]
@@ -104,6 +113,13 @@ def main(args):
         program, minimal = int(args[4]), int(args[5])
         rows.append(("peak resident memory", f"{program / 1024:9.1f} MB",
                      f"{minimal / 1024:9.1f} MB", program / minimal, 1.3))
+        if chart_kb is not None:
+            rows.append(("peak memory, chart page shown", f"{chart_kb / 1024:9.1f} MB",
+                         f"{minimal / 1024:9.1f} MB", chart_kb / minimal, 1.2))
+    if window_process is not None:
+        w, f = window_process["WindowProcess"], window_process["WindowProcessFloor"]
+        rows.append(("window's first frame, whole process", f"{w / 1e3:9.2f} ms",
+                     f"{f / 1e3:9.2f} ms", w / f, 1.5))
 
     rows += extra
     print(f"{'measure':44} {'program':>12} {'floor':>12} {'ratio':>6}  budget")

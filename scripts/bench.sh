@@ -3,7 +3,8 @@
 # calculation run against its two floors and over every shape, sweeps and goal seeks against the
 # runs they are made of, the plan command's whole process against the least program printing its
 # text, the workbook writer against its floor, the window's start-up and its chart redraw against
-# their floors, and the program's peak memory against the least Qt Widgets program. Prints one
+# their floors, the window's first frame as a whole process and the program's peak memory (at
+# start and with the chart page shown) against the least Qt Widgets program. Prints one
 # table of figures and ratios, each marked against its budget.
 # Extra arguments go to every benchmark after the defaults, so they win (e.g.
 # --benchmark_repetitions=9; five repetitions by default).
@@ -45,6 +46,8 @@ if [ -x "$bench/report_bench" ]; then
 fi
 window_json=-
 memory=()
+chart_memory=()
+window_process=()
 if [ -x "$bench/window_bench" ]; then
   echo "window..." >&2
   "$bench/window_bench" --benchmark_out="$out/window.json" --benchmark_out_format=json \
@@ -53,10 +56,16 @@ if [ -x "$bench/window_bench" ]; then
   # The peak memory of each program, the median of five starts.
   median_kb() { for _ in 1 2 3 4 5; do "$1" 2>/dev/null; done | sort -n | sed -n 3p; }
   memory=("$(median_kb "$bench/window_first_frame")" "$(median_kb "$bench/minimal_first_frame")")
+  chart_memory=(--chart-memory "$(median_kb "$bench/chart_page_memory")")
+  echo "window as a process..." >&2
+  "$bench/window_process_bench" --benchmark_out="$out/window_process.json" \
+    --benchmark_out_format=json "${options[@]}" >/dev/null 2>"$out/window_process.log"
+  window_process=(--window-process "$out/window_process.json")
 fi
 
 echo
 echo "Miretan benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc)"
 echo
-python3 bench/summarize.py --scenario "$out/scenario.json" --report "$report_json" \
+python3 bench/summarize.py "${chart_memory[@]}" "${window_process[@]}" \
+  --scenario "$out/scenario.json" --report "$report_json" \
   "$out/calc.json" "$export_json" "$window_json" "$out/process.json" "${memory[@]}"

@@ -17,7 +17,7 @@ cmake --build "$build" --parallel "${JOBS:-6}"
 
 mkdir -p "$build/findings"
 failed=()
-for target in parse_numbers format_decimal plan_run; do
+for target in parse_numbers format_decimal plan_run plan_file; do
   echo "== fuzz_$target for ${seconds}s"
   # New inputs go to a scratch corpus; the checked-in seeds are only read.
   scratch="$build/corpus/$target"
@@ -28,6 +28,8 @@ for target in parse_numbers format_decimal plan_run; do
     parse_numbers) options+=(-max_len=256 -dict=fuzz/numbers.dict) ;;
     format_decimal) options+=(-max_len=10) ;;
     plan_run) options+=(-max_len=1024 -dict=fuzz/numbers.dict) ;;
+    # Saved plans are about 3.5 KB; the seeds are saved plans (fuzz/corpus/plan_file).
+    plan_file) options+=(-max_len=8192 -dict=fuzz/plan_file.dict) ;;
   esac
   if [ "$jobs" -gt 1 ]; then
     options+=(-fork="$jobs" -ignore_crashes=0)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian 12's own packages.
-#   --ci  also what only CI uses: clang with libFuzzer and the sanitizer runtimes, GMP for the
-#         fuzzers' reference numbers, LibreOffice for opening the workbook, the lint tools,
-#         the package's tools (dpkg-shlibdeps, the checkers of the desktop entry, the AppStream
-#         data and the MIME type), MinGW-w64 and wine for the Windows build (scripts/windows.sh;
+#   --package  also what making the Debian package needs (scripts/package.sh asks for it):
+#         dpkg-shlibdeps for its dependencies and `file`, with which CPack finds the binaries.
+#   --ci  also what --package installs and what only CI uses: clang with libFuzzer and the
+#         sanitizer runtimes, GMP for the fuzzers' reference numbers, LibreOffice for opening
+#         the workbook, the lint tools, the checkers of the desktop entry, the AppStream data
+#         and the MIME type, MinGW-w64 and wine for the Windows build (scripts/windows.sh;
 #         scripts/windows-deps.sh lists them too).
 set -euo pipefail
 
@@ -13,11 +15,15 @@ packages=(
   qt6-translations-l10n python3 python3-openpyxl python3-mpmath fonts-dejavu-core
   poppler-utils nlohmann-json3-dev
 )
+case "${1:-}" in
+  --ci | --package) packages+=(dpkg-dev file) ;;
+esac
 if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-14-dev libgmp-dev libreoffice-calc-nogui
-             clang-format-14 clang-tidy-14 dpkg-dev appstream
+             clang-format-14 clang-tidy-14 appstream
              desktop-file-utils libxml2-utils shared-mime-info
-             g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest)
+             g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest
+             xvfb openbox)
 fi
 
 # sudo drops the environment: DEBIAN_FRONTEND goes through env, past it.

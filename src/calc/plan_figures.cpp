@@ -46,7 +46,7 @@ MoneyFigure Derived(Extended value) {
 
 const char* MoneyRowLabel(MoneyRow row) { return kLabels[static_cast<int>(row)]; }
 
-PlanFigures ReadPlanFigures(const CellTable& plan, int depth) {
+PlanFigures ReadPlanFigures(const CellTable& plan, int depth, FigureSet set) {
     PlanFigures figures;
     figures.months = plan.ColCount() - 1;
     const int incomeRow = RowIndex(plan, depth, MoneyRow::Income);
@@ -55,15 +55,19 @@ PlanFigures ReadPlanFigures(const CellTable& plan, int depth) {
         ++figures.completedMonths;
 
     for (int r = 0; r < kMoneyRowCount; ++r) {
+        if (set != FigureSet::All && r != static_cast<int>(MoneyRow::Income)) continue;
         const int index = RowIndex(plan, depth, static_cast<MoneyRow>(r));
+        figures.rows[r].reserve(figures.completedMonths);
         for (int month = 1; month <= figures.completedMonths; ++month)
             figures.rows[r].push_back(index < 0 ? MoneyFigure{}
                                                 : Figure(plan.GetCell(month, index)));
     }
+    if (set == FigureSet::Income) return figures;
     Extended sum = 0;
     for (int month = 1; month <= figures.completedMonths; ++month) {
-        figures.personalGroupTurnover.push_back(
-            Figure(plan.GetCell(month, PersonalGroupTurnoverRow(depth))));
+        if (set == FigureSet::All)
+            figures.personalGroupTurnover.push_back(
+                Figure(plan.GetCell(month, PersonalGroupTurnoverRow(depth))));
         sum += figures.At(MoneyRow::Income, month).value;
         MoneyFigure cumulative = Derived(sum);
         if (!figures.breakEvenMonth && !cumulative.text.empty() && cumulative.text.front() != '-')

@@ -54,8 +54,17 @@ struct PlanFigures {
     }
 };
 
+// How much of a table a reader needs. Goal seeks and sweeps read one plan per value, and most
+// of them look at the income alone, so they read no more than their measure needs.
+enum class FigureSet {
+    All,            // every field: charts, reports, comparisons, the summary
+    RunningIncome,  // completedMonths, the income row, cumulativeIncome and breakEvenMonth
+    Income,         // completedMonths and the income row
+};
+
 // Reads the figures of a plan table laid out for `depth`; a text the run wrote always reads.
-PlanFigures ReadPlanFigures(const CellTable& plan, int depth);
+// Fields outside `set` stay empty; those inside are the same as with FigureSet::All.
+PlanFigures ReadPlanFigures(const CellTable& plan, int depth, FigureSet set = FigureSet::All);
 
 // The summary shown under the chart, in the report and by the plan command. Each text is
 // formatted as the table formats amounts; empty where there is nothing to say (no completed
@@ -68,7 +77,7 @@ struct PlanSummary {
     std::string effectiveRate;  // lastIncome as a percent of that month's personal-group turnover
 };
 
-PlanSummary SummarizePlan(const PlanFigures& figures);
+PlanSummary SummarizePlan(const PlanFigures& figures);  // figures of FigureSet::All
 
 // «Окупаемость: 4-й месяц», or that it is not reached within the months shown.
 std::string BreakEvenCaption(const PlanSummary& summary);

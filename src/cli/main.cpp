@@ -75,6 +75,10 @@ bool WriteWorkbook(const CellTable& plan, const std::string& path) {
 int Run(const PlanOptions& options) {
     if (options.scenario.mode == PlanMode::Compare) return RunComparison(options);
     const Scenario scenario = EffectiveScenario(options);
+    if (const auto error = CheckMonthsOfPlan(options, scenario)) {
+        std::cerr << UsageErrorText(*error);
+        return 2;
+    }
     if (!SaveRequestedScenario(options, scenario)) return 1;
     if (options.scenario.mode == PlanMode::GoalSeek) return RunGoalSeek(options, scenario);
     if (options.scenario.mode == PlanMode::Sweep) return RunSweepCommand(options, scenario);
@@ -136,7 +140,7 @@ int Main(int argc, char** argv) {
     const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     PlanOptions options;
     if (const auto error = ParsePlanOptions(args, options)) {
-        std::cerr << "miretan-plan: " << error->message << "\nTry 'miretan-plan --help'.\n";
+        std::cerr << UsageErrorText(*error);
         return 2;
     }
     if (options.help) {

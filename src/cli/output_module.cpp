@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "cli/output_module_search.h"
 #include "platform/module_loading.h"
 
 namespace miretan {
@@ -26,13 +27,8 @@ bool NoMemory(const std::string& cause) {
 void* LoadOutputModule(const std::string& name, const char* entryPoint, std::string& error,
                        bool* found) {
     if (found) *found = false;
-    std::vector<std::string> folders;
-    if (const std::string here = platform::ExecutableFolder(); !here.empty()) {
-        folders.push_back(here);
-        folders.push_back(here + "/" + MIRETAN_MODULE_DIR_FROM_BIN);
-    }
-    if (folders.empty() || folders.back() != MIRETAN_MODULE_DIR)
-        folders.emplace_back(MIRETAN_MODULE_DIR);
+    const std::vector<std::string> folders = ModuleSearchFolders(
+        platform::ExecutableFolder(), MIRETAN_MODULE_DIR_FROM_BIN, MIRETAN_MODULE_DIR);
 
     std::string looked;
     for (const std::string& folder : folders) {

@@ -1,9 +1,9 @@
 #pragma once
 // Outputs that need large libraries (the workbook writer, a report) live in loadable modules, so
 // that a plain table run loads none of those libraries and starts fast. A module "NAME" is the
-// file "NAME.so" beside the running executable (a build tree), else in the installed module
-// folder <libdir>/miretan (found from the executable's folder, then at the configured prefix);
-// it exports one extern "C" entry point. A loaded module stays loaded until the process ends.
+// file "NAME.so" beside the running executable (a build tree), else in the module folder
+// <libdir>/miretan of the installation the executable belongs to (output_module_search.h); it
+// exports one extern "C" entry point. A loaded module stays loaded until the process ends.
 
 #include <string>
 

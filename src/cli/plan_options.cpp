@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "cli/file_identity.h"
 #include "model/quoted_text.h"
 #include "scenario/scenario.h"
 
@@ -20,6 +21,7 @@ const char* const kPlanUsage =
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
     "       miretan-plan --sweep NAME=LO..HI[:STEP] [--sweep NAME=LO..HI[:STEP]]\n"
     "                    --measure income:M|break-even|total [--format table|tsv|csv]\n"
+    "                    [--threads N]\n"
     "       miretan-plan --help | --version\n"
     "\n"
     "Calculates the marketing plan month by month and prints the plan table.\n"
@@ -53,7 +55,7 @@ const char* const kPlanUsage =
     "  --pdf FILE        also writes the PDF report after a completed run\n"
     "  --chart FILE      also writes the income chart after a completed run, as PNG or SVG\n"
     "                    (by the name's extension, .png or .svg)\n"
-    "  --chart-size WxH  the chart's size in pixels, 200x150 to 8000x8000\n"
+    "  --chart-size WxH  the chart's size in pixels, 200x150 to 4000x4000\n"
     "                    (default 1200x600)\n"
     "  --save-scenario FILE\n"
     "                    writes the effective inputs and tables to a plan file first\n"
@@ -66,8 +68,9 @@ const char* const kPlanUsage =
     "                    the --measure over the values of registrations, start-sum,\n"
     "                    turnover, depth, months or motivation; twice for a grid;\n"
     "                    STEP defaults to 1 or 1,00\n"
-    "  --threads N       threads for goal seeks and sweeps (default: every core, or\n"
-    "                    the MIRETAN_THREADS environment variable)\n"
+    "  --threads N       threads for goal seeks and sweeps, 1 to four times the cores\n"
+    "                    (default: every core, or the MIRETAN_THREADS environment\n"
+    "                    variable)\n"
     "\n"
     "Exit status: 0 the run completed (a comparison: both runs; a goal seek: the goal is\n"
     "reached; a sweep: the table was printed); 1 the run stopped on an error (the table as\n"
@@ -89,7 +92,7 @@ bool ParseChartSize(const std::string& text, int& width, int& height) {
     if (by == std::string::npos) return false;
     const std::string_view view(text);
     return ParseCount(view.substr(0, by), width) && ParseCount(view.substr(by + 1), height) &&
-           width >= 200 && width <= 8000 && height >= 150 && height <= 8000;
+           width >= 200 && width <= 4000 && height >= 150 && height <= 4000;
 }
 
 // Whether a chart's file name ends in .png or .svg, in any case.
@@ -206,25 +209,26 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             else
                 return UsageError{"--format must be table, tsv, csv or json, not '" +
                                   QuoteUserText(*text) + "'"};
-        } else if (name == "--xlsx") {
+        } else if (name == "--xlsx" || name == "--pdf") {
             const auto text = value();
-            if (!text || text->empty()) return UsageError{"--xlsx needs a file name"};
-            options.xlsxPath = *text;
-        } else if (name == "--pdf") {
-            const auto text = value();
-            if (!text || text->empty()) return UsageError{"--pdf needs a file name"};
-            options.pdfPath = *text;
+            if (!text || text->empty()) return UsageError{name + " needs a file name"};
+            std::optional<std::string>& path =
+                name == "--xlsx" ? options.xlsxPath : options.pdfPath;
+            if (path) return UsageError{name + " is given twice"};
+            path = *text;
         } else if (name == "--chart") {
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--chart needs a file name"};
+            if (options.chartPath) return UsageError{"--chart is given twice"};
             if (!IsChartImageName(*text))
                 return UsageError{"--chart writes .png or .svg, not '" + QuoteUserText(*text) +
                                   "'"};
             options.chartPath = *text;
         } else if (name == "--chart-size") {
             const auto text = value();
+            if (options.chartSizeSet) return UsageError{"--chart-size is given twice"};
             if (!text || !ParseChartSize(*text, options.chartWidth, options.chartHeight))
-                return UsageError{"--chart-size must be WxH from 200x150 to 8000x8000, not '" +
+                return UsageError{"--chart-size must be WxH from 200x150 to 4000x4000, not '" +
                                   QuoteUserText(text.value_or("")) + "'"};
             options.chartSizeSet = true;
         } else if (name == "--summary") {
@@ -238,7 +242,9 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             return UsageError{"unknown option '" + QuoteUserText(args[i]) + "'"};
         }
     }
-    return CheckScenarioOptions(options);
+    if (auto error = CheckScenarioOptions(options)) return error;
+    if (options.help || options.version) return std::nullopt;
+    return CheckDistinctFiles(options);
 }
 
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables) {

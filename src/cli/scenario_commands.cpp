@@ -4,6 +4,7 @@
 
 #include "cli/table_output.h"
 #include "model/errors.h"
+#include "model/quoted_text.h"
 #include "scenario/plan_batch.h"
 #include "scenario/plan_comparison.h"
 #include "scenario/scenario_file.h"
@@ -55,6 +56,25 @@ Scenario EffectiveScenario(const PlanOptions& options) {
     return scenario;
 }
 
+std::optional<UsageError> CheckMonthsOfPlan(const PlanOptions& options, const Scenario& scenario) {
+    const ScenarioOptions& s = options.scenario;
+    if (s.mode == PlanMode::GoalSeek && s.goal->month > scenario.months)
+        return UsageError{"--goal '" + QuoteUserText(s.goalText) + "': month " +
+                          std::to_string(s.goal->month) + " is beyond the plan's " +
+                          std::to_string(scenario.months) + " months"};
+    if (s.mode == PlanMode::Sweep && s.measure->kind == Measure::Kind::Income) {
+        long long longest = scenario.months;
+        for (const SweepAxis& axis : SweepAxesOf(s))
+            if (axis.lever == Lever::Months) longest = axis.high;
+        if (s.measure->month > longest)
+            return UsageError{"--measure '" + QuoteUserText(s.measureName) + "': month " +
+                              std::to_string(s.measure->month) +
+                              " is beyond every plan of the sweep (at most " +
+                              std::to_string(longest) + " months)"};
+    }
+    return std::nullopt;
+}
+
 bool SaveRequestedScenario(const PlanOptions& options, const Scenario& scenario) {
     if (!options.scenario.saveScenarioPath) return true;
     try {
@@ -80,8 +100,8 @@ int RunComparison(const PlanOptions& options) {
     int status = Printed();
     for (const ComparedPlan* plan : {&comparison.a, &comparison.b}) {
         if (plan->error.empty()) continue;
-        std::cerr << "miretan-plan: the run of \"" << plan->name << "\" stopped after "
-                  << plan->figures.completedMonths
+        std::cerr << "miretan-plan: the run of \"" << QuoteUserText(plan->name)
+                  << "\" stopped after " << plan->figures.completedMonths
                   << " completed months; the comparison covers the months both completed: "
                   << plan->error << '\n';
         status = 1;
@@ -95,16 +115,33 @@ int RunGoalSeek(const PlanOptions& options, const Scenario& scenario) {
     const GoalSeekRange range = GoalSeekRangeOf(s);
     const GoalSeekResult result = SeekGoal(scenario, *s.goal, lever, range, Threads(options));
     const std::string rangeText = LeverText(lever, range.low) + ".." + LeverText(lever, range.high);
+    // Every cent is run only where at most kMaxConfirmedCents of them lie below the value found.
+    const std::string cents = std::to_string(kMaxConfirmedCents) + " cents";
     if (!result.value) {
+        if (result.runs > 0 && result.stoppedRuns == result.runs) {
+            std::cerr << "miretan-plan: the goal cannot be reached: every run stopped on an "
+                         "error; the run with "
+                      << LeverName(lever) << ' ' << LeverText(lever, result.firstStoppedValue)
+                      << " stopped with: " << result.firstStopMessage << '\n';
+            return 1;
+        }
         std::cerr << "miretan-plan: the goal is not reached for " << LeverName(lever) << " in "
                   << rangeText
-                  << (result.exact ? "" : " at the values run (not every cent was run)") << '\n';
+                  << (result.exact ? ""
+                                   : " at the values run (the range holds more than " + cents +
+                                         ", so not every cent was run)")
+                  << '\n';
+        if (result.stoppedRuns > 0)
+            std::cerr << "miretan-plan: " << result.stoppedRuns << " of " << result.runs
+                      << " runs stopped on an error; the run with " << LeverName(lever) << ' '
+                      << LeverText(lever, result.firstStoppedValue)
+                      << " stopped with: " << result.firstStopMessage << '\n';
         return 1;
     }
     std::cout << LeverText(lever, *result.value) << '\n';
     if (!result.exact)
-        std::cerr << "miretan-plan: the least value found; the "
-                  << "values below it in " << rangeText << " were not all run\n";
+        std::cerr << "miretan-plan: the least value found; the values below it in " << rangeText
+                  << " were not all run (more than " << cents << " lie below it)\n";
     return Printed();
 }
 
@@ -118,6 +155,10 @@ int RunSweepCommand(const PlanOptions& options, const Scenario& scenario) {
     for (const SweepAxis& axis : axes) plans *= static_cast<long long>(axis.Values().size());
     std::cerr << "miretan-plan: " << result.stoppedRuns << " of " << plans
               << " runs stopped on an error\n";
+    if (result.stoppedRuns == plans)
+        std::cerr << "miretan-plan: every run stopped, so the table has no figures; the first "
+                     "stopped with: "
+                  << result.firstStopMessage << '\n';
     return Printed();
 }
 

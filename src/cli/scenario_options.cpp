@@ -1,9 +1,10 @@
 #include "cli/scenario_options.h"
 
-#include <charconv>
+#include <cstdlib>
 
 #include "cli/plan_options.h"
 #include "model/quoted_text.h"
+#include "scenario/plan_batch.h"
 
 namespace miretan {
 
@@ -33,6 +34,11 @@ std::optional<UsageError> ParseRange(const std::string& option, Lever lever,
     const auto hi = ParseLeverValue(lever, std::string_view(text).substr(dots + 2));
     if (!lo || !hi) return bad;
     if (*lo > *hi) return UsageError{option + " '" + QuoteUserText(text) + "': LO is above HI"};
+    // A count or an amount typed below zero is a value the plan does not know.
+    if (*lo < 0 &&
+        (lever == Lever::Registrations || lever == Lever::StartSum || lever == Lever::Turnover))
+        return UsageError{option + " '" + QuoteUserText(text) + "': " + LeverName(lever) +
+                          " cannot be negative"};
     if (const auto limits = LimitsOf(lever); limits && (*lo < limits->low || *hi > limits->high))
         return UsageError{option + " '" + QuoteUserText(text) + "': " + LeverName(lever) +
                           " runs from " + std::to_string(limits->low) + " to " +
@@ -64,6 +70,10 @@ std::optional<UsageError> ParseSweep(const std::string& text, SweepAxis& axis) {
     return ParseRange("--sweep", *lever, range, axis.low, axis.high);
 }
 
+std::string ThreadsRange() {
+    return "a whole number from 1 to " + std::to_string(MaxThreadCount());
+}
+
 std::optional<UsageError> Mode(PlanOptions& options, PlanMode mode, const std::string& name) {
     if (options.scenario.mode != PlanMode::Plan && options.scenario.mode != mode)
         return UsageError{name + " cannot be combined with --compare, --goal or --sweep"};
@@ -88,6 +98,13 @@ OptionResult ParseScenarioOption(const std::string& name,
         result.error = UsageError{std::move(message)};
         return result;
     };
+    // One file, one goal, one comparison: a second one would silently replace the first.
+    const bool given = (name == "--scenario" && s.scenarioPath) ||
+                       (name == "--save-scenario" && s.saveScenarioPath) ||
+                       (name == "--compare" && s.mode == PlanMode::Compare) ||
+                       (name == "--goal" && s.goal) || (name == "--vary" && s.vary) ||
+                       (name == "--range" && s.rangeText) || (name == "--measure" && s.measure);
+    if (given) return fail(name + " is given twice");
 
     if (name == "--scenario" || name == "--save-scenario") {
         const auto text = value();
@@ -113,6 +130,7 @@ OptionResult ParseScenarioOption(const std::string& name,
         if (!s.goal)
             return fail("--goal '" + QuoteUserText(*text) +
                         "': expected 'income:M>=X' or 'break-even<=M', M from 1 to 12");
+        s.goalText = *text;
         if (auto error = Mode(options, PlanMode::GoalSeek, name)) return fail(error->message);
     } else if (name == "--vary") {
         const auto text = value();
@@ -139,12 +157,8 @@ OptionResult ParseScenarioOption(const std::string& name,
         s.measureName = *text;
     } else if (name == "--threads") {
         const auto text = value();
-        int count = 0;
-        const bool number = text && !text->empty() &&
-                            std::from_chars(text->data(), text->data() + text->size(), count).ptr ==
-                                text->data() + text->size();
-        if (!number || count < 1 || count > 1024)
-            return fail("--threads must be a whole number from 1 to 1024");
+        const auto count = text ? ParseThreadCount(*text) : std::nullopt;
+        if (!count) return fail("--threads must be " + ThreadsRange() + " (four times the cores)");
         s.threads = count;
     } else {
         result.known = false;
@@ -161,6 +175,17 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
     if ((s.mode == PlanMode::GoalSeek || s.mode == PlanMode::Sweep) &&
         options.format == OutputFormat::Json)
         return UsageError{"--format json is for a plan or --compare"};
+    if (options.summary && options.format == OutputFormat::Json)
+        return UsageError{"--summary and --format json are two outputs for one table: choose one"};
+    if ((s.mode == PlanMode::GoalSeek || s.mode == PlanMode::Sweep) && !s.threads) {
+        const char* text = std::getenv("MIRETAN_THREADS");  // NOLINT(concurrency-mt-unsafe)
+        if (text && *text) {
+            s.threads = ParseThreadCount(text);
+            if (!s.threads)
+                return UsageError{"MIRETAN_THREADS='" + QuoteUserText(text) + "' must be " +
+                                  ThreadsRange() + " (four times the cores)"};
+        }
+    }
     if (s.mode != PlanMode::Plan && (options.pdfPath || options.summary))
         return UsageError{
             "--pdf and --summary belong to a plan, not a comparison, goal seek or sweep"};
@@ -185,6 +210,11 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
                 if (auto error =
                         ParseRange("--range", *s.vary, *s.rangeText, range.low, range.high))
                     return error;
+                // Whole numbers are run one by one: the range bounds the runs, as a sweep's.
+                if (!LeverIsAmount(*s.vary) && range.high - range.low >= kMaxWholeGoalSeekRuns)
+                    return UsageError{"--range '" + QuoteUserText(*s.rangeText) + "': more than " +
+                                      std::to_string(kMaxWholeGoalSeekRuns) + " values of " +
+                                      LeverName(*s.vary) + " to run"};
             }
             break;
         }

@@ -23,12 +23,13 @@ struct ScenarioOptions {
     PlanMode mode = PlanMode::Plan;
     std::string compareA, compareB;        // --compare A B
     std::optional<Goal> goal;              // --goal
+    std::string goalText;                  // --goal as typed, for messages
     std::optional<Lever> vary;             // --vary
     std::optional<std::string> rangeText;  // --range, read once the lever is known
     std::vector<std::string> sweepTexts;   // --sweep, read once every option is known
     std::optional<Measure> measure;        // --measure
     std::string measureName;
-    std::optional<int> threads;  // --threads
+    std::optional<int> threads;  // --threads, or MIRETAN_THREADS for a goal seek or sweep
 };
 
 struct OptionResult {
@@ -42,7 +43,8 @@ OptionResult ParseScenarioOption(const std::string& name,
                                  const std::vector<std::string>& args, std::size_t& i,
                                  PlanOptions& options);
 
-// Checks the options together once all are read (a mode's companions, formats).
+// Checks the options together once all are read (a mode's companions, formats). A goal seek or
+// sweep without --threads takes MIRETAN_THREADS here, where a bad value is a usage error.
 std::optional<UsageError> CheckScenarioOptions(PlanOptions& options);
 
 // The sweep axes and the goal seek's range, as checked by CheckScenarioOptions.

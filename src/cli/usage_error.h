@@ -9,4 +9,9 @@ struct UsageError {
     std::string message;
 };
 
+// What the command prints on stderr for one: the problem and where to look (exit status 2).
+inline std::string UsageErrorText(const UsageError& error) {
+    return "miretan-plan: " + error.message + "\nTry 'miretan-plan --help'.\n";
+}
+
 }  // namespace miretan

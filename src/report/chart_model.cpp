@@ -30,7 +30,12 @@ constexpr double kPointReach = 6;          // how near a line's point the mouse 
 constexpr double kBreakEvenMarkSide = 14;  // the break-even square
 constexpr double kSwatchWidth = 22;
 
-double Value(const MoneyFigure& figure) { return static_cast<double>(figure.value); }
+// A figure as a double the chart can draw (the plan's long doubles reach 1E4932).
+double Value(const MoneyFigure& figure) {
+    const long double bound = kLargestChartAmount;
+    if (figure.value != figure.value) return 0;
+    return static_cast<double>(std::clamp(figure.value, -bound, bound));
+}
 
 // Every column's parts stacked apart above and below zero, and every point.
 std::pair<double, double> AmountRange(const PlanFigures& figures, const PlanFigures* comparison) {
@@ -73,7 +78,23 @@ ChartFonts ChartFontsFrom(const QFont& base) {
     return fonts;
 }
 
-ChartFonts StandardChartFonts() { return ChartFontsFrom(QFont(QStringLiteral("DejaVu Sans"), 9)); }
+ChartFonts StandardChartFonts() {
+    // Every property set, so that the window's application font (its size, its narrower
+    // stretch) does not fill any in: the command, without that font, draws the same picture.
+    QFont base(QStringLiteral("DejaVu Sans"), 9, QFont::Normal, false);
+    base.setStretch(QFont::Unstretched);
+    base.setStyleStrategy(QFont::PreferDefault);
+    base.setHintingPreference(QFont::PreferDefaultHinting);
+    base.setKerning(true);
+    base.setLetterSpacing(QFont::PercentageSpacing, 100);
+    base.setWordSpacing(0);
+    base.setCapitalization(QFont::MixedCase);
+    base.setUnderline(false);
+    base.setStrikeOut(false);
+    base.setOverline(false);
+    base.setFixedPitch(false);
+    return ChartFontsFrom(base);
+}
 
 double ChartModel::YOf(double amount) const {
     return plot.bottom() - (amount - amounts.low) / (amounts.high - amounts.low) * plot.height();
@@ -112,6 +133,7 @@ ChartModel BuildChartModel(const PlanFigures& figures, const PlanFigures* compar
         LegendEntry::Mark mark;
     };
     std::vector<Entry> entries;
+    entries.reserve(kChartSeriesCount + 1);
     for (int s = 0; s < kChartBarSetCount; ++s)
         entries.push_back({ChartSeriesName(static_cast<ChartSeries>(s)), chart.seriesColors[s],
                            LegendEntry::Mark::Box});

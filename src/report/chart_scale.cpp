@@ -16,11 +16,18 @@ double RoundStep(double raw) {
     return 10 * power;
 }
 
+// A figure as the axis can hold it: the plan's figures reach far beyond a double (1E4932), and
+// a chart of them can only show that they are huge.
+double Bounded(double value) {
+    if (std::isnan(value)) return 0;
+    return std::clamp(value, -kLargestAxisAmount, kLargestAxisAmount);
+}
+
 }  // namespace
 
 AmountAxis RoundAmountAxis(double least, double greatest, int wantedTicks) {
-    least = std::min(least, 0.0);
-    greatest = std::max(greatest, 0.0);
+    least = std::min(Bounded(least), 0.0);
+    greatest = std::max(Bounded(greatest), 0.0);
     if (least == greatest) greatest = 1;
     wantedTicks = std::max(wantedTicks, 1);
     AmountAxis axis;
@@ -40,6 +47,15 @@ AmountAxis RoundAmountAxis(double least, double greatest, int wantedTicks) {
 }
 
 QString GroupedAmount(double amount) {
+    amount = Bounded(amount);
+    // Beyond a quadrillion the digits say nothing: a mantissa and exponent, as the table writes
+    // such figures («5,72E399»).
+    if (std::fabs(amount) >= 1e15) {
+        QString text = QString::number(amount, 'E', 2);
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+        text.replace(QStringLiteral("E+"), QStringLiteral("E"));
+        return text;
+    }
     const double whole = std::round(amount);
     QString digits = QString::number(std::fabs(whole), 'f', 0);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(' '));

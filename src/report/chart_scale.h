@@ -8,6 +8,12 @@
 
 namespace miretan {
 
+// The largest figure the chart draws at its place; a figure beyond it (or infinite as a double)
+// is drawn at this bound, its tooltip still the table's text. A column of ten such figures
+// still fits the axis' own bound.
+inline constexpr double kLargestChartAmount = 1e290;
+inline constexpr double kLargestAxisAmount = 1e300;
+
 struct AmountAxis {
     double low = 0;             // a whole number of steps, at most the least figure (and 0)
     double high = 1;            // a whole number of steps, at least the greatest figure (and 0)
@@ -19,7 +25,8 @@ struct AmountAxis {
 // Zero is always inside; an empty range gets 0..1.
 AmountAxis RoundAmountAxis(double least, double greatest, int wantedTicks);
 
-// A whole amount with its thousands grouped by spaces: «1 500 000», «-12 000», «0».
+// A whole amount with its thousands grouped by spaces: «1 500 000», «-12 000», «0»; from 1E15
+// on a mantissa and an exponent: «1,50E20».
 QString GroupedAmount(double amount);
 
 }  // namespace miretan

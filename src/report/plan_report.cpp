@@ -28,6 +28,9 @@ QFont ReportFont(double points, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Not the window's narrower application font: the report is the same from the window and
+    // from the plan command.
+    font.setStretch(QFont::Unstretched);
     // No cosmetic ligatures: "fl" stays two letters for text readers and searches.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;

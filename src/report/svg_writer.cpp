@@ -67,7 +67,6 @@ public:
                        QPaintEngine::Antialiasing | QPaintEngine::AlphaBlend) {}
 
     bool begin(QPaintDevice* /*device*/) override { return true; }
-    bool end() override { return true; }
     Type type() const override { return QPaintEngine::User; }
 
     void updateState(const QPaintEngineState& changed) override {
@@ -79,6 +78,7 @@ public:
     }
 
     void drawPath(const QPainterPath& path) override {
+        FlushText();
         const QPainterPath mapped = transform_.map(path);
         body_ += QStringLiteral("<path d=\"") + PathData(mapped) + QLatin1Char('"') + Fill() +
                  Stroke() + QStringLiteral("/>\n");
@@ -102,30 +102,52 @@ public:
     void drawPixmap(const QRectF& /*rect*/, const QPixmap& /*pixmap*/,
                     const QRectF& /*source*/) override {}  // the chart draws no pictures
 
+    // Qt hands a line of text over in runs of one script each («доход (B)» is two): a run that
+    // goes on where the last one ended, on its baseline and in its style, joins its element, so
+    // that every text the painter drew is one <text>.
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         const QFont font = item.font();
         const double pixels =
             font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
-        QString element =
-            QStringLiteral(
-                "<text x=\"%1\" y=\"%2\" font-family=\"%3\" "
-                "font-size=\"%4\"")
-                .arg(Number(at.x()), Number(at.y()), Escaped(font.family()), Number(pixels));
-        if (font.bold()) element += QStringLiteral(" font-weight=\"bold\"");
-        if (font.italic()) element += QStringLiteral(" font-style=\"italic\"");
-        element += ColorAttributes("fill", pen_.color());
+        QString style = QStringLiteral(" font-family=\"%1\" font-size=\"%2\"")
+                            .arg(Escaped(font.family()), Number(pixels));
+        if (font.bold()) style += QStringLiteral(" font-weight=\"bold\"");
+        if (font.italic()) style += QStringLiteral(" font-style=\"italic\"");
+        style += ColorAttributes("fill", pen_.color());
         if (!transform_.isIdentity())
-            element += QStringLiteral(" transform=\"matrix(%1 %2 %3 %4 %5 %6)\"")
-                           .arg(Number(transform_.m11()), Number(transform_.m12()),
-                                Number(transform_.m21()), Number(transform_.m22()),
-                                Number(transform_.dx()), Number(transform_.dy()));
-        body_ += element + QStringLiteral(" xml:space=\"preserve\">") + Escaped(item.text()) +
-                 QStringLiteral("</text>\n");
+            style += QStringLiteral(" transform=\"matrix(%1 %2 %3 %4 %5 %6)\"")
+                         .arg(Number(transform_.m11()), Number(transform_.m12()),
+                              Number(transform_.m21()), Number(transform_.m22()),
+                              Number(transform_.dx()), Number(transform_.dy()));
+        const bool continues = !text_.isEmpty() && style == textStyle_ &&
+                               std::abs(at.y() - textAt_.y()) < 0.01 &&
+                               std::abs(at.x() - textEnd_) < 0.5;
+        if (!continues) {
+            FlushText();
+            textAt_ = at;
+            textStyle_ = style;
+        }
+        text_ += item.text();
+        textEnd_ = at.x() + item.width();
+    }
+
+    bool end() override {
+        FlushText();
+        return true;
     }
 
     const QString& Body() const { return body_; }
 
 private:
+    void FlushText() {
+        if (text_.isEmpty()) return;
+        body_ += QStringLiteral("<text x=\"%1\" y=\"%2\"")
+                     .arg(Number(textAt_.x()), Number(textAt_.y())) +
+                 textStyle_ + QStringLiteral(" xml:space=\"preserve\">") + Escaped(text_) +
+                 QStringLiteral("</text>\n");
+        text_.clear();
+    }
+
     QString Fill() const {
         if (brush_.style() == Qt::NoBrush) return QStringLiteral(" fill=\"none\"");
         return ColorAttributes("fill", brush_.color());
@@ -152,6 +174,11 @@ private:
     QFont font_;
     QTransform transform_;
     QString body_;
+    // The text being gathered from its runs: where it starts and ends, its style attributes.
+    QString text_;
+    QPointF textAt_;
+    double textEnd_ = 0;
+    QString textStyle_;
 };
 
 SvgPaintDevice::SvgPaintDevice(QSize size, QString title)

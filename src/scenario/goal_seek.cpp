@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "scenario/plan_batch.h"
@@ -21,19 +22,37 @@ public:
     bool ReachesAt(long long value) {
         ++runs_;
         SetLever(runner_.Edit(), lever_, value);
-        return runner_.Run() && Reaches(goal_, runner_.Figures());
+        if (runner_.Run()) return Reaches(goal_, runner_.Figures(FiguresFor(goal_)));
+        Stopped(value, runner_.Error());
+        return false;
     }
 
     // Which of `values` reach the goal, run over the threads.
     std::vector<char> ReachAll(const std::vector<long long>& values) {
         std::vector<char> reached(values.size(), 0);
+        std::vector<char> stopped(values.size(), 0);
+        std::atomic<std::size_t> firstStopped{values.size()};
+        std::string firstMessage;
+        std::mutex messageLock;
         runs_ += static_cast<long long>(values.size());
         RunPlanBatch(
             base_, values.size(), threads_,
             [&](std::size_t i, Scenario& scenario) { SetLever(scenario, lever_, values[i]); },
             [&](std::size_t i, const PlanRunner& runner, bool completed) {
-                reached[i] = static_cast<char>(completed && Reaches(goal_, runner.Figures()));
+                if (completed) {
+                    reached[i] =
+                        static_cast<char>(Reaches(goal_, runner.Figures(FiguresFor(goal_))));
+                    return;
+                }
+                stopped[i] = 1;
+                const std::lock_guard lock(messageLock);
+                if (i < firstStopped) {
+                    firstStopped = i;
+                    firstMessage = runner.Error();
+                }
             });
+        for (const char s : stopped) stoppedRuns_ += s;
+        if (firstStopped < values.size()) Noted(values[firstStopped], firstMessage);
         return reached;
     }
 
@@ -50,15 +69,38 @@ public:
         return std::nullopt;
     }
 
-    long long Runs() const { return runs_; }
+    // The counts and the first stopped run, into a result.
+    void Report(GoalSeekResult& result) const {
+        result.runs = runs_;
+        result.stoppedRuns = stoppedRuns_;
+        result.firstStoppedValue = firstStoppedValue_;
+        result.firstStopMessage = firstStopMessage_;
+    }
 
 private:
     const Scenario& base_;
     const Goal& goal_;
     Lever lever_;
     int threads_;
+    void Stopped(long long value, const std::string& message) {
+        ++stoppedRuns_;
+        Noted(value, message);
+    }
+
+    // Keeps the stopped run of the least value seen.
+    void Noted(long long value, const std::string& message) {
+        if (noted_ && value >= firstStoppedValue_) return;
+        noted_ = true;
+        firstStoppedValue_ = value;
+        firstStopMessage_ = message;
+    }
+
     PlanRunner runner_;
     long long runs_ = 0;
+    long long stoppedRuns_ = 0;
+    bool noted_ = false;
+    long long firstStoppedValue_ = 0;
+    std::string firstStopMessage_;
 };
 
 GoalSeekResult SeekWhole(Seeker& seeker, GoalSeekRange range) {
@@ -68,7 +110,7 @@ GoalSeekResult SeekWhole(Seeker& seeker, GoalSeekRange range) {
             result.value = value;
             break;
         }
-    result.runs = seeker.Runs();
+    seeker.Report(result);
     return result;
 }
 
@@ -106,7 +148,7 @@ GoalSeekResult SeekAmount(Seeker& seeker, GoalSeekRange range, long long confirm
         result.exact = false;
     }
     result.value = found;
-    result.runs = seeker.Runs();
+    seeker.Report(result);
     return result;
 }
 
@@ -121,7 +163,7 @@ GoalSeekRange DefaultGoalSeekRange(Lever lever) {
 GoalSeekResult SeekGoal(const Scenario& base, const Goal& goal, Lever lever, GoalSeekRange range,
                         int threads, long long confirmedCents) {
     Seeker seeker(base, goal, lever, threads);
-    if (range.high < range.low) return {std::nullopt, true, 0};
+    if (range.high < range.low) return GoalSeekResult{};
     return LeverIsAmount(lever) ? SeekAmount(seeker, range, confirmedCents)
                                 : SeekWhole(seeker, range);
 }

@@ -33,10 +33,17 @@ struct GoalSeekRange {
 // 0,00..2000,00 (narrow enough that the answer is always confirmed the least).
 GoalSeekRange DefaultGoalSeekRange(Lever lever);
 
+// At most this many values of a whole lever in one goal seek: each is run, as in a sweep.
+inline constexpr long long kMaxWholeGoalSeekRuns = 1'000'000;
+
 struct GoalSeekResult {
     std::optional<long long> value;  // the lever's value in its units, when one reaches
-    bool exact = true;   // value is the least in the range (or, with no value, none reaches)
-    long long runs = 0;  // plans run to get there
+    bool exact = true;          // value is the least in the range (or, with no value, none reaches)
+    long long runs = 0;         // plans run to get there
+    long long stoppedRuns = 0;  // of them, the runs that stopped on an error
+    // The least value whose run stopped, and the message it stopped with (when stoppedRuns > 0).
+    long long firstStoppedValue = 0;
+    std::string firstStopMessage;
 };
 
 // `confirmedCents` is the widest stretch below a found amount that is run cent by cent.

@@ -38,10 +38,6 @@ std::string Total(const ComparedPlan& plan, int row, int months) {
     return Amount(sum);
 }
 
-std::string BreakEven(const ComparedPlan& plan) {
-    return plan.figures.breakEvenMonth ? std::to_string(*plan.figures.breakEvenMonth) : "нет";
-}
-
 struct RowTexts {
     std::vector<std::string> a, b, diff;  // per month 1..months
     std::string totalA, totalB, totalDiff;
@@ -82,8 +78,12 @@ PlanComparison ComparePlans(const Scenario& a, const std::string& nameA, const S
     return comparison;
 }
 
-CellTable ComparisonTable(const PlanComparison& c) {
-    CellTable table(c.months + 3, 1 + 3 * kMoneyRowCount + 2);
+std::string BreakEvenText(const ComparedPlan& plan) {
+    return plan.figures.breakEvenMonth ? std::to_string(*plan.figures.breakEvenMonth) : "нет";
+}
+
+CellTable ComparisonMoneyTable(const PlanComparison& c) {
+    CellTable table(c.months + 3, 1 + 3 * kMoneyRowCount);
     table.SetCell(0, 0, "Показатель");
     table.SetCell(1, 0, "План");
     for (int month = 1; month <= c.months; ++month)
@@ -106,13 +106,19 @@ CellTable ComparisonTable(const PlanComparison& c) {
         table.SetCell(c.months + 2, top + 1, texts.totalB);
         table.SetCell(c.months + 2, top + 2, texts.totalDiff);
     }
-    const int last = 1 + 3 * kMoneyRowCount;
+    return table;
+}
+
+CellTable ComparisonTable(const PlanComparison& c) {
+    CellTable table = ComparisonMoneyTable(c);
+    const int last = table.RowCount();
+    table.SetRowCount(last + 2);
     table.SetCell(0, last, "Окупаемость");
     table.SetCell(1, last, "A");
-    table.SetCell(2, last, BreakEven(c.a));
+    table.SetCell(2, last, BreakEvenText(c.a));
     table.SetCell(0, last + 1, "Окупаемость");
     table.SetCell(1, last + 1, "B");
-    table.SetCell(2, last + 1, BreakEven(c.b));
+    table.SetCell(2, last + 1, BreakEvenText(c.b));
     return table;
 }
 

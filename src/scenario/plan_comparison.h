@@ -35,8 +35,16 @@ PlanComparison ComparePlans(const Scenario& a, const std::string& nameA, const S
                             const std::string& nameB);
 
 // The comparison as a table: a header row («Показатель», «План», months 1..N, «Итого»), then per
-// money row three rows (A, B, B − A), then «Окупаемость» for A and B (the month, or «нет»).
+// money row three rows (A, B, B − A), then «Окупаемость» for A and B (the month, or «нет») in the
+// first month's column, as the plan command prints it.
 CellTable ComparisonTable(const PlanComparison& comparison);
+
+// The same table without the two «Окупаемость» rows, for a view that shows them apart from the
+// months.
+CellTable ComparisonMoneyTable(const PlanComparison& comparison);
+
+// A plan's break-even month as the tables show it: the month, or «нет».
+std::string BreakEvenText(const ComparedPlan& plan);
 
 // The same figures as JSON: {"a": {...}, "b": {...}, "commonMonths": n, "rows": [...]}.
 std::string ComparisonJson(const PlanComparison& comparison);

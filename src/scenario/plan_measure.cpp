@@ -37,7 +37,12 @@ std::string MeasureText(const Measure& measure, const PlanFigures& figures) {
         case Measure::Kind::Total:
             break;
     }
-    return SummarizePlan(figures).totalIncome;
+    // The summary's total: the running sum at the last completed month.
+    return figures.cumulativeIncome.empty() ? "" : figures.cumulativeIncome.back().text;
+}
+
+FigureSet FiguresFor(const Measure& measure) {
+    return measure.kind == Measure::Kind::Income ? FigureSet::Income : FigureSet::RunningIncome;
 }
 
 std::optional<Goal> ParseGoal(std::string_view text) {
@@ -68,6 +73,10 @@ bool Reaches(const Goal& goal, const PlanFigures& figures) {
     if (goal.month > figures.completedMonths) return false;
     const MoneyFigure& income = figures.At(MoneyRow::Income, goal.month);
     return !income.text.empty() && income.value >= goal.threshold;
+}
+
+FigureSet FiguresFor(const Goal& goal) {
+    return goal.kind == Goal::Kind::IncomeAtLeast ? FigureSet::Income : FigureSet::RunningIncome;
 }
 
 }  // namespace miretan

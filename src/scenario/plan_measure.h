@@ -21,6 +21,8 @@ std::optional<Measure> ParseMeasure(std::string_view text);
 // ("" where month M is not in the plan); the break-even month, or «нет» when it is not reached
 // within the months; the total formatted as the table formats amounts.
 std::string MeasureText(const Measure& measure, const PlanFigures& figures);
+// The least of a run's figures that MeasureText needs for the measure.
+FigureSet FiguresFor(const Measure& measure);
 
 // "income:M>=X" (income of month M at least X, X with a comma or a point) or "break-even<=M".
 struct Goal {
@@ -32,5 +34,7 @@ std::optional<Goal> ParseGoal(std::string_view text);
 
 // Whether a completed run's figures reach the goal; month M must be one of its months.
 bool Reaches(const Goal& goal, const PlanFigures& figures);
+// The least of a run's figures that Reaches needs for the goal.
+FigureSet FiguresFor(const Goal& goal);
 
 }  // namespace miretan

@@ -26,7 +26,9 @@ public:
 
     const CellTable& Plan() const { return plan_; }
     const std::string& Error() const { return error_; }
-    PlanFigures Figures() const { return ReadPlanFigures(plan_, scenario_.depth); }
+    PlanFigures Figures(FigureSet set = FigureSet::All) const {
+        return ReadPlanFigures(plan_, scenario_.depth, set);
+    }
 
 private:
     // The run reads the inputs each time a step needs them: from the scenario as it is now.

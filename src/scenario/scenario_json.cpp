@@ -76,7 +76,13 @@ Scenario Read(std::string_view source) {
         root = Json::parse(source);
     } catch (const Json::parse_error& error) {
         throw Problem{text::NotJson(error.byte)};
+    } catch (const Json::out_of_range&) {  // a number beyond the double range, such as 1e400
+        throw Problem{text::NumberOutOfRange()};
     }
+    // The parser takes a NUL byte for the end of its input, so whatever follows one would pass
+    // unseen; no JSON text holds a raw NUL, so one here is always data after the plan.
+    if (const size_t nul = source.find('\0'); nul != std::string_view::npos)
+        throw Problem{text::TrailingData(nul)};
     if (!root.is_object()) throw Problem{text::RootNotAnObject()};
     const Json& format = Member(root, "format", "format");
     if (!format.is_string()) throw Problem{text::FormatNotText()};
@@ -143,6 +149,8 @@ Scenario ScenarioFromJson(std::string_view source, const std::string& fileNameFo
         throw ScenarioError(text::NotAPlan(fileNameForMessages, problem.what));
     } catch (const std::bad_alloc&) {
         throw ScenarioError(text::NotOpened(fileNameForMessages, text::OutOfMemory()));
+    } catch (const Json::exception&) {  // any other failure inside the JSON library
+        throw ScenarioError(text::NotAPlan(fileNameForMessages, text::Unreadable()));
     }
 }
 

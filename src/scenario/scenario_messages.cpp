@@ -1,5 +1,7 @@
 #include "scenario/scenario_messages.h"
 
+#include "model/quoted_text.h"
+
 namespace miretan::scenario_text {
 
 std::string NotAPlan(const std::string& file, const std::string& problem) {
@@ -20,6 +22,16 @@ std::string NotJson(size_t byteOffset) {
 
 std::string TooLarge() { return "файл больше 1 МиБ"; }
 
+std::string NumberOutOfRange() {
+    return "в файле есть число больше примерно 1,8E308 по модулю, такое не читается";
+}
+
+std::string TrailingData(size_t byteOffset) {
+    return "после плана есть посторонние данные (с байта " + std::to_string(byteOffset) + ")";
+}
+
+std::string Unreadable() { return "содержимое не читается как JSON"; }
+
 std::string RootNotAnObject() { return "содержимое должно быть объектом JSON"; }
 
 std::string NotAnObject(const std::string& where) {
@@ -28,14 +40,16 @@ std::string NotAnObject(const std::string& where) {
 
 std::string Missing(const std::string& where) { return "нет поля \"" + where + "\""; }
 
+// The file's own texts are quoted: on one line, and a long one shortened.
 std::string WrongFormat(const std::string& name) {
-    return "формат \"" + name + "\", а не \"miretan-plan\"";
+    return "формат \"" + QuoteUserText(name) + "\", а не \"miretan-plan\"";
 }
 
 std::string FormatNotText() { return "поле \"format\" должно быть текстом \"miretan-plan\""; }
 
 std::string UnknownVersion(const std::string& version) {
-    return "версия формата " + version + " неизвестна этой программе (она читает версию 1)";
+    return "версия формата " + QuoteUserText(version) +
+           " неизвестна этой программе (она читает версию 1)";
 }
 
 std::string NotAWholeNumber(const std::string& where) {

@@ -25,6 +25,9 @@ std::string NotSaved(const std::string& file, const std::string& cause);
 // The problems and causes.
 std::string NotJson(size_t byteOffset);
 std::string TooLarge();
+std::string NumberOutOfRange();
+std::string TrailingData(size_t byteOffset);
+std::string Unreadable();
 std::string RootNotAnObject();
 std::string NotAnObject(const std::string& where);
 std::string Missing(const std::string& where);

@@ -1,5 +1,6 @@
 #include "scenario/sweep.h"
 
+#include <mutex>
 #include <stdexcept>
 
 #include "scenario/plan_batch.h"
@@ -25,6 +26,9 @@ SweepResult RunSweep(const Scenario& base, const std::vector<SweepAxis>& axes,
 
     std::vector<std::string> cells(count);
     std::vector<char> stopped(count, 0);
+    std::size_t firstStopped = count;
+    std::string firstStopMessage;
+    std::mutex stopLock;
     RunPlanBatch(
         base, count, threads,
         [&](std::size_t i, Scenario& scenario) {
@@ -32,10 +36,20 @@ SweepResult RunSweep(const Scenario& base, const std::vector<SweepAxis>& axes,
             if (axes.size() == 2) SetLever(scenario, axes[1].lever, columns[i % columns.size()]);
         },
         [&](std::size_t i, const PlanRunner& runner, bool completed) {
-            if (completed)
-                cells[i] = MeasureText(measure, runner.Figures());
-            else
-                stopped[i] = 1;
+            if (completed) {
+                // A month the plan does not have is no figure, and no stop either.
+                const bool noSuchMonth = measure.kind == Measure::Kind::Income &&
+                                         measure.month > runner.Current().months;
+                cells[i] = noSuchMonth ? kMonthNotInPlan
+                                       : MeasureText(measure, runner.Figures(FiguresFor(measure)));
+                return;
+            }
+            stopped[i] = 1;
+            const std::lock_guard lock(stopLock);
+            if (i < firstStopped) {
+                firstStopped = i;
+                firstStopMessage = runner.Error();
+            }
         });
 
     SweepResult result;
@@ -58,6 +72,7 @@ SweepResult RunSweep(const Scenario& base, const std::vector<SweepAxis>& axes,
                           cells[r * columns.size() + c]);
     }
     for (const char s : stopped) result.stoppedRuns += s;
+    result.firstStopMessage = firstStopMessage;
     return result;
 }
 

@@ -24,10 +24,15 @@ struct SweepAxis {
 struct SweepResult {
     // A line: a header row (the lever's name, the measure's name) and one row per value. A grid:
     // a header row with the second lever's values, then per value of the first lever its value
-    // and the measure for each value of the second. A cell is empty where that run stopped.
+    // and the measure for each value of the second. A cell is empty where that run stopped, and
+    // holds kMonthNotInPlan where the run completed but has no month M for income:M.
     CellTable table{0, 0};
     long long stoppedRuns = 0;
+    std::string firstStopMessage;  // the message of the first stopped plan in the table's order
 };
+
+// The cell of income:M for a plan of fewer than M months.
+inline constexpr const char* kMonthNotInPlan = "вне плана";
 
 // At most this many plans in one sweep.
 inline constexpr long long kMaxSweepPlans = 1'000'000;

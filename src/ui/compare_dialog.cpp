@@ -1,14 +1,15 @@
 #include "compare_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core_path.h"
 #include "error_box.h"
 #include "scenario/scenario_file.h"
 #include "table_widget_fill.h"
@@ -29,6 +30,25 @@ QString StopsText(const PlanComparison& comparison) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// «Окупаемость» of A and B, one row each.
+CellTable BreakEvenRows(const PlanComparison& comparison) {
+    CellTable rows(2, 3);
+    rows.SetCell(0, 0, CompareDialog::tr("План").toStdString());
+    rows.SetCell(1, 0, CompareDialog::tr("Окупаемость, месяц").toStdString());
+    rows.SetCell(0, 1, "A");
+    rows.SetCell(1, 1, BreakEvenText(comparison.a));
+    rows.SetCell(0, 2, "B");
+    rows.SetCell(1, 2, BreakEvenText(comparison.b));
+    return rows;
+}
+
+// A table as high as its header and rows, so that none of them needs scrolling.
+void FitHeightToRows(QTableWidget& table) {
+    int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
+    for (int row = 0; row < table.rowCount(); ++row) height += table.rowHeight(row);
+    table.setFixedHeight(height);
+}
+
 }  // namespace
 
 CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
@@ -42,7 +62,8 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
       stopsCaption_(new QLabel(this)),
       fileButton_(new QPushButton(QStringLiteral("План из файла…"), this)),
       pinnedButton_(new QPushButton(PinnedName(), this)),
-      table_(new QTableWidget(this)) {
+      table_(new QTableWidget(this)),
+      breakEvenTable_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("CompareDialog"));
     setWindowTitle(QStringLiteral("Сравнение планов"));
     resize(1100, 560);
@@ -54,6 +75,10 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
     pinnedButton_->setEnabled(pinned_.has_value());
     pinnedButton_->setToolTip(QStringLiteral("План, закреплённый кнопкой «Закрепить»"));
     table_->setObjectName(QStringLiteral("ComparisonTable"));
+    breakEvenTable_->setObjectName(QStringLiteral("BreakEvenTable"));
+    breakEvenTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    breakEvenTable_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    breakEvenTable_->hide();  // until there is a comparison
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(plansCaption_, 1);
@@ -64,6 +89,7 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
     layout->addLayout(choices);
     layout->addWidget(stopsCaption_);
     layout->addWidget(table_, 1);
+    layout->addWidget(breakEvenTable_, 0, Qt::AlignLeft);
     layout->addWidget(buttons);
 
     connect(fileButton_, &QPushButton::clicked, this, &CompareDialog::OnChooseFile);
@@ -77,7 +103,10 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
 
 void CompareDialog::CompareWith(const Scenario& b, const QString& nameB) {
     comparison_ = ComparePlans(a_, nameA_.toStdString(), b, nameB.toStdString());
-    FillTableWidget(*table_, ComparisonTable(*comparison_));
+    FillTableWidget(*table_, ComparisonMoneyTable(*comparison_));
+    FillTableWidget(*breakEvenTable_, BreakEvenRows(*comparison_));
+    FitHeightToRows(*breakEvenTable_);
+    breakEvenTable_->show();
     plansCaption_->setText(QStringLiteral("A: %1, B: %2").arg(nameA_, nameB));
     const QString stops = StopsText(*comparison_);
     stopsCaption_->setText(stops);
@@ -89,8 +118,7 @@ void CompareDialog::OnChooseFile() {
         [this] {
             const QString path = hooks_.askFileName();
             if (path.isEmpty()) return;
-            // UTF-8 on every system, as plan files take their paths.
-            const Scenario b = LoadScenarioFile(path.toStdString());
+            const Scenario b = LoadScenarioFile(CorePath(path));
             CompareWith(b, QFileInfo(path).fileName());
         },
         hooks_.showError);

@@ -1,7 +1,8 @@
 #pragma once
 // «Сравнить…»: the window's plan (A) beside a second plan (B) — a plan file, or the plan pinned
-// with «Закрепить» — per money row and month A, B and B − A, the totals and both break-even
-// months. Both plans are run by the core's comparison; nothing here computes.
+// with «Закрепить» — per money row and month A, B and B − A with the totals, and below them both
+// break-even months in rows of their own. Both plans are run by the core's comparison; nothing
+// here computes.
 
 #include <QDialog>
 #include <QString>
@@ -36,6 +37,7 @@ public:
 
     const std::optional<PlanComparison>& Comparison() const { return comparison_; }
     QTableWidget& Table() const { return *table_; }
+    QTableWidget& BreakEvenTable() const { return *breakEvenTable_; }
 
 private:
     Scenario a_;
@@ -48,6 +50,7 @@ private:
     QPushButton* fileButton_;
     QPushButton* pinnedButton_;
     QTableWidget* table_;
+    QTableWidget* breakEvenTable_;  // the break-even months, apart from the months' columns
 };
 
 }  // namespace miretan

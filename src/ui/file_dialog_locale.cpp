@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <iterator>
 
 namespace miretan {
 
@@ -16,7 +17,23 @@ QVariant FileListInLocale::data(const QModelIndex& index, int role) const {
     const QFileInfo info = files->fileInfo(mapToSource(index));
     if (column == kDateColumn) return locale_.toString(info.lastModified(), QLocale::ShortFormat);
     if (info.isDir()) return QIdentityProxyModel::data(index, role);  // folders show no size
-    return locale_.formattedDataSize(info.size());
+    return SizeText(locale_, info.size());
+}
+
+QString FileListInLocale::SizeText(const QLocale& inLocale, qint64 bytes) {
+    QLocale locale = inLocale;  // «1023,98 КБ»: short numbers, no thousands' gaps
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    static const char* const kUnits[] = {QT_TR_NOOP("%1 КБ"), QT_TR_NOOP("%1 МБ"),
+                                         QT_TR_NOOP("%1 ГБ"), QT_TR_NOOP("%1 ТБ")};
+    if (bytes < 1024) return tr("%1 байт").arg(locale.toString(bytes));
+    double amount = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    // 1023,995 КБ and more would be written as 1024,00 КБ: that is the next unit's 1,00.
+    while (amount >= 1023.995 && unit + 1 < std::size(kUnits)) {
+        amount /= 1024;
+        ++unit;
+    }
+    return tr(kUnits[unit]).arg(locale.toString(amount, 'f', 2));
 }
 
 void ShowFileListInLocale(QFileDialog& dialog) {

@@ -1,7 +1,9 @@
 #pragma once
 // Qt's own file dialog writes the sizes and dates of its file list in the system's locale,
-// whatever language the program speaks. Given to a dialog, this proxy writes them in the
-// dialog's locale (the program's default, Russian) instead; everything else passes unchanged.
+// whatever language the program speaks, and sizes in IEC units («3.44 KiB»). Given to a dialog,
+// this proxy writes them in the dialog's locale (the program's default, Russian) instead, sizes
+// in the units a Russian reader knows («3,44 КБ», 1 КБ being 1024 bytes); everything else
+// passes unchanged.
 
 #include <QIdentityProxyModel>
 #include <QLocale>
@@ -21,6 +23,9 @@ public:
     explicit FileListInLocale(const QLocale& locale, QObject* parent = nullptr);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // «900 байт», «3,44 КБ», «4,77 МБ»: two decimals from a kilobyte on.
+    static QString SizeText(const QLocale& locale, qint64 bytes);
 
 private:
     QLocale locale_;

@@ -12,8 +12,10 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
+#include "calc/plan_figures.h"
 #include "error_box.h"
 #include "scenario/plan_runner.h"
 #include "table_widget_fill.h"
@@ -189,7 +191,24 @@ void GoalSeekDialog::ShowAnswer() {
     PlanRunner runner(*answer_);
     runner.Run();
     FillTableWidget(*planTable_, runner.Plan());
+    ShowGoalCell();
     applyButton_->setEnabled(true);
+}
+
+void GoalSeekDialog::ShowGoalCell() {
+    // The plan is longer than the dialog and its «Общий доход лидера» is the last row: the
+    // goal's month of that row is brought into sight and made the current cell, so that the
+    // answer needs no scrolling. Both kinds of goal are about that row.
+    const QString income = QString::fromUtf8(MoneyRowLabel(MoneyRow::Income));
+    const int column = std::min(monthBox_->value(), planTable_->columnCount() - 1);
+    for (int row = planTable_->rowCount() - 1; row >= 0; --row) {
+        const QTableWidgetItem* label = planTable_->item(row, 0);
+        if (!label || label->text() != income) continue;
+        QTableWidgetItem* goal = planTable_->item(row, column);
+        planTable_->setCurrentItem(goal);
+        planTable_->scrollToItem(goal, QAbstractItemView::EnsureVisible);
+        return;
+    }
 }
 
 void GoalSeekDialog::OnApply() {

@@ -44,6 +44,7 @@ private:
     void OnTargetChosen();
     void Seek();
     void ShowAnswer();
+    void ShowGoalCell();  // the goal's row and month of the answer's plan, in sight
 
     Scenario base_;
     Hooks hooks_;

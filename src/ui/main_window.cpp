@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "about_window.h"
 #include "calc/plan_layout.h"
 #include "chart_page.h"
+#include "core_path.h"
 #include "error_box.h"
 #include "model/errors.h"
 #include "motivation_filter.h"
@@ -123,7 +125,13 @@ void MainWindow::LoadDefaults() {
 void MainWindow::FitToWindow() {
     Handle([this] {
         // The outer width is held by the size keeper; the plan area follows the outer height.
-        calcPage_.planBox->resize(calcPage_.planBox->width(), frameGeometry().height() - 130);
+        // Maximised, the window fills the screen's work area, and that is its outer height: the
+        // frame margins Qt knows may still be those of the normal frame when the resize comes
+        // (a window manager that drops the borders of a maximised window says so afterwards).
+        const QScreen* shown = screen();
+        const int outerHeight =
+            isMaximized() && shown ? shown->availableGeometry().height() : frameGeometry().height();
+        calcPage_.planBox->resize(calcPage_.planBox->width(), outerHeight - 130);
         calcPage_.planGrid->resize(calcPage_.planGrid->width(), calcPage_.planBox->height() - 30);
     });
 }
@@ -159,8 +167,7 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        // UTF-8, as the export reads paths (QFile::encodeName gives Windows' ANSI code page).
-        ExportTableToWorkbook(planTable_, path.toStdString(), PlanWorkbookChart());
+        ExportTableToWorkbook(planTable_, CorePath(path), PlanWorkbookChart());
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");

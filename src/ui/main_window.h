@@ -38,6 +38,7 @@
 //   PinPlanButton       scenarioButtons_.pinButton       OnPinScenario
 //   ComparePlansButton  scenarioButtons_.compareButton   OnCompare
 //   GoalSeekButton      scenarioButtons_.goalSeekButton  OnGoalSeek
+//   PinnedPlanCaption   scenarioButtons_.pinnedCaption   (set by OnPinScenario)
 //
 // No handler lets an exception out: a failure ends it where it is and shows the error box.
 //

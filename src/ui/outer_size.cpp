@@ -64,7 +64,13 @@ void OuterSizeKeeper::PlaceCentred() {
     if (!screen) return;
     QRect outer(QPoint(), OuterNow());
     outer.moveCenter(screen->availableGeometry().center());
-    window_.move(outer.topLeft());  // move() places the frame's corner
+    // The client's corner inside the frame this keeper knows. move() would place the frame's
+    // corner by the margins Qt has at that moment, which for a window shown again (unframed
+    // while hidden, framed anew by the window manager) can be none: the client would then sit
+    // where the frame should, the whole window a title bar above the centre, and the margins
+    // that come with the new frame are the known ones, so nothing would place it again.
+    window_.setGeometry(
+        QRect(outer.topLeft() + QPoint(frame_.left(), frame_.top()), window_.size()));
 }
 
 void OuterSizeKeeper::KeepMaximisedWidth() {

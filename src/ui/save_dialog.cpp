@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "file_dialog_locale.h"
+#include "file_dialog.h"
 
 namespace miretan {
 
@@ -13,7 +13,6 @@ QString AskSaveFileName(QWidget* parent, const QList<SaveFileKind>& kinds, const
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     QStringList filters;
     for (const SaveFileKind& kind : kinds) filters << kind.filter;
     dialog.setNameFilters(filters);
@@ -27,7 +26,7 @@ QString AskSaveFileName(QWidget* parent, const QList<SaveFileKind>& kinds, const
                          for (const SaveFileKind& kind : kinds)
                              if (kind.filter == filter) dialog.setDefaultSuffix(kind.suffix);
                      });
-    ShowFileListInLocale(dialog);
+    PrepareFileDialog(dialog);
     const QFileInfo last(lastName);
     if (lastName.isEmpty())
         dialog.selectFile(proposed);

@@ -2,7 +2,7 @@
 // Qt's own save dialog, as the workbook, the chart's image and the report use it: the kinds of
 // file it offers (the first chosen unless the last name was of another), the extension of the
 // chosen kind added before the dialog asks about replacing a file (a desktop's native dialog
-// would ask about the name as typed), the file list's dates in the program's language, and the
+// would ask about the name as typed), the set-up of every file dialog (file_dialog.h), and the
 // name chosen last proposed again in its folder while that folder is still there.
 
 #include <QList>

@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,7 +14,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "core_path.h"
 #include "error_box.h"
+#include "file_dialog.h"
 #include "main_window.h"
 #include "scenario/scenario_file.h"
 
@@ -23,19 +24,16 @@ namespace miretan {
 
 namespace {
 
-// UTF-8, as plan files take their paths on every system (QFile::encodeName gives Windows' ANSI
-// code page, where a Cyrillic name becomes question marks).
-std::string LocalPath(const QString& path) { return path.toStdString(); }
-
-// A plan file dialog of Qt's own, as the export's: the extension is added before the question
-// about replacing a file, and the folder of the name chosen last is proposed while it exists.
+// A plan file dialog set up as every file dialog of the window, as the export's: the extension
+// is added before the question about replacing a file, and the folder of the name chosen last is
+// proposed while it exists.
 QString AskPlanFileName(QWidget* parent, QFileDialog::AcceptMode mode, const QString& proposed) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("Планы МП (*.mpplan)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog);
     dialog.setDefaultSuffix(QStringLiteral("mpplan"));
     const QFileInfo last(proposed);
     const bool folderKnown = last.path() != QStringLiteral(".") && last.dir().exists();
@@ -111,7 +109,7 @@ bool MainWindow::OpenScenarioFile(const QString& path) {
     RunHandler(
         [&] {
             // Read and checked whole before anything in the window changes.
-            const Scenario scenario = LoadScenarioFile(LocalPath(path));
+            const Scenario scenario = LoadScenarioFile(CorePath(path));
             ApplyScenario(scenario);
             scenarioPath_ = path;
             lastScenarioName_ = path;
@@ -147,7 +145,7 @@ bool MainWindow::SaveScenarioTo(const QString& path) {
         focused->clearFocus();
     RunHandler(
         [&] {
-            SaveScenarioFile(CurrentScenario(), LocalPath(path));
+            SaveScenarioFile(CurrentScenario(), CorePath(path));
             scenarioPath_ = path;
             lastScenarioName_ = path;
             ShowScenarioTitle(false);

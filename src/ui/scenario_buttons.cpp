@@ -1,5 +1,6 @@
 #include "scenario_buttons.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
@@ -39,6 +40,9 @@ ScenarioButtons BuildScenarioButtons(QWidget& page) {
                              QStyle::SP_FileDialogContentsView);
     b.goalSeekButton = Button(page, "GoalSeekButton", 848, 124, QStringLiteral("Подбор…"),
                               QStyle::SP_FileDialogDetailedView);
+    // To the bonus box's right edge (1185).
+    b.pinnedCaption = Make<QLabel>(page, "PinnedPlanCaption", QRect(980, kTop, 205, kHeight));
+    b.pinnedCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetTabChain({b.openButton, b.saveButton, b.saveAsButton, b.pinButton, b.compareButton,
                  b.goalSeekButton});
     return b;

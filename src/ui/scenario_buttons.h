@@ -1,8 +1,9 @@
 #pragma once
 // The scenario buttons of the settings page, in the free row beside «Применить»: the plan file
 // (open, save, save as) under the premiums, the second plan (pin, compare) and the goal seek
-// under the bonuses.
+// under the bonuses, and after them the line that says when the plan was pinned.
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -15,6 +16,7 @@ struct ScenarioButtons {
     QPushButton* pinButton;
     QPushButton* compareButton;
     QPushButton* goalSeekButton;
+    QLabel* pinnedCaption;  // empty until «Закрепить» is pressed
 };
 
 ScenarioButtons BuildScenarioButtons(QWidget& page);

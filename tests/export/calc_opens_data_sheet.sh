@@ -4,19 +4,17 @@
 # not installed.
 set -euo pipefail
 plan=$1
-soffice=$(command -v soffice || command -v libreoffice || true)
-[ -n "$soffice" ] || { echo "LibreOffice is not installed"; exit 77; }
+# shellcheck source-path=SCRIPTDIR source=convert_with_calc.sh
+. "$(dirname "$0")/convert_with_calc.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$plan" --depth 12 --months 12 --new --cell base:1:0=3 --format tsv --xlsx plan.xlsx > plan.tsv
 # Sheet 2 (the last option), texts quoted and numbers not, cells as shown, UTF-8.
-HOME="$work" timeout 300 "$soffice" --headless \
-  --convert-to 'csv:Text - txt - csv (StarCalc):9,34,76,1,,0,true,false,true,false,false,2' \
-  plan.xlsx >/dev/null 2>&1
-shown=$(ls plan*.csv)
-tr -d '\r' < "$shown" > shown.tsv
+convert_with_calc plan.xlsx 'csv:Text - txt - csv (StarCalc):9,34,76,1,,0,true,false,true,false,false,2' \
+  plan-Данные.csv
+tr -d '\r' < plan-Данные.csv > shown.tsv
 # The plan's texts, labels quoted, each count and amount as Calc shows the number.
 awk -F'\t' -v OFS='\t' '{ $1 = "\"" $1 "\""; for (i = 2; i <= NF; ++i) gsub(",", ".", $i); print }' \
   plan.tsv > expected.tsv

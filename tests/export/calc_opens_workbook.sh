@@ -3,16 +3,15 @@
 # holds. Skipped (77) where LibreOffice is not installed.
 set -euo pipefail
 plan=$1
-soffice=$(command -v soffice || command -v libreoffice || true)
-[ -n "$soffice" ] || { echo "LibreOffice is not installed"; exit 77; }
+# shellcheck source-path=SCRIPTDIR source=convert_with_calc.sh
+. "$(dirname "$0")/convert_with_calc.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$plan" --depth 12 --months 12 --new --cell base:1:0=3 --format tsv --xlsx plan.xlsx > plan.tsv
 # Tab-separated, every text quoted, UTF-8 (76): Cyrillic survives only with these options.
-HOME="$work" timeout 300 "$soffice" --headless \
-  --convert-to 'csv:Text - txt - csv (StarCalc):9,34,76,1,,0,true' plan.xlsx >/dev/null 2>&1
+convert_with_calc plan.xlsx 'csv:Text - txt - csv (StarCalc):9,34,76,1,,0,true' plan.csv
 sed -e 's/"//g' plan.csv | tr -d '\r' > shown.tsv
 if ! diff -u plan.tsv shown.tsv; then
   echo "LibreOffice shows other texts than the plan table"

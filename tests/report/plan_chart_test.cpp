@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QXmlStreamReader>
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "export_test_support.h"
@@ -18,6 +21,7 @@
 #include "report/chart_model.h"
 #include "report/comparison_line.h"
 #include "report/plan_chart.h"
+#include "report/svg_writer.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -327,6 +331,47 @@ TEST(ChartScale, WholeAmountsAreGroupedAsRussianWritesThem) {
         EXPECT_EQ(GroupedAmount(amount), QString::fromUtf8(text)) << amount;
 }
 
+// The plan's figures reach 1E4932, far beyond a double: such a chart is drawn within its
+// bounds, with finite rectangles and labels, its tooltips still the table's texts.
+TEST(PlanChart, FiguresBeyondADoubleStayWithinThePicture) {
+    PlanFigures figures;
+    figures.months = 2;
+    figures.completedMonths = 2;
+    const MoneyFigure huge{"1E400", 1e400L};
+    const MoneyFigure none{"-1E4000", -1e4000L};
+    const MoneyFigure small{"12,00", 12};
+    for (auto& row : figures.rows) row = {small, huge};
+    figures.rows[static_cast<int>(MoneyRow::Expenses)] = {none, none};
+    figures.personalGroupTurnover = {small, small};
+    figures.cumulativeIncome = {small, huge};
+    figures.breakEvenMonth = 1;
+    const ChartModel chart = Layout(figures, {800, 400});
+    EXPECT_LE(chart.amounts.ticks.size(), 12u);
+    for (const double tick : chart.amounts.ticks) EXPECT_TRUE(std::isfinite(tick));
+    for (const AxisLabel& label : chart.amountLabels) EXPECT_LE(label.text.size(), 12);
+    for (const ColumnSegment& segment : chart.segments) {
+        EXPECT_TRUE(std::isfinite(segment.rect.top()) && std::isfinite(segment.rect.bottom()));
+        // Month 1's small figures are lines of no height at this scale: compare the edges.
+        EXPECT_GE(segment.rect.top(), chart.plot.top() - 1);
+        EXPECT_LE(segment.rect.bottom(), chart.plot.bottom() + 1);
+    }
+    EXPECT_TRUE(chart.plot.width() > 300);
+    const QString tip = ChartTooltip(figures, ChartSeries::Discount, 2);
+    EXPECT_EQ(tip, QStringLiteral("ОС, 2-й месяц: 1E400"));
+    EXPECT_FALSE(ChartImageBytes(chart, QStringLiteral("x.png")).isEmpty());
+}
+
+TEST(ChartScale, HugeAmountsAreWrittenWithAnExponent) {
+    EXPECT_EQ(GroupedAmount(1.5e20), QStringLiteral("1,50E20"));
+    EXPECT_EQ(GroupedAmount(-2e300), QStringLiteral("-1,00E300"));
+    EXPECT_EQ(GroupedAmount(std::numeric_limits<double>::infinity()), QStringLiteral("1,00E300"));
+    EXPECT_EQ(GroupedAmount(999999999999999), QStringLiteral("999 999 999 999 999"));
+    const AmountAxis axis = RoundAmountAxis(-std::numeric_limits<double>::infinity(),
+                                            std::numeric_limits<double>::quiet_NaN(), 5);
+    EXPECT_TRUE(std::isfinite(axis.low) && std::isfinite(axis.high));
+    EXPECT_LE(axis.ticks.size(), 7u);
+}
+
 TEST(PlanChart, AxisLabelsAreTheTicksGroupedWithoutCents) {
     PlanRun run(3, 12);
     run.Run();
@@ -338,6 +383,62 @@ TEST(PlanChart, AxisLabelsAreTheTicksGroupedWithoutCents) {
         EXPECT_FALSE(chart.amountLabels[k].text.contains(u','));
         EXPECT_NEAR(chart.amountLabels[k].at, chart.YOf(chart.amounts.ticks[k]), 1e-9);
     }
+}
+
+// The SVG writer on its own: texts stay text (escaped, turned texts keep their turn), pens and
+// brushes become strokes and fills, and the document is well-formed XML.
+TEST(SvgWriter, TextsShapesAndPensAsSvg) {
+    SvgPaintDevice svg(QSize(300, 200), QStringLiteral("A & <B>"));
+    {
+        QPainter painter(&svg);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        painter.setPen(QColor(0x12, 0x34, 0x56));
+        painter.drawText(QPointF(10, 20), QStringLiteral("Доход < 5 & \"B\""));
+        painter.save();
+        painter.translate(50, 150);
+        painter.rotate(-90);
+        painter.drawText(QPointF(0, 0), QStringLiteral("Сумма"));
+        painter.restore();
+        QPen dashed(QColor(0x80, 0x80, 0x80), 2);
+        dashed.setStyle(Qt::DashLine);
+        painter.setPen(dashed);
+        painter.drawLine(QPointF(0, 100), QPointF(300, 100));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xc8, 0x42, 0x3c));
+        painter.drawRect(QRectF(100, 50, 40, 30));
+    }
+    const QByteArray document = svg.Document();
+    QStringList texts;
+    QStringList transforms;
+    bool dashes = false;
+    bool filledRect = false;
+    QString title;
+    QXmlStreamReader xml(document);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QStringLiteral("title")) title = xml.readElementText();
+        if (xml.name() == QStringLiteral("path")) {
+            dashes |= attributes.hasAttribute(QStringLiteral("stroke-dasharray")) &&
+                      attributes.value(QStringLiteral("stroke")) == QStringLiteral("#808080");
+            filledRect |= attributes.value(QStringLiteral("fill")) == QStringLiteral("#c8423c") &&
+                          attributes.value(QStringLiteral("d")).startsWith(u"M100 50");
+        }
+        if (xml.name() == QStringLiteral("text")) {
+            EXPECT_EQ(attributes.value(QStringLiteral("font-family")),
+                      QStringLiteral("DejaVu Sans"));
+            transforms << attributes.value(QStringLiteral("transform")).toString();
+            texts << xml.readElementText();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(title, QStringLiteral("A & <B>"));
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Доход < 5 & \"B\""), QStringLiteral("Сумма")}));
+    ASSERT_EQ(transforms.size(), 2);
+    EXPECT_TRUE(transforms[0].isEmpty());
+    EXPECT_TRUE(transforms[1].startsWith(QStringLiteral("matrix(")));  // turned upwards
+    EXPECT_TRUE(dashes);
+    EXPECT_TRUE(filledRect);
 }
 
 class ChartImage : public ::testing::Test {

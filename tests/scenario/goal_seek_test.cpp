@@ -93,6 +93,55 @@ TEST(GoalSeek, ARunThatStopsDoesNotReach) {
     EXPECT_FALSE(result.value);
     EXPECT_TRUE(result.exact);
     EXPECT_EQ(result.runs, 6);
+    EXPECT_EQ(result.stoppedRuns, 6);
+    EXPECT_EQ(result.firstStoppedValue, 0);
+    EXPECT_EQ(result.firstStopMessage, "'x' is not a valid floating point value.");
+}
+
+// The stopped runs are counted, and the least value that stopped is named with its message,
+// whichever thread ran it and whether it was run on the grid, in the bisection or cent by cent.
+TEST(GoalSeek, CountsTheStoppedRunsAndNamesTheLeast) {
+    struct Case {
+        Lever lever;
+        GoalSeekRange range;
+        const char* motivation;
+    };
+    // Registrations from some value between 25 and 35 overflow; a motivation of "x" stops all.
+    const Case cases[] = {{Lever::Registrations, {25, 35}, "28,6"},
+                          {Lever::Turnover, {0, 3000}, "x"},
+                          {Lever::Registrations, {0, 3}, "x"}};
+    const Goal goal = *ParseGoal("income:12>=1e30");  // never reached
+    for (const Case& c : cases) {
+        Scenario base = DefaultScenario();
+        base.motivation = std::string(c.motivation);
+        PlanRunner runner(base);
+        long long stopped = 0;
+        std::optional<long long> least;
+        std::string message;
+        for (long long v = c.range.low; v <= c.range.high; ++v) {
+            SetLever(runner.Edit(), c.lever, v);
+            if (runner.Run()) continue;
+            ++stopped;
+            if (!least) {
+                least = v;
+                message = runner.Error();
+            }
+        }
+        ASSERT_TRUE(least);
+        for (const int threads : {1, 8}) {
+            const GoalSeekResult result = SeekGoal(base, goal, c.lever, c.range, threads);
+            EXPECT_FALSE(result.value);
+            const long long values = c.range.high - c.range.low + 1;
+            if (!LeverIsAmount(c.lever)) {  // every value run once
+                EXPECT_EQ(result.runs, values);
+                EXPECT_EQ(result.stoppedRuns, stopped);
+            }
+            // Amounts run some cents twice (on the grid and then cent by cent).
+            EXPECT_EQ(result.stoppedRuns == result.runs, stopped == values);
+            EXPECT_EQ(result.firstStoppedValue, *least);
+            EXPECT_EQ(result.firstStopMessage, message);
+        }
+    }
 }
 
 }  // namespace

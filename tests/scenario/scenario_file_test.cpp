@@ -143,9 +143,26 @@ std::vector<RefusedFile> RefusedFileCases() {
          p + "это не JSON (ошибка у байта 201)"},
         {"bad_utf8", WithReplaced("\"28,6\"", "\"28\xff\""),
          p + "это не JSON (ошибка у байта 103)"},
+        {"number_beyond_double", WithReplaced("\"inputs\"", "\"x\": 1e400, \"inputs\""),
+         p + "в файле есть число больше примерно 1,8E308 по модулю, такое не читается"},
+        {"depth_beyond_double", WithReplaced("\"depth\": 3", "\"depth\": -1E+999"),
+         p + "в файле есть число больше примерно 1,8E308 по модулю, такое не читается"},
+        {"nul_then_anything", ScenarioToJson(DefaultScenario()) + std::string(1, '\0') + "x",
+         p + "после плана есть посторонние данные (с байта " +
+             std::to_string(ScenarioToJson(DefaultScenario()).size()) + ")"},
+        {"nul_then_a_plan",
+         ScenarioToJson(DefaultScenario()) + std::string(1, '\0') +
+             ScenarioToJson(EditedScenario()),
+         p + "после плана есть посторонние данные (с байта " +
+             std::to_string(ScenarioToJson(DefaultScenario()).size()) + ")"},
+        {"two_plans", ScenarioToJson(DefaultScenario()) + ScenarioToJson(DefaultScenario()),
+         p + "это не JSON (ошибка у байта " +
+             std::to_string(ScenarioToJson(DefaultScenario()).size() + 1) + ")"},
         {"array", "[1, 2]", p + "содержимое должно быть объектом JSON"},
         {"other_format", WithReplaced("miretan-plan", "miretan-report"),
          p + "формат \"miretan-report\", а не \"miretan-plan\""},
+        {"format_on_two_lines", WithReplaced("miretan-plan", "miretan\\nplan\\u001b"),
+         p + "формат \"miretan\\nplan\\x1B\", а не \"miretan-plan\""},
         {"format_number", WithReplaced("\"miretan-plan\"", "7"),
          p + "поле \"format\" должно быть текстом \"miretan-plan\""},
         {"no_format", WithReplaced("\"format\": \"miretan-plan\",", ""), p + "нет поля \"format\""},

@@ -36,6 +36,25 @@ TEST(Sweep, TheTableDoesNotDependOnTheThreadCount) {
     EXPECT_EQ(one.table.GetCell(5, 8), "");
 }
 
+// A plan without month M has no income of month M: marked apart from a run that stopped.
+TEST(Sweep, AMonthThePlanDoesNotHaveIsNotAStoppedRun) {
+    const std::vector<SweepAxis> axes = {{Lever::Months, 10, 12, 1},
+                                         {Lever::Registrations, 2, 30, 28}};
+    const SweepResult result =
+        RunSweep(DefaultScenario(), axes, Measure{Measure::Kind::Income, 12}, "income:12", 4);
+    EXPECT_EQ(result.table.GetCell(1, 1), kMonthNotInPlan);  // 10 months, 2 registrations
+    EXPECT_EQ(result.table.GetCell(1, 2), kMonthNotInPlan);
+    EXPECT_EQ(result.table.GetCell(1, 3), "17456,09");
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(result.table.GetCell(2, row), "");  // stopped
+    EXPECT_EQ(result.stoppedRuns, 3);
+    Scenario first = DefaultScenario();
+    first.months = 10;
+    SetLever(first, Lever::Registrations, 30);
+    PlanRunner runner(first);
+    ASSERT_FALSE(runner.Run());
+    EXPECT_EQ(result.firstStopMessage, runner.Error());
+}
+
 struct DifferenceCase {
     std::string a, b;
     std::optional<std::string> diff;
@@ -84,6 +103,26 @@ TEST(Comparison, APlanComparedWithItselfDiffersByNothing) {
             EXPECT_TRUE(diff.empty() || diff == "0,00") << row << ":" << column << " " << diff;
             EXPECT_EQ(diff.empty(), table.GetCell(column, row - 1).empty());
         }
+}
+
+TEST(Comparison, TheMoneyTableIsTheTableWithoutItsBreakEvenRows) {
+    Scenario b = DefaultScenario();
+    b.tables.BaseValuesTable.SetCell(1, 0, "1");
+    const PlanComparison c = ComparePlans(DefaultScenario(), "a", b, "b");
+    const CellTable full = ComparisonTable(c);
+    const CellTable money = ComparisonMoneyTable(c);
+    ASSERT_EQ(money.RowCount(), full.RowCount() - 2);
+    ASSERT_EQ(money.ColCount(), full.ColCount());
+    for (int row = 0; row < money.RowCount(); ++row) {
+        EXPECT_NE(money.GetCell(0, row), "Окупаемость") << row;
+        for (int column = 0; column < money.ColCount(); ++column)
+            EXPECT_EQ(money.GetCell(column, row), full.GetCell(column, row))
+                << row << ":" << column;
+    }
+    // The plan command's table keeps both months in the first month's column.
+    EXPECT_EQ(full.GetCell(2, full.RowCount() - 2), BreakEvenText(c.a));
+    EXPECT_EQ(full.GetCell(2, full.RowCount() - 1), BreakEvenText(c.b));
+    EXPECT_NE(BreakEvenText(c.a), BreakEvenText(c.b));
 }
 
 }  // namespace

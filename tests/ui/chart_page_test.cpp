@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -39,6 +40,7 @@
 
 using miretan::CellTable;
 using miretan::testing::Text;
+using miretan::testing::WindowFixture;
 
 namespace {
 
@@ -94,21 +96,11 @@ struct TableFigures {
 
 }  // namespace
 
-class ChartPageTest : public QObject {
+class ChartPageTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
-
-    template <typename T>
-    T* Find(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
     void ShowChartPage() {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        ShowWindow();
         Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet3"));
     }
     const miretan::ChartModel* Chart() const { return window_->ChartControls().Chart(); }
@@ -133,14 +125,8 @@ private slots:
         miretan::ApplyLook(*qApp);
         miretan::UseRussian(*qApp);
     }
-    void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-    }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void pageIsBuiltWhenFirstShownAndHintsBeforeTheFirstRun() {
         window_->show();
@@ -370,6 +356,22 @@ private slots:
         QVERIFY(bytes.startsWith(start));
         if (name.endsWith(QStringLiteral(".svg")))
             QVERIFY(bytes.contains("Окупаемость: 4-й месяц"));
+            // The page's picture is the one the plan command draws at the view's size.
+#ifdef MIRETAN_PLAN_COMMAND
+        const QSize size = View()->size();
+        const QString command =
+            folder.filePath(QStringLiteral("команда.") + QFileInfo(name).suffix());
+        QProcess plan;
+        plan.start(QStringLiteral(MIRETAN_PLAN_COMMAND),
+                   {QStringLiteral("--format"), QStringLiteral("tsv"), QStringLiteral("--chart"),
+                    command, QStringLiteral("--chart-size"),
+                    QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+        QVERIFY(plan.waitForFinished(60000));
+        QCOMPARE(plan.exitCode(), 0);
+        QFile drawn(command);
+        QVERIFY(drawn.open(QIODevice::ReadOnly));
+        QVERIFY(drawn.readAll() == bytes);
+#endif
     }
 
     void failedSaveShowsTheErrorBox() {

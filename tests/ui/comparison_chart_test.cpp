@@ -29,6 +29,7 @@
 
 using miretan::CellTable;
 using miretan::testing::Text;
+using miretan::testing::WindowFixture;
 
 namespace {
 
@@ -62,22 +63,9 @@ double Amount(const QString& text) {
 
 }  // namespace
 
-class ComparisonChartTest : public QObject {
+class ComparisonChartTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
-
-    template <typename T>
-    T* Find(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
-    void Click(const char* name) {
-        window_->SettingsControls();
-        QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
-    }
     const miretan::ChartModel* Chart() const { return window_->ChartControls().Chart(); }
     const miretan::ChartLine* ComparisonLine() const {
         if (!Chart() || Chart()->lines.size() < 3) return nullptr;
@@ -112,15 +100,10 @@ private slots:
         miretan::UseRussian(*qApp);
     }
     void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        OpenWindow();
+        ShowWindow();
     }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void secondIncomeLineIsThePinnedPlan_data() {
         QTest::addColumn<QString>("registrations");  // the plan A's, the pinned one keeps 2
@@ -132,7 +115,7 @@ private slots:
     void secondIncomeLineIsThePinnedPlan() {
         QFETCH(QString, registrations);
         QFETCH(int, monthsIndex);
-        Click("PinPlanButton");
+        ClickSetting("PinPlanButton");
         miretan::PlanRunner pinned(*window_->PinnedScenario());
         QVERIFY(pinned.Run());
         const QStringList texts = IncomeTexts(pinned.Plan());
@@ -147,7 +130,7 @@ private slots:
         const QStringList own = IncomeTexts(window_->PlanTable());
         QCOMPARE(own.size(), monthsIndex + 1);
 
-        Click("ComparePlansButton");
+        ClickSetting("ComparePlansButton");
         QCOMPARE(window_->errors, QStringList());
         VerifyLineIsThePlan(texts);
         QVERIFY(Find<QPushButton>("ClearComparisonButton")->isVisible());
@@ -205,12 +188,12 @@ private slots:
     }
 
     void comparisonMadeBeforeThePageIsOpenedShowsWhenItIs() {
-        Click("PinPlanButton");
+        ClickSetting("PinPlanButton");
         miretan::PlanRunner pinned(*window_->PinnedScenario());
         QVERIFY(pinned.Run());
         SetRegistrations("5");
         window_->OnCalculate();
-        Click("ComparePlansButton");
+        ClickSetting("ComparePlansButton");
         QVERIFY(!window_->ChartControls().Built());
         Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet3"));
         QVERIFY(Chart());

@@ -1,6 +1,7 @@
-// The window's scenario tools: «Закрепить» and «Сравнить…» with the pinned plan and with a plan
-// file, «Подбор…» with its answer checked against a scan of the range, the plan for the answer
-// and «Применить».
+// The window's scenario tools: «Закрепить» and the line that says so, «Сравнить…» with the
+// pinned plan and with a plan file (the window's plan named as changed from its file, the
+// break-even months in rows of their own), «Подбор…» with its answer checked against a scan of
+// the range, the plan for the answer in sight and «Применить».
 
 #include <QComboBox>
 #include <QDialog>
@@ -8,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,12 +25,14 @@
 #include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/compare_dialog.h"
+#include "ui/core_path.h"
 #include "ui/goal_seek_dialog.h"
 #include "ui/grid_view.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 
 using miretan::testing::Text;
+using miretan::testing::WindowFixture;
 
 namespace {
 
@@ -67,6 +72,22 @@ std::string Income(const miretan::Scenario& scenario, int month) {
     return runner.Figures().At(miretan::MoneyRow::Income, month).text;
 }
 
+// A plan's break-even month as the comparison writes it, from the core's run.
+QString BreakEven(const miretan::Scenario& scenario) {
+    miretan::PlanRunner runner(scenario);
+    runner.Run();
+    const std::optional<int> month = runner.Figures().breakEvenMonth;
+    return month ? QString::number(*month) : QStringLiteral("нет");
+}
+
+// Whether every row of a table is in sight in its viewport.
+bool AllRowsInSight(const QTableWidget& table) {
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (!table.viewport()->rect().contains(table.visualItemRect(table.item(row, 0))))
+            return false;
+    return true;
+}
+
 template <typename T>
 T* In(QWidget& dialog, const char* name) {
     T* found = dialog.findChild<T*>(QLatin1String(name));
@@ -76,19 +97,11 @@ T* In(QWidget& dialog, const char* name) {
 
 }  // namespace
 
-class ScenarioToolsTest : public QObject {
+class ScenarioToolsTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
     QTemporaryDir folder_;
 
-    void Click(const char* name) {
-        window_->SettingsControls();
-        auto* button = window_->findChild<QPushButton*>(QLatin1String(name));
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     void SetRegistrations(const QString& text) {
         QAbstractItemModel& model = *window_->SettingsControls().baseValuesGrid->model();
         QVERIFY(model.setData(
@@ -98,18 +111,13 @@ class ScenarioToolsTest : public QObject {
 private slots:
     void initTestCase() { miretan::ApplyLook(*qApp); }
     void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        OpenWindow();
+        ShowWindow();
     }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void cleanup() { CloseWindow(); }
 
     void comparisonShowsThePlanAgainstThePinnedOne() {
-        Click("PinPlanButton");
+        ClickSetting("PinPlanButton");
         const miretan::Scenario pinned = window_->CurrentScenario();
         SetRegistrations(QStringLiteral("3"));
         const miretan::Scenario current = window_->CurrentScenario();
@@ -133,23 +141,100 @@ private slots:
                          Text(miretan::Difference(a, b).value_or("")));
             }
             QVERIFY(Income(current, 12) != Income(pinned, 12));
-            QVERIFY(!ComparedCell(table, "Окупаемость", QStringLiteral("A"), 0).isEmpty());
             QVERIFY(In<QLabel>(dialog, "ComparedPlansCaption")
                         ->text()
                         .contains(QStringLiteral("Закреплённый план")));
             shown = true;
         };
-        Click("ComparePlansButton");
+        ClickSetting("ComparePlansButton");
         QVERIFY(shown);
         QVERIFY(window_->errors.isEmpty());
         QVERIFY(!miretan::SameScenario(*window_->PinnedScenario(), current));
+    }
+
+    void pinningSaysItHappened() {
+        auto* caption = FindSetting<QLabel>("PinnedPlanCaption");
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet2"));
+        QVERIFY(caption->text().isEmpty());
+        ClickSetting("PinPlanButton");
+        const QRegularExpression said(QStringLiteral("^План закреплён в \\d\\d:\\d\\d:\\d\\d$"));
+        QVERIFY2(said.match(caption->text()).hasMatch(), qPrintable(caption->text()));
+        QVERIFY(caption->isVisible());
+        QVERIFY(caption->width() >= caption->sizeHint().width());  // not cut
+        QVERIFY(window_->PinnedScenario().has_value());
+    }
+
+    void breakEvenMonthsStandInRowsOfTheirOwn() {
+        ClickSetting("PinPlanButton");
+        SetRegistrations(QStringLiteral("1"));  // a plan that pays back later, or never
+        const miretan::Scenario current = window_->CurrentScenario();
+        const miretan::Scenario pinned = *window_->PinnedScenario();
+        QVERIFY(BreakEven(current) != BreakEven(pinned));
+        bool shown = false;
+        window_->onDialog = [&](QDialog& dialog) {
+            Show(dialog);
+            auto* compare = qobject_cast<miretan::CompareDialog*>(&dialog);
+            const QTableWidget& months = compare->Table();
+            for (int row = 0; row < months.rowCount(); ++row)
+                QVERIFY(months.item(row, 0)->text() != QStringLiteral("Окупаемость"));
+            const QTableWidget& breakEven = compare->BreakEvenTable();
+            QVERIFY(breakEven.isVisible());
+            QCOMPARE(breakEven.rowCount(), 2);
+            QCOMPARE(breakEven.horizontalHeaderItem(1)->text(),
+                     QStringLiteral("Окупаемость, месяц"));
+            QCOMPARE(breakEven.item(0, 0)->text(), QStringLiteral("A"));
+            QCOMPARE(breakEven.item(0, 1)->text(), BreakEven(current));
+            QCOMPARE(breakEven.item(1, 0)->text(), QStringLiteral("B"));
+            QCOMPARE(breakEven.item(1, 1)->text(), BreakEven(pinned));
+            QVERIFY(AllRowsInSight(breakEven));
+            shown = true;
+        };
+        ClickSetting("ComparePlansButton");
+        QVERIFY(shown);
+    }
+
+    void windowsPlanIsNamedChangedWhenItDiffersFromItsFile_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QStringList>("registrations");  // typed one after the other
+        QTest::addColumn<QString>("nameA");
+        QTest::newRow("as filed") << true << QStringList() << QStringLiteral("plan1.mpplan");
+        QTest::newRow("registrations changed")
+            << true << QStringList{QStringLiteral("4")} << QStringLiteral("plan1.mpplan (изменён)");
+        QTest::newRow("changed and changed back")
+            << true << QStringList{QStringLiteral("4"), QStringLiteral("2")}
+            << QStringLiteral("plan1.mpplan");
+        QTest::newRow("no file") << false << QStringList{QStringLiteral("4")}
+                                 << QStringLiteral("Текущий план");
+    }
+    void windowsPlanIsNamedChangedWhenItDiffersFromItsFile() {
+        QFETCH(bool, opened);
+        QFETCH(QStringList, registrations);
+        QFETCH(QString, nameA);
+        miretan::Scenario filed = miretan::DefaultScenario();
+        filed.tables.BaseValuesTable.SetCell(miretan::kValueColumn,
+                                             miretan::kRegistrationsPerMonthRow, "2");
+        const QString path = folder_.filePath(QStringLiteral("plan1.mpplan"));
+        miretan::SaveScenarioFile(filed, miretan::CorePath(path));
+        window_->openName = path;
+        if (opened) ClickSetting("OpenPlanButton");
+        for (const QString& text : registrations) SetRegistrations(text);
+
+        QString caption;
+        window_->onDialog = [&](QDialog& dialog) {
+            window_->openName = path;
+            QTest::mouseClick(In<QPushButton>(dialog, "CompareFileButton"), Qt::LeftButton);
+            caption = In<QLabel>(dialog, "ComparedPlansCaption")->text();
+        };
+        ClickSetting("ComparePlansButton");
+        QVERIFY2(window_->errors.isEmpty(), qPrintable(window_->errors.join(u'\n')));
+        QCOMPARE(caption, QStringLiteral("A: %1, B: plan1.mpplan").arg(nameA));
     }
 
     void comparisonTakesAPlanFile() {
         miretan::Scenario other = miretan::DefaultScenario();
         other.months = 6;
         const QString path = folder_.filePath(QStringLiteral("other.mpplan"));
-        miretan::SaveScenarioFile(other, QFile::encodeName(path).toStdString());
+        miretan::SaveScenarioFile(other, miretan::CorePath(path));
         const QString bad = folder_.filePath(QStringLiteral("bad.mpplan"));
         QFile broken(bad);
         QVERIFY(broken.open(QIODevice::WriteOnly));
@@ -179,7 +264,7 @@ private slots:
             QVERIFY(window_->errors.constFirst().contains(QStringLiteral("bad.mpplan")));
             QCOMPARE(compare->Comparison()->b.figures.months, 6);
         };
-        Click("ComparePlansButton");
+        ClickSetting("ComparePlansButton");
         QCOMPARE(window_->dialogs, 1);
     }
 
@@ -199,6 +284,7 @@ private slots:
         QVERIFY(expected.has_value());
 
         window_->onDialog = [&](QDialog& dialog) {
+            Show(dialog);
             auto* seek = qobject_cast<miretan::GoalSeekDialog*>(&dialog);
             QVERIFY(seek);
             QCOMPARE(In<QSpinBox>(dialog, "GoalMonthBox")->value(), 12);
@@ -222,11 +308,16 @@ private slots:
             QCOMPARE(plan.rowCount(), runner.Plan().RowCount() - 1);
             const int last = runner.Plan().RowCount() - 1;
             QCOMPARE(plan.item(last - 1, 12)->text(), Text(runner.Plan().GetCell(12, last)));
+            // The goal's figure, the last row's month 12, is in sight and the current cell.
+            QTableWidgetItem* goal = plan.item(last - 1, 12);
+            QVERIFY(plan.viewport()->rect().contains(plan.visualItemRect(goal)));
+            QVERIFY(plan.viewport()->rect().contains(plan.visualItemRect(plan.item(last - 1, 0))));
+            QCOMPARE(plan.currentItem(), goal);
 
             QTest::mouseClick(In<QPushButton>(dialog, "GoalApplyButton"), Qt::LeftButton);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         };
-        Click("GoalSeekButton");
+        ClickSetting("GoalSeekButton");
         QCOMPARE(Text(window_->Settings().BaseValuesTable.GetCell(
                      miretan::kValueColumn, miretan::kRegistrationsPerMonthRow)),
                  QString::number(*expected));
@@ -268,7 +359,7 @@ private slots:
             seek->OnSeek();
             QCOMPARE(window_->errors.size(), 1);
         };
-        Click("GoalSeekButton");
+        ClickSetting("GoalSeekButton");
         QVERIFY(!window_->isWindowModified());
     }
 };

@@ -1,10 +1,12 @@
 // Plan files in the window: a save-then-open round trip gives the same plan table, a refused file
 // changes nothing and shows its message, the unsaved-changes question on close and on open, the
-// title with its change marker, the shortcuts, the file dialogs and `miretan FILE` at start.
+// title with its change marker, the shortcuts, the file dialogs, `miretan FILE` at start, and
+// Cyrillic names of folders and files handed to the core as UTF-8.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,14 +22,16 @@
 #include "scenario/scenario_file.h"
 #include "test_support.h"
 #include "ui/about_window.h"
+#include "ui/core_path.h"
 #include "ui/grid_view.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
 #include "ui/start_file.h"
 
-using miretan::CellTable;
+using miretan::testing::Cells;
 using miretan::testing::ModalCatcher;
 using miretan::testing::Text;
+using miretan::testing::WindowFixture;
 using Answer = miretan::MainWindow::SaveChangesAnswer;
 
 Q_DECLARE_METATYPE(Answer)
@@ -68,14 +72,6 @@ protected:
     }
 };
 
-QStringList Cells(const CellTable& table) {
-    QStringList cells;
-    for (int row = 0; row < table.RowCount(); ++row)
-        for (int column = 0; column < table.ColCount(); ++column)
-            cells << Text(table.GetCell(column, row));
-    return cells;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -89,29 +85,15 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class ScenarioWindowTest : public QObject {
+class ScenarioWindowTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
     QTemporaryDir folder_;
 
-    template <typename T>
-    T* Find(const char* name) const {
-        window_->SettingsControls();
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
     QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
-    void ShowWindow() {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
     // A settings cell edited as the grid's editor commits it.
     void EditCell(const char* grid, int column, int row, const QString& text) {
-        QAbstractItemModel& model = *Find<miretan::StringGrid>(grid)->model();
+        QAbstractItemModel& model = *FindSetting<miretan::StringGrid>(grid)->model();
         QVERIFY(model.setData(model.index(row, column), text));
     }
     // Edits every kind of input the way a user does.
@@ -119,13 +101,13 @@ class ScenarioWindowTest : public QObject {
         EditCell("StringGrid1", miretan::kValueColumn, miretan::kRegistrationsPerMonthRow,
                  QStringLiteral("4"));
         EditCell("StringGrid5", 3, 2, QStringLiteral("7,5"));
-        auto* depth = Find<QComboBox>("ComboBox2");
+        auto* depth = FindSetting<QComboBox>("ComboBox2");
         depth->setFocus();
         QTest::keyClick(depth, Qt::Key_End);  // 12 lines
-        auto* months = Find<QComboBox>("ComboBox3");
+        auto* months = FindSetting<QComboBox>("ComboBox3");
         QTest::keyClick(months, Qt::Key_Up);  // 11 months
-        QTest::keyClick(Find<QWidget>("CheckBox1"), Qt::Key_Space);
-        auto* motivation = Find<QLineEdit>("Edit4");
+        QTest::keyClick(FindSetting<QWidget>("CheckBox1"), Qt::Key_Space);
+        auto* motivation = FindSetting<QLineEdit>("Edit4");
         motivation->selectAll();
         QTest::keyClicks(motivation, QStringLiteral("30,5"));
     }
@@ -136,19 +118,13 @@ private slots:
         miretan::ApplyLook(*qApp);
         QVERIFY(folder_.isValid());
     }
-    void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-    }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void saveThenOpenGivesTheSamePlanByteForByte() {
         ShowWindow();
         EditEverything();
-        Click("BitBtn3");
+        ClickSetting("BitBtn3");
         const QStringList planBefore = Cells(window_->PlanTable());
         const miretan::Scenario before = window_->CurrentScenario();
         QCOMPARE(before.depth, 12);
@@ -171,12 +147,13 @@ private slots:
         QCOMPARE(window_->questions, 0);  // nothing to lose
         QVERIFY2(window_->errors.isEmpty(), qPrintable(window_->errors.join(u'\n')));
         QVERIFY(miretan::SameScenario(window_->CurrentScenario(), before));
-        QCOMPARE(Find<QComboBox>("ComboBox2")->currentText(), QStringLiteral("12"));
-        QCOMPARE(Find<QLineEdit>("Edit4")->text(), QStringLiteral("30,5"));
-        QCOMPARE(Find<miretan::StringGrid>("StringGrid5")->model()->index(2, 3).data().toString(),
-                 QStringLiteral("7,5"));
+        QCOMPARE(FindSetting<QComboBox>("ComboBox2")->currentText(), QStringLiteral("12"));
+        QCOMPARE(FindSetting<QLineEdit>("Edit4")->text(), QStringLiteral("30,5"));
+        QCOMPARE(
+            FindSetting<miretan::StringGrid>("StringGrid5")->model()->index(2, 3).data().toString(),
+            QStringLiteral("7,5"));
         QVERIFY(!Changed());
-        Click("BitBtn3");
+        ClickSetting("BitBtn3");
         QCOMPARE(Cells(window_->PlanTable()), planBefore);
 
         // Saved again unchanged, the file is the same to the byte, under its own name: no dialog.
@@ -209,7 +186,7 @@ private slots:
         if (!content.isEmpty()) Write(bad, content);
         window_->answer = Answer::Discard;
         window_->openName = bad;
-        Click("OpenPlanButton");
+        ClickSetting("OpenPlanButton");
 
         QCOMPARE(window_->errors.size(), 1);
         const QString& message = window_->errors.constFirst();
@@ -249,7 +226,7 @@ private slots:
         const QString other = Path("other.mpplan");
         miretan::Scenario otherPlan = miretan::DefaultScenario();
         otherPlan.depth = 5;
-        miretan::SaveScenarioFile(otherPlan, QFile::encodeName(other).toStdString());
+        miretan::SaveScenarioFile(otherPlan, miretan::CorePath(other));
         if (!saveName.isEmpty()) saveName = Path(qPrintable(saveName));
         if (!saveName.isEmpty()) QFile::remove(saveName);
 
@@ -263,7 +240,7 @@ private slots:
             QCOMPARE(window_->close(), goesOn);
             QCOMPARE(window_->isVisible(), !goesOn);
         } else {
-            Click("OpenPlanButton");
+            ClickSetting("OpenPlanButton");
             QCOMPARE(window_->ScenarioPath(), goesOn ? other : (saved ? saveName : QString()));
             QCOMPARE(window_->Depth(), goesOn ? 5 : 3);
             QCOMPARE(window_->openDialogs, goesOn ? 1 : 0);  // a cancel asks for no file
@@ -272,7 +249,7 @@ private slots:
         QCOMPARE(QFile::exists(saveName), saved);
         if (saved) {
             const miretan::Scenario written =
-                miretan::LoadScenarioFile(QFile::encodeName(saveName).toStdString());
+                miretan::LoadScenarioFile(miretan::CorePath(saveName));
             QCOMPARE(Text(written.tables.BaseValuesTable.GetCell(1, miretan::kStartSumRow)),
                      QStringLiteral("30"));
         }
@@ -281,7 +258,7 @@ private slots:
 
     void questionOffersSaveDiscardAndCancel() {
         ShowWindow();
-        QTest::keyClick(Find<QWidget>("CheckBox1"), Qt::Key_Space);
+        QTest::keyClick(FindSetting<QWidget>("CheckBox1"), Qt::Key_Space);
         window_->realQuestion = true;
         QString text;
         QMessageBox::StandardButtons buttons;
@@ -323,7 +300,7 @@ private slots:
         ShowWindow();
         QCOMPARE(window_->windowTitle(), QStringLiteral("Miretan"));
         QVERIFY(!Changed());
-        Click("BitBtn3");  // a run is no change
+        ClickSetting("BitBtn3");  // a run is no change
         QVERIFY(!Changed());
 
         // Each time a different text: writing the same text again is no edit.
@@ -333,27 +310,27 @@ private slots:
             if (edit == QStringLiteral("cell"))
                 EditCell("StringGrid3", 2, 1, QString::number(edits + 2));
             else if (edit == QStringLiteral("depth"))
-                QTest::keyClick(Find<QComboBox>("ComboBox2"), Qt::Key_Down);
+                QTest::keyClick(FindSetting<QComboBox>("ComboBox2"), Qt::Key_Down);
             else if (edit == QStringLiteral("months"))
-                QTest::keyClick(Find<QComboBox>("ComboBox3"), Qt::Key_Up);
+                QTest::keyClick(FindSetting<QComboBox>("ComboBox3"), Qt::Key_Up);
             else if (edit == QStringLiteral("motivation"))
-                QTest::keyClick(Find<QLineEdit>("Edit4"),
+                QTest::keyClick(FindSetting<QLineEdit>("Edit4"),
                                 edits == 1 ? Qt::Key_1 : Qt::Key_Backspace);
             else
-                Click("CheckBox1");
+                ClickSetting("CheckBox1");
         };
         doEdit();
         QVERIFY(Changed());
         QCOMPARE(window_->windowTitle(), QStringLiteral("Miretan[*]"));
 
         window_->saveName = Path("titled.mpplan");
-        Click("SavePlanAsButton");
+        ClickSetting("SavePlanAsButton");
         QCOMPARE(window_->windowTitle(), QStringLiteral("titled.mpplan[*] — Miretan"));
         QVERIFY(!Changed());
         doEdit();
         QVERIFY(Changed());
         QCOMPARE(window_->windowTitle(), QStringLiteral("titled.mpplan[*] — Miretan"));
-        Click("SavePlanButton");
+        ClickSetting("SavePlanButton");
         QVERIFY(!Changed());
         QCOMPARE(window_->saveDialogs, 1);
     }
@@ -371,7 +348,7 @@ private slots:
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
                 return true;
             });
-            Click("SavePlanAsButton");
+            ClickSetting("SavePlanAsButton");
         }
         QCOMPARE(filters, QStringList{QStringLiteral("Планы МП (*.mpplan)")});
         QCOMPARE(window_->ScenarioPath(), Path("dialog.mpplan"));
@@ -385,7 +362,7 @@ private slots:
             folderShown = dialog->directory().absolutePath();
             return modal.close();
         });
-        Click("OpenPlanButton");
+        ClickSetting("OpenPlanButton");
         QCOMPARE(filters, QStringList{QStringLiteral("Планы МП (*.mpplan)")});
         QCOMPARE(folderShown, QFileInfo(Path("dialog.mpplan")).absolutePath());
         QCOMPARE(window_->ScenarioPath(), Path("dialog.mpplan"));
@@ -396,7 +373,7 @@ private slots:
         plan.months = 6;
         plan.tables.BaseValuesTable.SetCell(miretan::kValueColumn, 0, "5");
         const QString path = Path("start.mpplan");
-        miretan::SaveScenarioFile(plan, QFile::encodeName(path).toStdString());
+        miretan::SaveScenarioFile(plan, miretan::CorePath(path));
 
         QVERIFY(!miretan::OpenStartFile(*window_, {QStringLiteral("miretan")}));
         QVERIFY(miretan::OpenStartFile(*window_, {QStringLiteral("miretan"), path}));
@@ -404,6 +381,37 @@ private slots:
         QCOMPARE(window_->windowTitle(), QStringLiteral("start.mpplan[*] — Miretan"));
         QVERIFY(!Changed());
         QVERIFY(window_->errors.isEmpty());
+    }
+
+    void cyrillicNamesReachTheCoreAsUtf8() {
+        QCOMPARE(miretan::CorePath(QStringLiteral("Планы/мой план.mpplan")),
+                 std::string("\xd0\x9f\xd0\xbb\xd0\xb0\xd0\xbd\xd1\x8b/"
+                             "\xd0\xbc\xd0\xbe\xd0\xb9 \xd0\xbf\xd0\xbb\xd0\xb0\xd0\xbd.mpplan"));
+        QVERIFY(QDir(folder_.path()).mkdir(QStringLiteral("Планы МП")));
+        const QString path = Path("Планы МП/мой план.mpplan");
+        ShowWindow();
+        EditEverything();
+        const miretan::Scenario before = window_->CurrentScenario();
+        window_->saveName = path;
+        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(window_->errors.isEmpty(), qPrintable(window_->errors.join(u'\n')));
+        QVERIFY(QFileInfo::exists(path));  // under its own name, not a mangled one
+        QVERIFY(miretan::SameScenario(miretan::LoadScenarioFile(miretan::CorePath(path)), before));
+
+        init();
+        ShowWindow();
+        window_->openName = path;
+        QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY2(window_->errors.isEmpty(), qPrintable(window_->errors.join(u'\n')));
+        QVERIFY(miretan::SameScenario(window_->CurrentScenario(), before));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("мой план.mpplan[*] — Miretan"));
+
+        // A file that is not there is named in the message as the user wrote it.
+        window_->openName = Path("Планы МП/нет такого.mpplan");
+        QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(window_->errors.size(), 1);
+        QVERIFY2(window_->errors.constFirst().contains(QStringLiteral("нет такого.mpplan")),
+                 qPrintable(window_->errors.constFirst()));
     }
 
     void badFileNamedAtStartLeavesTheDefaults() {

@@ -3,15 +3,73 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "model/cell_table.h"
+#include "ui/about_window.h"
 
 namespace miretan::testing {
 
 // A cell's text as Qt shows it, so that failures print readably.
 inline QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Every cell of a table, row by row.
+inline QStringList Cells(const CellTable& table) {
+    QStringList cells;
+    for (int row = 0; row < table.RowCount(); ++row)
+        for (int column = 0; column < table.ColCount(); ++column)
+            cells << Text(table.GetCell(column, row));
+    return cells;
+}
+
+// The fixture of a window test: a fresh About window and main window (`Window`, a MainWindow
+// with some of its dialogs replaced by recorders) for every test function, and the controls
+// found by their object names. The test class calls OpenWindow() from init() and CloseWindow()
+// from cleanup(); the window is destroyed before the About window it refers to.
+template <typename Window>
+class WindowFixture {
+protected:
+    std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<Window> window_;
+
+    void OpenWindow() {
+        about_ = std::make_unique<AboutWindow>();
+        window_ = std::make_unique<Window>(*about_);
+    }
+    void CloseWindow() {
+        window_.reset();
+        about_.reset();
+    }
+    void ShowWindow() { Show(*window_); }
+    static void Show(QWidget& window) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // A control of the window; a missing one ends the test run with its name.
+    template <typename T>
+    T* Find(const char* name) const {
+        T* found = window_->template findChild<T*>(QLatin1String(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    // A control of the settings page, which the window builds when it is first needed.
+    template <typename T>
+    T* FindSetting(const char* name) const {
+        window_->SettingsControls();
+        return Find<T>(name);
+    }
+    void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
+    void ClickSetting(const char* name) {
+        QTest::mouseClick(FindSetting<QWidget>(name), Qt::LeftButton);
+    }
+};
 
 // Handles the modal windows a handler opens: `handle` runs inside the modal loop with each one
 // and answers whether it took it (and closed it). Polling stops at the first taken; going out of

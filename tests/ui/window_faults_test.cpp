@@ -1,24 +1,31 @@
 // Faults found when the windows were used as a person uses them: the outer sizes from the first
-// frame on, the fixed width through size constraints and a maximise, the About window's own size
-// at every opening, header cells that must not become the current cell, cut header texts as
-// tooltips, and the save dialog's dates in Russian.
+// frame on, the fixed width through size constraints and a maximise, the plan area through
+// maximising and restoring, the About window's own size and place at every opening, header
+// cells that must not become the current cell, cut header texts as tooltips, and every file
+// dialog's sizes and dates in Russian with its columns shown whole.
 //
 // ctest runs it under two offscreen set-ups (tests/ui/offscreen_*.json): a wide screen with a
-// window frame of 2 pixels each side, and one without any frame.
+// window frame of 2 pixels each side, and one without any frame; and the tests a window manager
+// matters to under Xvfb with openbox (under_window_manager.sh).
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QTreeView>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 
 #include "test_support.h"
@@ -30,13 +37,19 @@
 #include "ui/main_window.h"
 
 using miretan::testing::ModalCatcher;
+using miretan::testing::WindowFixture;
 
 namespace {
 
 class TestMainWindow final : public miretan::MainWindow {
 public:
-    using MainWindow::AskExportFileName;  // the real dialog
     using MainWindow::MainWindow;
+    // The real file dialogs.
+    using MainWindow::AskChartFileName;
+    using MainWindow::AskExportFileName;
+    using MainWindow::AskOpenScenarioName;
+    using MainWindow::AskReportFileName;
+    using MainWindow::AskSaveScenarioName;
 };
 
 // The outer rectangle of a window at its first paint.
@@ -59,27 +72,55 @@ private:
 
 QRect Available(const QWidget& window) { return window.screen()->availableGeometry(); }
 
+// The entries of a list or of a detail view's columns (under `parent`) whose text is wider than
+// its cell, and the headers wider than their sections, measured with the view's font.
+QStringList Cut(const QAbstractItemView& view, const QModelIndex& parent) {
+    const QFontMetrics metrics(view.font());
+    const int room = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QAbstractItemModel& model = *view.model();
+    const int columns = std::min(model.columnCount(parent), 4);
+    QStringList cut;
+    // A detail view's name column takes what the others leave; a list's entry has its icon.
+    const int first = columns > 1 ? 1 : 0;
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        for (int column = first; column < columns; ++column) {
+            const QModelIndex entry = model.index(row, column, parent);
+            const QString text = entry.data().toString();
+            QRect cell = view.visualRect(entry).intersected(view.viewport()->rect());
+            if (column == 0) {  // the icon and its margins come first
+                const int icon = view.iconSize().isValid()
+                                     ? view.iconSize().width()
+                                     : view.style()->pixelMetric(QStyle::PM_ListViewIconSize);
+                cell.setLeft(cell.left() + icon + room);
+            }
+            const int needed = metrics.horizontalAdvance(text) + room;
+            if (needed > cell.width())
+                cut << QStringLiteral("%1 (%2 px in %3)").arg(text).arg(needed).arg(cell.width());
+        }
+    if (const auto* tree = qobject_cast<const QTreeView*>(&view)) {
+        const QHeaderView& header = *tree->header();
+        const QFontMetrics headerMetrics(header.font());
+        for (int column = 1; column < columns; ++column) {
+            const QString text = model.headerData(column, Qt::Horizontal).toString();
+            const int needed = headerMetrics.horizontalAdvance(text) +
+                               2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin);
+            if (needed > header.sectionSize(column))
+                cut << QStringLiteral("header %1 (%2 px in %3)")
+                           .arg(text)
+                           .arg(needed)
+                           .arg(header.sectionSize(column));
+        }
+    }
+    return cut;
+}
+
 }  // namespace
 
-class WindowFaultsTest : public QObject {
+class WindowFaultsTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
-
-    template <typename T>
-    T* Find(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
-    void Show(QWidget& window) {
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
     miretan::StringGrid* Grid(const QString& name) {
-        window_->SettingsControls();
-        return Find<miretan::StringGrid>(qPrintable(name));
+        return FindSetting<miretan::StringGrid>(qPrintable(name));
     }
 
 private slots:
@@ -87,14 +128,8 @@ private slots:
         miretan::ApplyLook(*qApp);
         miretan::UseRussian(*qApp);
     }
-    void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-    }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void outerSizeHoldsFromTheFirstFrame() {
         FirstFrame main(*window_);
@@ -136,6 +171,48 @@ private slots:
         QTRY_COMPARE(window_->frameGeometry().size(), QSize(1202, area.height()));
         QVERIFY2(area.contains(window_->frameGeometry()), "the whole window on the screen");
         QCOMPARE(Find<QWidget>("GroupBox4")->height(), area.height() - 130);
+    }
+
+    // Under a window manager (ctest runs this one under openbox too) each maximise and restore
+    // comes with a new frame, whose margins Qt learns after the resize.
+    void maximisedPlanAreaFollowsTheOuterHeight() {
+        Show(*window_);
+        const QRect area = Available(*window_);
+        auto* box = Find<QWidget>("GroupBox4");
+        auto* grid = Find<QWidget>("StringGrid4");
+        for (int turn = 0; turn < 6; ++turn) {
+            window_->showMaximized();
+            QTRY_VERIFY(window_->isMaximized() ||
+                        window_->frameGeometry().height() == area.height());
+            QTRY_COMPARE(window_->windowHandle()->frameGeometry().height(), area.height());
+            QTest::qWait(20);  // what else the window manager sends
+            QCOMPARE(box->height(), area.height() - 130);
+            QCOMPARE(grid->height(), area.height() - 160);
+            // Back to its own height (where the window manager keeps the maximised state).
+            window_->showNormal();
+            QTRY_VERIFY(!window_->isMaximized());
+            QTest::qWait(20);
+            const int outer = window_->windowHandle()->frameGeometry().height();
+            QCOMPARE(box->height(), outer - 130);
+            QCOMPARE(grid->height(), outer - 160);
+        }
+    }
+
+    // Each opening is framed anew by the window manager.
+    void aboutWindowIsCentredAtEveryOpening() {
+        Show(*window_);
+        const QPoint centre = Available(*about_).center();
+        for (int opening = 1; opening <= 12; ++opening) {
+            Show(*about_);
+            QTRY_COMPARE(about_->windowHandle()->frameGeometry().size(), QSize(314, 266));
+            QTest::qWait(50);  // a late move of the window manager's would show by now
+            QVERIFY2(about_->windowHandle()->frameGeometry().center() == centre,
+                     qPrintable(QStringLiteral("opening %1 at %2,%3")
+                                    .arg(opening)
+                                    .arg(about_->windowHandle()->frameGeometry().x())
+                                    .arg(about_->windowHandle()->frameGeometry().y())));
+            about_->hide();
+        }
     }
 
     void aboutWindowKeepsItsSizeCentredAtEveryOpening() {
@@ -275,40 +352,100 @@ private slots:
         QToolTip::hideText();
     }
 
-    void saveDialogShowsItsDatesInRussian() {
+    void everyFileDialogSpeaksRussianAndShowsItsColumnsWhole_data() {
+        QTest::addColumn<int>("dialog");    // which of the window's file dialogs
+        QTest::addColumn<QString>("file");  // a file of the kind the dialog offers
+        QTest::newRow("open a plan") << 0 << QStringLiteral("план.mpplan");
+        QTest::newRow("save a plan as") << 1 << QStringLiteral("план.mpplan");
+        QTest::newRow("export") << 2 << QStringLiteral("старый.xlsx");
+        QTest::newRow("chart") << 3 << QStringLiteral("график.png");
+        QTest::newRow("report") << 4 << QStringLiteral("отчёт.pdf");
+    }
+    void everyFileDialogSpeaksRussianAndShowsItsColumnsWhole() {
+        QFETCH(int, dialog);
+        QFETCH(QString, file);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("старый.xlsx"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(1536, 'x'));
-        QVERIFY(file.flush());
-        const QDateTime modified(QDate(2024, 3, 5), QTime(14, 7));
-        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-        file.close();
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Папка")));
+        const QString path = folder.filePath(file);
+        {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(QByteArray(3523, 'x'));
+            QVERIFY(written.flush());
+            QVERIFY(written.setFileTime(QDateTime(QDate(2026, 12, 18), QTime(20, 41, 13)),
+                                        QFileDevice::FileModificationTime));
+        }
 
         QString date;
         QString size;
+        QStringList cut;  // what does not show whole
         ModalCatcher catcher([&](QWidget& modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(&modal);
-            if (!dialog) return false;
-            dialog->setDirectory(folder.path());
-            auto* files = qobject_cast<QFileSystemModel*>(
-                dialog->proxyModel() ? dialog->proxyModel()->sourceModel() : nullptr);
-            QAbstractProxyModel* proxy = dialog->proxyModel();
+            auto* box = qobject_cast<QFileDialog*>(&modal);
+            if (!box) return false;
+            box->setDirectory(folder.path());
+            QAbstractProxyModel* proxy = box->proxyModel();
+            auto* files = qobject_cast<QFileSystemModel*>(proxy ? proxy->sourceModel() : nullptr);
+            auto* list = box->findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* places = box->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+            QModelIndex name;
             for (int wait = 0; files && wait < 500 && date.isEmpty(); ++wait) {
                 QTest::qWait(10);
-                const QModelIndex name = files->index(path);
+                name = proxy->mapFromSource(files->index(path));
                 if (!name.isValid()) continue;
-                date = proxy->mapFromSource(name.siblingAtColumn(3)).data().toString();
-                size = proxy->mapFromSource(name.siblingAtColumn(1)).data().toString();
+                date = name.siblingAtColumn(3).data().toString();
+                size = name.siblingAtColumn(1).data().toString();
             }
-            dialog->reject();
+            QTest::qWait(50);  // the columns follow the texts that came in
+            if (list && name.isValid()) cut << Cut(*list, name.parent());
+            if (places) cut << Cut(*places, QModelIndex());
+            box->reject();
             return true;
         });
-        QVERIFY(window_->AskExportFileName().isEmpty());
+        QString answer;
+        switch (dialog) {
+            case 0:
+                answer = window_->AskOpenScenarioName();
+                break;
+            case 1:
+                answer = window_->AskSaveScenarioName();
+                break;
+            case 2:
+                answer = window_->AskExportFileName();
+                break;
+            case 3:
+                answer = window_->AskChartFileName();
+                break;
+            default:
+                answer = window_->AskReportFileName();
+                break;
+        }
+        QVERIFY(answer.isEmpty());
         QVERIFY(catcher.Caught());
-        QCOMPARE(date, QStringLiteral("05.03.2024 14:07"));
-        QCOMPARE(size, QStringLiteral("1,50 KiB"));
+        QCOMPARE(date, QStringLiteral("18.12.2026 20:41"));
+        QCOMPARE(size, QStringLiteral("3,44 КБ"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+
+    void sizesAreWrittenInRussianUnits_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no bytes") << qint64(0) << QStringLiteral("0 байт");
+        QTest::newRow("below a kilobyte") << qint64(1023) << QStringLiteral("1023 байт");
+        QTest::newRow("a kilobyte") << qint64(1024) << QStringLiteral("1,00 КБ");
+        QTest::newRow("rounds into the next unit")
+            << qint64(1024 * 1024 - 1) << QStringLiteral("1,00 МБ");
+        QTest::newRow("just below a megabyte")
+            << qint64(1024 * 1023 + 1000) << QStringLiteral("1023,98 КБ");
+        QTest::newRow("gigabytes") << (qint64(5) << 30) << QStringLiteral("5,00 ГБ");
+        QTest::newRow("beyond the last unit")
+            << (qint64(2048) << 40) << QStringLiteral("2048,00 ТБ");
+    }
+    void sizesAreWrittenInRussianUnits() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(
+            miretan::FileListInLocale::SizeText(QLocale(QLocale::Russian, QLocale::Russia), bytes),
+            text);
     }
 };
 

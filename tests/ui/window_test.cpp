@@ -33,8 +33,9 @@
 #include "ui/site_addresses.h"
 
 using miretan::CellTable;
+using miretan::testing::Cells;
 using miretan::testing::ModalCatcher;
-using miretan::testing::Text;
+using miretan::testing::WindowFixture;
 
 namespace {
 
@@ -76,14 +77,6 @@ std::function<bool(QWidget&)> ReadAndClose(BoxSeen& seen) {
     };
 }
 
-QStringList Cells(const CellTable& table) {
-    QStringList cells;
-    for (int row = 0; row < table.RowCount(); ++row)
-        for (int column = 0; column < table.ColCount(); ++column)
-            cells << Text(table.GetCell(column, row));
-    return cells;
-}
-
 QStringList GridCells(const QAbstractItemModel& model) {
     QStringList cells;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -114,42 +107,16 @@ struct CoreRun {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
-    std::unique_ptr<miretan::AboutWindow> about_;
-    std::unique_ptr<TestMainWindow> window_;
-
-    template <typename T>
-    T* Find(const char* name) const {
-        T* found = window_->findChild<T*>(QLatin1String(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
-    // A control of the settings page, which the window builds when it is first needed.
-    template <typename T>
-    T* FindSetting(const char* name) const {
-        window_->SettingsControls();
-        return Find<T>(name);
-    }
     miretan::StringGrid* PlanGrid() const { return Find<miretan::StringGrid>("StringGrid4"); }
-    void ShowWindow() {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
 
 private slots:
     void initTestCase() { miretan::ApplyLook(*qApp); }
 
-    void init() {
-        about_ = std::make_unique<miretan::AboutWindow>();
-        window_ = std::make_unique<TestMainWindow>(*about_);
-    }
-    void cleanup() {
-        window_.reset();
-        about_.reset();
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void startsOnTheCalculationPageWithDefaultsAndAnEmptyPlan() {
         ShowWindow();

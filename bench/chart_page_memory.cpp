@@ -1,0 +1,32 @@
+// The program's start-up as its main() does it, then a run with the default inputs and the chart
+// page shown, ending after the chart's first painted frame; prints the peak resident memory of
+// the process in kB. Run it offscreen.
+
+#include <QApplication>
+#include <QTabWidget>
+#include <cstdio>
+
+#include "first_frame.h"
+#include "ui/about_window.h"
+#include "ui/chart_view.h"
+#include "ui/look.h"
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    miretan::ApplyLook(application);
+
+    miretan::AboutWindow about;
+    miretan::MainWindow window(about);
+    miretan::bench::ShowUntilPainted(window);
+    window.OnCalculate();
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet3")));
+    auto* view = window.findChild<miretan::ChartView*>(QStringLiteral("ChartView"));
+    if (!view) return 1;
+    miretan::bench::FirstPaint painted(*view);
+    view->update();
+    while (!painted.Painted()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    std::printf("%ld\n", miretan::bench::PeakResidentKb());
+    return 0;
+}

@@ -14,6 +14,7 @@ linux_plan=$(realpath "$2")
 work=${WORK:-$(mktemp -d)}
 mkdir -p "$work"
 work=$(realpath "$work")
+keep=${WORK:+yes}  # a folder given is kept; a temporary one goes when the check passes
 fail() { echo "installer check: $*" >&2; exit 1; }
 
 # No Mono and Gecko dialogs, and no menu entries of wine's own on this machine for the Start menu.
@@ -118,6 +119,8 @@ sleep 2
 for key in "$classes\\.mpplan" "$classes\\Miretan.Plan" "$uninstall_key"; do
   ! key_exists "$key" || fail "registry key left: $key"
 done
+# (The uninstaller's own copy in the temporary folder, ~nsu*.tmp\Un.exe, goes at the next
+# start of Windows, as NSIS arranges.)
 left=$(find "$WINEPREFIX/drive_c" -iname '*miretan*' -not -path '*/Temp/*' | head -n 5)
 [ -z "$left" ] || fail "files left: $left"
 # The registry file as the server writes it when it ends.
@@ -125,4 +128,5 @@ wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 grep -q -i 'miretan' "$WINEPREFIX/user.reg" && fail "the registry still names the program: \
 $(grep -i -m 3 miretan "$WINEPREFIX/user.reg")"
+[ -n "$keep" ] || rm -rf "$work"
 echo "installer check: installed, ran, associated and uninstalled"

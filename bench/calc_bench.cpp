@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation run against its floor, and the run over every shape for how its cost grows.
 // Names: Run/<depth>/<months>/<new>, its floors RunFloor/... (the program's formatters),
 // RunCentsFloor/... (an integer-cents formatter) and RunCopyFloor/... (the texts copied, for

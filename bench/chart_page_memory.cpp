@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as its main() does it, then a run with the default inputs and the chart
 // page shown, ending after the chart's first painted frame; prints the peak resident memory of
 // the process in kB. Run it offscreen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pressing «Расчитать МП» while the chart page shows, up to the repainted chart, against its
 // floor: a chart view of the same size as a window of its own, which lays out the same chart
 // from the same figures and paints it. Names: ChartRedraw, ChartRedrawFloor (in window_bench).

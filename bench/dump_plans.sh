@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dumps the plan command's output for every depth, month count and mode, with the default
 # settings and with a set of edited ones (including runs that stop on an error), into one file.
 # Comparing the dumps of two builds shows whether a change altered any figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook writer against its floor: libxlsxwriter writing the same strings with no formats,
 // no column settings, and the same numbers and charts on the sheet "Данные", then syncing the
 // file, as any writer must before it says the workbook is written (the writer syncs its file
@@ -16,8 +17,8 @@
 #include <filesystem>
 #include <string>
 
+#include "calc/plan_workbook_chart.h"
 #include "export/data_sheet.h"
-#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #include "plan_shapes.h"
 

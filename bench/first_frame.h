@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting for a window's first painted frame, and the peak resident memory of the process: what
 // the start-up benchmarks and the two first-frame programs share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-off check, not run by ctest: FormatDecimal (integers only) against the formatter it
 // replaced (snprintf "%.17Le", kept below word for word), and the value a run keeps beside a
 // written text against reading that text back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least Qt Widgets program: a window holding one table view, ending after its first painted
 // frame; prints the peak resident memory of the process in kB. Run it offscreen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the calculation benchmarks share: a completed run of one shape, and the least work that
 // any run of that shape must do, namely to format each figure it leaves in the table once and to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least program that prints the plan command's text: it copies a file holding that text to
 // the standard output through the same C++ stream library the command uses.
 //   plan_text_floor FILE

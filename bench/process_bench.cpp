@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan command as a whole process (start, run, print, exit) against the least program that
 // prints the same text. Names: PlanProcess, PlanProcessFloor; wall-clock time per process.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF report against its floor: Qt's PDF writer printing the same table (each cell's text at
 // its place) and the same chart straight into the file, with no layout measuring, no summary, no
 // temporary file and no check. Names: Report, ReportFloor.

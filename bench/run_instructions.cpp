@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run and its floors, each repeated in a function of its own, for counting instructions
 // with callgrind where times on a shared machine are too noisy to compare:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sweeps and goal seeks against the runs they are made of. Names: OneRun/<depth>/<months>/<new>
 // (one plan through the runner, processor time of one thread), Sweep10000 (10 000 plans of depth
 // 12, 12 months, New, over every core, wall-clock time), GoalSeek/registrations (0..100, a goal

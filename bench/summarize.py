@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the benchmark figures and their ratios against the budget as one table.
 
     summarize.py [--chart-memory CHART_PAGE_KB] [--window-process WINDOW_PROCESS_JSON]

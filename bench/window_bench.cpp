@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window with its defaults up to its first painted frame, offscreen, against
 // its floor: a plain window of the same size holding one table view, which shows the texts of the
 // plan table as the window lays it out at start-up. Names: Window, WindowFloor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's start as a whole process (start, first painted frame, exit) against the least Qt
 // Widgets program doing the same. Names: WindowProcess, WindowProcessFloor; wall-clock time per
 // process. Both programs print their peak memory, which goes to /dev/null here.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a Windows icon (.ico) that holds the given PNG pictures as they are (PNG entries,
 which Windows reads since Vista): icon_from_pngs.py OUT.ico IN.png..."""
 import struct

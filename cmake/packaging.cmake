@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in a build dir (best the release preset's) makes miretan_VERSION_ARCH.deb from
 # what `cmake --install` puts in place: both programs, the icons, the desktop entry, the
 # AppStream data and whatever module a target installs. The libraries the programs link are
@@ -13,6 +14,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "to a workbook. The window is in Russian. miretan-plan runs the same calculation from\n"
     "the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# GPL-3.0-or-later; the licence text goes with the programs.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix: the
 # POSIX threads variant, whose std::thread and std::mutex libstdc++ needs). Its long double is
 # the same x87 80-bit type as on Linux.

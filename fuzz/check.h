@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failed check in a fuzz target: prints what differed and aborts, which libFuzzer reports as
 // a finding with the input saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatDecimal on finite x87 bit patterns: the text has the fixed or the exponent form, agrees
 // with the reference formatter, and reading it back and formatting again gives the same text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseInteger and ParseDecimal on arbitrary bytes, against the reference parsers: the same
 // acceptance, the same value bit for bit, the same message. An accepted decimal is also
 // formatted by both FormatDecimal implementations.

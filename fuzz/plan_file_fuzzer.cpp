@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plan files as a hostile file would hold them. Every input is refused with our own message
 // naming the file, or accepted; nothing else (no library exception, no crash). An accepted file
 // has its inputs in range and the tables' shapes, saves back to the same plan (and to the same

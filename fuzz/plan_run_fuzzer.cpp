@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole run with edited settings: starting from the defaults, the input picks depth, months
 // and mode, the motivation text and any number of cell edits (texts biased toward the ones that
 // sit on a boundary). The run must complete or stop with one of the known messages; a

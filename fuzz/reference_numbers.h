@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Slow, plain reference versions of the numeric-text operations, for the fuzz targets to compare
 // against. They follow the grammar word by word and do all arithmetic on exact big integers

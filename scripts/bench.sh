@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, in build-bench/ or $BUILD_DIR) and runs all of them: the
 # calculation run against its two floors and over every shape, sweeps and goal seeks against the
 # runs they are made of, the plan command's whole process against the least program printing its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures with a CMake preset (PRESET, default dev) and builds, passing any extra CMake
 # options on. BUILD_DIR replaces the preset's build dir; JOBS the parallel jobs (default 6).
 set -euo pipefail

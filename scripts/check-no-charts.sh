@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window and the report module draw the chart with Qt Gui alone: neither may load Qt Charts,
 # Qt Svg or Qt OpenGL, and the Debian package may not depend on them.
 #   check-no-charts.sh FILE...        ldd of each program or module

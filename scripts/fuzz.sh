@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) and
 # runs each from its checked-in corpus for a bounded time. Exits non-zero on any finding; the
 # input that caused it is kept under "$BUILD_DIR/findings/".

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing need, from Debian 12's own packages.
 #   --package  also what making the Debian package needs (scripts/package.sh asks for it):
 #         dpkg-shlibdeps for its dependencies and `file`, with which CPack finds the binaries.

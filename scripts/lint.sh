@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The two code gates CI runs, for developers too:
-#   1. clang-format: every C++ file as the committed .clang-format lays it out
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The code gates CI runs, for developers too:
+#   1. the layers: every include of src/ within HACKING.md's layer table (scripts/check_layers.py),
+#      and every source file naming its licence (scripts/spdx.py; fix with: spdx.py --fix);
+#   2. clang-format: every C++ file as the committed .clang-format lays it out
 #      (fix with: clang-format -i FILE...);
-#   2. clang-tidy: the checks of the committed .clang-tidy, 0 findings, over every source file
+#   3. clang-tidy: the checks of the committed .clang-tidy, 0 findings, over every source file
 #      of the build's compile_commands.json under src/, tests/ and bench/.
 # Usage: scripts/lint.sh [BUILD_DIR]   (default build; configured by CMake, any compiler)
 # The build dir is built first so that moc's generated files exist.
 #   LINT_JOBS  parallel clang-tidy processes (default 6)
-#   LINT_ONLY  "format" or "tidy" to run one gate
+#   LINT_ONLY  "layers", "format" or "tidy" to run one gate
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -16,7 +19,17 @@ jobs=${LINT_JOBS:-6}
 only=${LINT_ONLY:-}
 failed=()
 
-if [ "$only" != tidy ]; then
+if [ -z "$only" ] || [ "$only" = layers ]; then
+  echo "== layers"
+  if ! python3 scripts/check_layers.py; then
+    failed+=(layers)
+  fi
+  if ! python3 scripts/spdx.py; then
+    failed+=(spdx)
+  fi
+fi
+
+if [ -z "$only" ] || [ "$only" = format ]; then
   echo "== clang-format"
   mapfile -t files < <(git ls-files -- '*.cpp' '*.h' '*.h.in')
   if ! clang-format-14 --dry-run --Werror "${files[@]}"; then
@@ -24,7 +37,7 @@ if [ "$only" != tidy ]; then
   fi
 fi
 
-if [ "$only" != format ]; then
+if [ -z "$only" ] || [ "$only" = tidy ]; then
   echo "== clang-tidy ($build)"
   if [ ! -f "$build/compile_commands.json" ]; then
     echo "no $build/compile_commands.json: configure first (cmake --preset dev)" >&2

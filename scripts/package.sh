@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release preset and makes the Debian package with CPack; prints the .deb's path on
 # standard output and its progress (installing the packaging tools, the build, CPack) on stderr.
 # Install it with: apt-get install ./build-release/package/miretan_*.deb

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fresh machine to a running program: installs what is needed, builds the window, starts it.
 # Only the window's target is built; the build dir's settings (tests on) stay as test.sh wants.
 # The window needs a display (DISPLAY or WAYLAND_DISPLAY) or a Qt platform chosen by hand

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fresh machine to green tests: installs what is needed, builds everything with the tests and
 # runs every test; no tests found is a failure.
 #   scripts/test.sh [--ci] [CMAKE OPTIONS...]   (--ci: install what CI uses too)

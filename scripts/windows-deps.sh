@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building for Windows and testing under wine need, from Debian 12's packages.
 set -euo pipefail
 packages=(

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the Windows installer out under wine, in a fresh prefix, as a user would meet it:
 #   windows-installer-check.sh INSTALLER LINUX_PLAN
 # installs silently, checks the files, the Start-menu entry and the registry (the plan files'

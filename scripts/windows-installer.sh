@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck disable=SC2016  # $INSTDIR in the generated lines is for makensis to expand
 # Makes the Windows installer from the portable build's folder with NSIS:
 #   windows-installer.sh DIST VERSION_NSH INSTALLER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds qtbase for 64-bit Windows with MinGW-w64 from Debian's own qt6-base source (the same
 # version as the machine's moc, rcc and uic, which the cross builds run), trimmed to what the
 # window, the report and their tests use: Core, Gui, Widgets, Test, PNG, the Windows and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the Windows build scripts. fetch_source PACKAGE VERSION FOLDER unpacks Debian's
 # source package into FOLDER/PACKAGE-VERSION through a private apt configuration: its deb-src

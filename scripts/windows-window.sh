@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window for Windows. Takes qtbase for MinGW-w64 from scripts/windows-qt.sh (built from
 # Debian's source, trimmed to what the window uses, kept in a cache between runs), builds the
 # window, the report and its PDF module, miretan-plan.exe and their tests against it, and runs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core, the workbook export and miretan-plan.exe built for 64-bit Windows with Debian's
 # MinGW-w64, and their tests run under wine: the core and export tests, the plan command's own
 # checks, the comparison with the reference model, and miretan-plan.exe against the Linux

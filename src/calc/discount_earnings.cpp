@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The volume discount: the leader's own percent on his turnover, plus, for every earlier month,
 // the difference between this month's percent and that month's, once per registration.
 

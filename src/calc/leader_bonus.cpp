@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The leader bonus. From the month after the first one whose turnover reaches 6000, the run
 // counts the leader's 21%-groups per bonus line and pays a percent of the qualifying turnover on
 // them, by bonus line and by the number of groups in the first line.

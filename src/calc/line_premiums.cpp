@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start, group and depth premiums: a percent of the monthly turnover of every structure in
 // line 1, 2 or 3 of the previous month, by the leader's discount level, until his turnover has
 // reached 12000 in four months.

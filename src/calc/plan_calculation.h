@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation run. Each month writes its column step by step into the plan table, and later
 // steps read back the texts written before them: the table is the store of every intermediate

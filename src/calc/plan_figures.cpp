@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a plan table back into its money figures, for everything that shows or compares plans.
 
 #include "calc/plan_figures.h"
@@ -5,6 +6,7 @@
 #include <cmath>
 
 #include "calc/plan_layout.h"
+#include "platform/x87_control.h"
 
 namespace miretan {
 
@@ -47,6 +49,8 @@ MoneyFigure Derived(Extended value) {
 const char* MoneyRowLabel(MoneyRow row) { return kLabels[static_cast<int>(row)]; }
 
 PlanFigures ReadPlanFigures(const CellTable& plan, int depth, FigureSet set) {
+    // The texts are read and summed as the run computes: 64 bits on any thread.
+    const platform::X87PrecisionGuard fullPrecision;
     PlanFigures figures;
     figures.months = plan.ColCount() - 1;
     const int incomeRow = RowIndex(plan, depth, MoneyRow::Income);
@@ -78,6 +82,7 @@ PlanFigures ReadPlanFigures(const CellTable& plan, int depth, FigureSet set) {
 }
 
 PlanSummary SummarizePlan(const PlanFigures& figures) {
+    const platform::X87PrecisionGuard fullPrecision;
     PlanSummary summary;
     summary.breakEvenMonth = figures.breakEvenMonth;
     summary.completedMonths = figures.completedMonths;

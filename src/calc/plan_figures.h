@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The money figures of a plan table as the run left it, read back from its texts: charts,
 // reports, comparisons, goal seeks and sweeps use these and never compute a plan themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape of the plan table for depth D and month count M: column 0 the labels, column m the
 // month m; rows from "Месяц" down to "Общий доход лидера".

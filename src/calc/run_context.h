@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every step of a run works on: the plan table, the settings, the window's inputs and the
 // run state. Values are read from their texts at each use; the scale lookups are remembered

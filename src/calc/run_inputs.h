@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four values a run takes from the window's controls. They are read each time a step needs
 // them, so the window and the plan command feed the same code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of a run, each writing one kind of row of a month. RunCalculation calls them in the
 // order the plan defines; every step reads back the texts the steps before it wrote.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two scale lookups of a run, as LookupDiscountPercent and LookupPremiumPercent make them,
 // with every bound, key and percent of the scales read from its text once, when first needed:

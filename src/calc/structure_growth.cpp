@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registrations and the structure: line counts with the depth limit in the table, the growth
 // matrix without it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expenses and the leader's total income: the six money rows of the month as shown, plus the
 // expenses, so the income is exactly the sum of the figures in its column.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After the last month: the bonus-line rows (and, when nothing was paid, the bonus header and
 // premium rows) that are empty in every month go, from the bottom up; the three total rows move
 // up over them with their labels, all in one move.

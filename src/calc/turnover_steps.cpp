@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Group, partners' and personal-group turnovers and the motivation amount.
 
 #include "calc/run_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether two of the plan command's file names are one file, so that one output cannot replace
 // another output or a file the command reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan command's machine-readable outputs: the run as one JSON document, and the summary as
 // "name<TAB>text" lines. Every text is the plan table's or SummarizePlan's, unchanged.

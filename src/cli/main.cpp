@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // miretan-plan: the marketing plan from the command line, for people and scripts.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Outputs that need large libraries (the workbook writer, a report) live in loadable modules, so
 // that a plain table run loads none of those libraries and starts fast. A module "NAME" is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the plan command looks for its output modules, in order. A program uses the modules of
 // the tree it was started from: its own folder (a build tree keeps its modules beside its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the PDF report and the chart's image through the miretan-plan-pdf module, loaded only
 // when one of them is asked for: the module beside the executable (a build), then the installed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan_options.h"
 
 #include <charconv>
@@ -131,7 +132,7 @@ std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& e
         !ParseCount(address.substr(second + 1), edit.row) || edit.column < 0 || edit.row < 0)
         return malformed;
     SettingsTables shapes;
-    const CellTable& shape = TableOf(shapes, *table);
+    const CellTable& shape = SettingsTable(shapes, *table);
     if (edit.column >= shape.ColCount() || edit.row >= shape.RowCount())
         return UsageError{"--cell '" + shown + "' lies outside its table of " +
                           std::to_string(shape.ColCount()) + " columns and " +
@@ -142,8 +143,6 @@ std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& e
 }
 
 }  // namespace
-
-CellTable& TableOf(SettingsTables& tables, SettingsTableId id) { return SettingsTable(tables, id); }
 
 std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
                                            PlanOptions& options) {
@@ -176,12 +175,14 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
         } else if (name == "--depth" || name == "--months") {
             const auto text = value();
             const bool depth = name == "--depth";
-            const int low = depth ? 3 : 1;
+            const int low = depth ? kMinDepth : kMinMonths;
+            const int high = depth ? kMaxDepth : kMaxMonths;
             int number = 0;
             if (!text) return UsageError{name + " needs a number"};
-            if (!ParseCount(*text, number) || number < low || number > 12)
+            if (!ParseCount(*text, number) || number < low || number > high)
                 return UsageError{name + " must be a whole number from " + std::to_string(low) +
-                                  " to 12, not '" + QuoteUserText(*text) + "'"};
+                                  " to " + std::to_string(high) + ", not '" + QuoteUserText(*text) +
+                                  "'"};
             (depth ? options.depth : options.months) = number;
             (depth ? options.depthSet : options.monthsSet) = true;
         } else if (name == "--motivation") {
@@ -249,7 +250,7 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
 
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables) {
     for (const CellEdit& edit : edits)
-        TableOf(tables, edit.table).SetCell(edit.column, edit.row, edit.text);
+        SettingsTable(tables, edit.table).SetCell(edit.column, edit.row, edit.text);
 }
 
 }  // namespace miretan

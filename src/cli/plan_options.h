@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan command's options. Scripts rely on this interface: keep it stable.
 
@@ -5,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/run_defaults.h"
 #include "cli/scenario_options.h"
 #include "settings/settings_tables.h"
 
@@ -20,10 +22,10 @@ struct CellEdit {
 };
 
 struct PlanOptions {
-    int depth = 3;
-    int months = 12;
-    bool newMode = false;
-    std::string motivation = "28,6";
+    int depth = kDefaultDepth;
+    int months = kDefaultMonths;
+    bool newMode = kDefaultNewMode;
+    std::string motivation = kDefaultMotivation;
     std::vector<CellEdit> cells;
     OutputFormat format = OutputFormat::Table;
     std::optional<std::string> xlsxPath;
@@ -47,7 +49,6 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
 
 // Applies the --cell edits in order; each must address a cell inside its table.
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables);
-CellTable& TableOf(SettingsTables& tables, SettingsTableId id);
 
 extern const char* const kPlanUsage;
 

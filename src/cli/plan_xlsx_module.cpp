@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook module's entry point; its exceptions stay inside the module.
 
 #include "cli/plan_xlsx_module.h"
 
 #include <exception>
 
-#include "export/plan_workbook_chart.h"
+#include "calc/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #include "model/errors.h"
 

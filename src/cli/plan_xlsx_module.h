@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan command's workbook output, a loadable module (see output_module.h): only a run with
 // --xlsx loads it, and with it libxlsxwriter, minizip, libcrypto and zlib.

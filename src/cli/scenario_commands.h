@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan command's scenario side: the effective scenario of the options (a plan file, then the
 // options that override it), and the comparison, goal seek and sweep modes.

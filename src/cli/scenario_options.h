@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plan command's options for scenarios: plan files, the three base values by name, and the
 // comparison, goal seek and sweep modes. Parsed by ParsePlanOptions through ParseScenarioOption.

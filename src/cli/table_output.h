@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The visible cells of a table as text: tab-separated, RFC 4180 CSV, or aligned columns. Every
 // format is valid UTF-8 (a byte that is not becomes U+FFFD in TSV and CSV, \xNN in the aligned

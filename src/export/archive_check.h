@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks a written workbook before it may replace anything: libxlsxwriter can report success
 // for a file a reader cannot open (empty or cut-off parts when its part folder is full).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheet "Данные": the table's rows again, every count and amount as a number, so that a
 // spreadsheet can sum and plot them, with native charts of the rows the caller names under it.
@@ -7,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "export/workbook_chart.h"
 #include "model/cell_table.h"
+#include "model/workbook_chart.h"
 
 namespace miretan::exporting {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Inside the export a failure carries only its cause; ExportTableToWorkbook adds the file name.
 // The causes are those of every file the program writes (platform/file_causes.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file written beside its target under a unique name and renamed over the target only when
 // complete. Until Commit() the destructor removes it, so a failure leaves no stray file.

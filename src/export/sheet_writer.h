@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The workbook's content, written with libxlsxwriter. It touches no file but `path` and the
 // short-lived part files it keeps in `partsFolder` (unlinked as soon as they are opened).
 
 #include <string>
 
-#include "export/workbook_chart.h"
 #include "model/cell_table.h"
+#include "model/workbook_chart.h"
 
 namespace miretan::exporting {
 

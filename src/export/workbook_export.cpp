@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/workbook_export.h"
 
 #include "export/archive_check.h"
 #include "export/export_cause.h"
 #include "export/pending_file.h"
 #include "export/sheet_writer.h"
-#include "export/stage_folder.h"
-#include "export/stale_stages.h"
 #include "model/quoted_text.h"
 #include "platform/atomic_file.h"
 #include "platform/interrupt_cleanup.h"
+#include "platform/stage_folder.h"
+#include "platform/stale_stages.h"
 
 namespace miretan {
 
@@ -19,11 +20,11 @@ void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath
     try {
         const platform::WriteDestination destination = platform::CheckWriteDestination(targetPath);
         const platform::InterruptCleanup interrupts;
-        exporting::RemoveStaleStages(destination.folder);
+        platform::RemoveStaleStages(destination.folder);
         // The workbook and libxlsxwriter's parts are written in one locked folder beside the
         // target, not in TMPDIR: if they do not fit, the check below sees it, and whatever an
         // interruption leaves is one folder that the next export recognises and removes.
-        const exporting::StageFolder stage(destination.folder);
+        const platform::StageFolder stage(destination.folder);
         exporting::PendingFile pending(stage.Path(), destination.target,
                                        destination.keepPermissions);
         exporting::WriteWorkbook(table, pending.Path(), stage.Path(), chart);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The workbook export: one table in, one .xlsx file out. The first sheet "МП" holds every cell
 // text of the table as text, at row r + 1 and column c + 1; columns A to EE carry the text format
@@ -13,8 +14,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "export/workbook_chart.h"
 #include "model/cell_table.h"
+#include "model/workbook_chart.h"
 
 namespace miretan {
 
@@ -26,7 +27,7 @@ public:
 };
 
 // Reads the table only. Replaces an existing file without asking; throws EExportError.
-// A plan table's caller passes PlanWorkbookChart() (export/plan_workbook_chart.h).
+// A plan table's caller passes PlanWorkbookChart() (calc/plan_workbook_chart.h).
 void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath,
                            const WorkbookChart& chart = {});
 

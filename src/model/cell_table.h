@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of text cells addressed (column, row), both from 0, column first. Cells are stored
 // beyond the counts too: shrinking a count hides texts, growing it shows them again. Widths and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arithmetic that stops a run instead of carrying a wrong figure: an extended result that left
 // the finite range, or a 32-bit sum or product that wrapped, raises the error the box shows.

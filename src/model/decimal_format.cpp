@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatDecimal in integers. A finite extended value is M * 2^q exactly (M the 64-bit
 // significand). Its 18 significant digits are the integer nearest to M * 2^q / 10^s (ties to
 // even) for the s that puts it in [10^17, 10^18); the second rounding, half away from zero at
-// the hundredths or at the fifteenth digit, is done on those 18 digits, as the rule says.
+// the hundredths or at the fifteenth digit, is done on those 18 digits: the plan's figures were
+// first computed so, and must print the same.
 //
 // From 2^-14 to 2^56 (every figure of the fixed form that is not 0,00) that quotient is
 // M * 5^k >> t for k <= 27, exact in 128 bits; above 2^56 (only exponent forms) it is computed

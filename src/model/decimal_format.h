@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FormatDecimal's digits, computed exactly with integers from the value's significand and
 // exponent, and the hundredths a fixed-form text shows, so that a caller can keep the value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The failures a run can end with. Each carries the exact message the error box shows
 // (without its closing full stop, which ErrorBoxText adds). A user's text inside a message is

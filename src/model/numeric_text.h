@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers live in cells as text. Integers are signed 32-bit; decimals are x87 extended
 // precision (64-bit significand) and use the decimal comma both ways.

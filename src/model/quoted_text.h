@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user's text inside a message or a line of output: whatever the text holds, the result is
 // valid UTF-8 on one line. Ordinary printable text passes unchanged, byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one writer of whole files: plan files, the report, the chart's images. The export writes
 // its workbook through libxlsxwriter inside a stage folder of its own, on the same destination

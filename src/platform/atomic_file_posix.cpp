@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX side of the atomic writer: the temporary file is created, locked and removed through
 // its folder's descriptor, so the signal handler can remove it by name with one system call.
 
@@ -59,7 +60,7 @@ struct PendingWrite::State {
     std::string target;
     bool committed = false;
 
-    void Release() {
+    void Release() const {
         if (!committed) ::unlinkat(parentFd, name.c_str(), 0);
         DisarmRemoval(removalSlot);
         ::close(fd);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows side of the atomic writer: UTF-8 paths through the wide calls, the flush on a
 // handle that may write, the replacing move of files.h. A console's Ctrl+C runs no clean-up
 // here, so the temporary file is held open without sharing its deletion while it is written,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a file could not be read or written, worded once for every writer and reader: the export,
 // plan files, the report and the chart images. A cause is a Russian clause without the file's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a writer of files does about signals, POSIX. While an InterruptCleanup lives, SIGINT,
 // SIGTERM and SIGHUP (where they have their default action) first remove the armed temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading a module (a shared library) at run time: dlopen on POSIX, LoadLibraryW on Windows.
 

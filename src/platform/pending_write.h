@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's part of the atomic writer (atomic_file.h): the temporary file itself, and the
 // removal of those whose writer died. POSIX and Windows.

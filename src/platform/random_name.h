@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random part of the names of temporary files and folders: ten characters of a-z and 0-9.
 

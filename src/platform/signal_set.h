@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set of signals as a member of a class shared by POSIX and Windows code. Windows' C library
 // has no sigset_t (and no signal masks); there it is a placeholder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the writer's temporary files: ".~" + the target's name (cut to 100 bytes on a
 // character boundary, so that the whole name stays far below the 255 bytes a file name may

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The x87 control word decides the precision and rounding of every long double operation.
 // Linux starts a process at 64-bit precision and rounding to nearest; Windows' convention starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files the report writes (the chart's image, the PDF) go through the program's one atomic
 // writer (platform/atomic_file.h); this is its face for Qt's strings and byte arrays.

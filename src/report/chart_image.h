@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The income chart as a file: PNG through QImage, SVG through the project's own SVG writer,
 // both from the one chart painter, so the files show what the chart page shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The income chart's geometry at a size.
 
 #include "report/chart_model.h"

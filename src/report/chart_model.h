@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The income chart laid out at a size, with nothing drawn yet: every column segment's
 // rectangle, every line's points, the break-even mark, the axes' ticks, the legend and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a laid-out income chart with QPainter: the one drawing of the chart, whether the painter
 // is on the chart page, an image, the PDF report or an SVG file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The amount axis of the income chart: a range of round numbers that holds every figure, ticks
 // at steps of 1, 2 or 5 times a power of ten, and whole amounts written as Russian writes them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compared plan's income line on the income chart.
 
 #include "report/comparison_line.h"

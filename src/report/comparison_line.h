@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A second plan's income on the income chart of the first: after a comparison the chart shows
 // the compared plan's «Общий доход лидера» beside the plan's own, as a dashed line. The figures

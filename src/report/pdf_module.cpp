@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // miretan-plan-pdf: the PDF report and the chart's image for the plan command, behind C entry
 // points.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entry points of the miretan-plan-pdf module, which the plan command loads with dlopen only
 // when it is asked for a report or a chart, so that a plain run never loads Qt. This header is free

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan chart's series, their figures and their tooltips.
 
 #include "report/plan_chart.h"

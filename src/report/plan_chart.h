@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The income chart of a plan run, built from the figures read back from the plan table: stacked
 // columns of the earnings with the expenses below zero, a line of the income, a line of the

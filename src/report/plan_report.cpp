@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan report laid out with QPainter on Qt's PDF writer.
 
 #include "report/plan_report.h"

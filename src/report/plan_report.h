@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PDF report of a plan run: A4 landscape; page 1 holds the title and the date, the inputs
 // and the summary side by side across the top and the chart across the page's width below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The summary of a run as lines of a label and a text, for the report and the window. Each text
 // is SummarizePlan's, formatted as the table formats amounts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paint device that writes what is painted on it as SVG: rectangles, lines, paths and
 // ellipses as SVG paths, texts as <text> elements with their own words (searchable, readable by

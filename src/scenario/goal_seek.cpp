@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenario/goal_seek.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ GoalSeekResult SeekAmount(Seeker& seeker, GoalSeekRange range, long long confirm
     const auto reached = seeker.ReachAll(grid);
     const auto first = std::find(reached.begin(), reached.end(), 1);
     std::optional<long long> found;
-    long long below = range.low;  // every value under `below` is still unchecked
+    long long below = 0;  // every value from range.low up to `below` is still unchecked
     if (first != reached.end()) {
         const std::size_t index = static_cast<std::size_t>(first - reached.begin());
         long long yes = grid[index];

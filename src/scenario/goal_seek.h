@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Goal seek: the least value of one lever, in a range, whose exact run reaches a goal. The plan is
 // not monotone in its levers (the discount scale has gaps, the leader bonus jumps), so nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenario/levers.h"
 
 #include <charconv>
@@ -84,17 +85,31 @@ std::optional<long long> ParseLeverValue(Lever lever, std::string_view text) {
     return *whole * 100 + (negative ? -hundredths : hundredths);
 }
 
-void SetLever(Scenario& scenario, Lever lever, long long units) {
-    CellTable& base = scenario.tables.BaseValuesTable;
+std::optional<int> LeverBaseValuesRow(Lever lever) {
     switch (lever) {
         case Lever::Registrations:
-            base.SetCell(kValueColumn, kRegistrationsPerMonthRow, LeverText(lever, units));
-            break;
+            return kRegistrationsPerMonthRow;
         case Lever::StartSum:
-            base.SetCell(kValueColumn, kStartSumRow, LeverText(lever, units));
-            break;
+            return kStartSumRow;
         case Lever::Turnover:
-            base.SetCell(kValueColumn, kMonthlyPersonalTurnoverRow, LeverText(lever, units));
+            return kMonthlyPersonalTurnoverRow;
+        case Lever::Depth:
+        case Lever::Months:
+        case Lever::Motivation:
+            break;
+    }
+    return std::nullopt;
+}
+
+void SetLever(Scenario& scenario, Lever lever, long long units) {
+    if (const auto row = LeverBaseValuesRow(lever)) {
+        scenario.tables.BaseValuesTable.SetCell(kValueColumn, *row, LeverText(lever, units));
+        return;
+    }
+    switch (lever) {
+        case Lever::Registrations:
+        case Lever::StartSum:
+        case Lever::Turnover:
             break;
         case Lever::Depth:
             scenario.depth = static_cast<int>(units);

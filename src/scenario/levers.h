@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values goal seeks and sweeps vary, each as whole units: a count, or an amount in cents.
 // Setting a lever writes its text where a user would type it, so every run reads it as typed.
@@ -32,6 +33,10 @@ std::string LeverText(Lever lever, long long units);
 // A value as the command line gives it: a whole number, or for an amount a decimal with at most
 // two decimals after a comma or a point ("75", "75,5", "75.50"). Nullopt when it is not one.
 std::optional<long long> ParseLeverValue(Lever lever, std::string_view text);
+
+// The row of the base-values table a lever is typed into; nullopt for the levers that are the
+// run's inputs (depth, months, motivation).
+std::optional<int> LeverBaseValuesRow(Lever lever);
 
 void SetLever(Scenario& scenario, Lever lever, long long units);
 

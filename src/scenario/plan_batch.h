@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Many plans of one scenario, each with its own changes, spread over threads. Each thread has its
 // own PlanRunner; plan i is prepared and read by the callbacks for index i alone, so the results

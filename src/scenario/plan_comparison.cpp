@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenario/plan_comparison.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/x87_control.h"
 #include "scenario/plan_runner.h"
 
 namespace miretan {
@@ -33,6 +35,8 @@ std::string Cell(const ComparedPlan& plan, int row, int month) {
 }
 
 std::string Total(const ComparedPlan& plan, int row, int months) {
+    // Summed as the run computes: 64 bits on any thread.
+    const platform::X87PrecisionGuard fullPrecision;
     Extended sum = 0;
     for (int month = 1; month <= months; ++month) sum += plan.figures.rows[row][month - 1].value;
     return Amount(sum);
@@ -62,6 +66,7 @@ RowTexts Row(const PlanComparison& c, int row) {
 
 std::optional<std::string> Difference(const std::string& a, const std::string& b) {
     if (a.empty() && b.empty()) return std::nullopt;
+    const platform::X87PrecisionGuard fullPrecision;
     const std::string text = Amount(ValueOf(b) - ValueOf(a));
     if (text.empty()) return std::nullopt;
     return text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two plans side by side: each scenario is run (PlanCalculation, nothing computed anew), and per
 // money row and month the comparison shows A, B and B − A, the totals and both break-even months.

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenario/plan_measure.h"
 
 #include <charconv>
 
 #include "model/errors.h"
+#include "platform/x87_control.h"
 
 namespace miretan {
 
@@ -12,7 +14,7 @@ std::optional<int> Month(std::string_view text) {
     int month = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), month);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
-    if (month < 1 || month > 12) return {};
+    if (month < kMinMonths || month > kMaxMonths) return {};
     return month;
 }
 
@@ -49,19 +51,28 @@ std::optional<Goal> ParseGoal(std::string_view text) {
     if (text.rfind("break-even<=", 0) == 0) {
         const auto month = Month(text.substr(12));
         if (!month) return std::nullopt;
-        return Goal{Goal::Kind::BreakEvenBy, *month, 0};
+        return BreakEvenGoal(*month);
     }
     if (text.rfind("income:", 0) != 0) return std::nullopt;
     const size_t at = text.find(">=");
     if (at == std::string_view::npos) return std::nullopt;
     const auto month = Month(text.substr(7, at - 7));
-    std::string threshold(text.substr(at + 2));
+    if (!month) return std::nullopt;
+    return IncomeGoal(*month, text.substr(at + 2));
+}
+
+Goal BreakEvenGoal(int month) { return Goal{Goal::Kind::BreakEvenBy, month, 0}; }
+
+std::optional<Goal> IncomeGoal(int month, std::string_view amount) {
+    std::string threshold(amount);
     for (char& c : threshold)
         if (c == '.') c = ',';
-    if (!month || threshold.empty() || threshold.find_first_of(" \t") != std::string::npos)
+    if (threshold.empty() || threshold.find_first_of(" \t") != std::string::npos)
         return std::nullopt;
     try {
-        return Goal{Goal::Kind::IncomeAtLeast, *month, ParseDecimal(threshold)};
+        // Read as the run reads its figures, so the comparison in Reaches is of like with like.
+        const platform::X87PrecisionGuard fullPrecision;
+        return Goal{Goal::Kind::IncomeAtLeast, month, ParseDecimal(threshold)};
     } catch (const std::runtime_error&) {  // not a decimal, or beyond the extended range
         return std::nullopt;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What goal seeks aim at and sweeps tabulate, read from a run's figures (never computed anew).
 
@@ -6,6 +7,7 @@
 #include <string_view>
 
 #include "calc/plan_figures.h"
+#include "calc/run_defaults.h"
 
 namespace miretan {
 
@@ -27,10 +29,15 @@ FigureSet FiguresFor(const Measure& measure);
 // "income:M>=X" (income of month M at least X, X with a comma or a point) or "break-even<=M".
 struct Goal {
     enum class Kind { IncomeAtLeast, BreakEvenBy } kind = Kind::IncomeAtLeast;
-    int month = 12;
+    int month = kMaxMonths;
     Extended threshold = 0;  // IncomeAtLeast: X as the decimal it reads as
 };
 std::optional<Goal> ParseGoal(std::string_view text);
+
+// «Общий доход лидера» in `month` at least `amount` (a decimal with a comma or a point), or
+// nullopt when the amount is not one; break-even by `month`.
+std::optional<Goal> IncomeGoal(int month, std::string_view amount);
+Goal BreakEvenGoal(int month);
 
 // Whether a completed run's figures reach the goal; month M must be one of its months.
 bool Reaches(const Goal& goal, const PlanFigures& figures);

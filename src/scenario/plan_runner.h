@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One scenario's plan, run again and again with its texts changed in between: comparisons, goal
 // seeks and sweeps run plans only through this, which is the run (PlanCalculation) itself. A

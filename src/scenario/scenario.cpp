@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenario/scenario.h"
 
 namespace miretan {
@@ -67,17 +68,6 @@ void CopyCellTexts(const SettingsTables& from, SettingsTables& to) {
             for (int column = 0; column < source.ColCount(); ++column)
                 target.SetCell(column, row, source.GetCell(column, row));
     }
-}
-
-Scenario MakeScenario(int depth, int months, std::string motivation, bool newMode,
-                      const SettingsTables& tables) {
-    Scenario scenario = DefaultScenario();
-    scenario.depth = depth;
-    scenario.months = months;
-    scenario.motivation = std::move(motivation);
-    scenario.newMode = newMode;
-    CopyCellTexts(tables, scenario.tables);
-    return scenario;
 }
 
 void DetachListeners(SettingsTables& tables) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scenario: everything a plan is made of (the four inputs and every cell text of the five
 // settings tables), as a plan file stores it. A scenario computes nothing; a plan of it is
@@ -5,16 +6,17 @@
 
 #include <string>
 
+#include "calc/run_defaults.h"
 #include "calc/run_inputs.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
 
 struct Scenario {
-    int depth = 3;    // 3..12
-    int months = 12;  // 1..12
-    std::string motivation = "28,6";
-    bool newMode = false;
+    int depth = kDefaultDepth;    // kMinDepth..kMaxDepth
+    int months = kDefaultMonths;  // kMinMonths..kMaxMonths
+    std::string motivation = kDefaultMotivation;
+    bool newMode = kDefaultNewMode;
     SettingsTables tables;  // shapes only; DefaultScenario() gives the default texts
 };
 
@@ -35,11 +37,6 @@ const CellTable& SettingsTable(const SettingsTables& tables, SettingsTableId id)
 // Sets every cell text of `to` from `from` with SetCell, as typing them would: views listening
 // to `to` see each change. The shapes must be the settings tables' own.
 void CopyCellTexts(const SettingsTables& from, SettingsTables& to);
-
-// A scenario of the given inputs with the texts of `tables` (the window's, say). Only the texts
-// are copied: the window's tables keep their listeners and the scenario has none.
-Scenario MakeScenario(int depth, int months, std::string motivation, bool newMode,
-                      const SettingsTables& tables);
 
 // Detaches every table from its listener: a copied CellTable keeps the original's.
 void DetachListeners(SettingsTables& tables);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening and saving plan files. Both throw ScenarioError with a message that names the file
 // (as the caller gave its path) and the problem; a failure changes nothing of the caller's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plan files: JSON in UTF-8, extension .mpplan.
 //
@@ -23,7 +24,6 @@
 namespace miretan {
 
 inline constexpr std::size_t kMaxScenarioBytes = 1 << 20;  // larger files are refused unread
-inline constexpr const char* kScenarioExtension = ".mpplan";
 
 // The file's text. ScenarioError (naming no file) when a text is not valid UTF-8.
 std::string ScenarioToJson(const Scenario& scenario);

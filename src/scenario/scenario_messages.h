@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text a plan file's reading and writing can end with, in one place. A message names the
 // file and the problem; the error box adds the closing full stop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sweeps: one measure of the plan over the values of one lever (a line) or two (a grid), every
 // plan an exact run of the scenario with those values typed in. The runs are spread over threads;

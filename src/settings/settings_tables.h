@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five parameter tables of the plan, their shapes and default texts, and how the window
 // draws their cells. Every run reads them as the user left them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "about_window.h"
 
 #include <QDesktopServices>
@@ -72,6 +73,12 @@ void AboutWindow::BuildContents() {
     QPalette grey = versionLabel_->palette();
     grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
     versionLabel_->setPalette(grey);
+    // The licence as its SPDX name, in the other free corner, the full name on hovering.
+    licenceLabel_ = Make<QLabel>(*this, "LicenceLabel", QRect(8, 215, 100, 16));
+    licenceLabel_->setText(QStringLiteral("GPL-3.0-or-later"));
+    licenceLabel_->setToolTip(
+        tr("Свободная программа: GNU General Public License версии 3 или любой более поздней"));
+    licenceLabel_->setPalette(grey);
 
     setTabOrder(creditsText_, closeButton_);
     SetLinkLook(kLinkPoints);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window: credits, contact lines and the download link of the plan document. It is
 // created hidden at start-up, shown modally by the main window and hidden again when closed;
@@ -13,6 +14,7 @@
 //   Label1       downloadLink_  OnLinkHovered, OnLinkClicked
 //   BitBtn1      closeButton_   QDialog::reject
 //   VersionLabel versionLabel_  (the program's version, beside the close button)
+//   LicenceLabel licenceLabel_  (the program's licence, on the close button's other side)
 
 #include <QDialog>
 
@@ -54,6 +56,7 @@ private:
     QLabel* downloadLink_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QLabel* versionLabel_ = nullptr;
+    QLabel* licenceLabel_ = nullptr;
 };
 
 }  // namespace miretan

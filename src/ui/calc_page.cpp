@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc_page.h"
 
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calc/run_defaults.h"
 #include "picture_label.h"
 #include "widget_helpers.h"
 
@@ -21,10 +23,11 @@ QLabel* Caption(QWidget& parent, const char* name, const QString& text, QPoint a
     return label;
 }
 
-QComboBox* Selector(QWidget& parent, const char* name, QRect geometry) {
+// Items 1..last, as the plan's own window lists them (a depth below kMinDepth is put back).
+QComboBox* Selector(QWidget& parent, const char* name, QRect geometry, int last) {
     auto* box = Make<QComboBox>(parent, name, geometry);
-    for (int n = 1; n <= 12; ++n) box->addItem(QString::number(n));
-    box->setMaxVisibleItems(12);
+    for (int n = 1; n <= last; ++n) box->addItem(QString::number(n));
+    box->setMaxVisibleItems(last);
     return box;
 }
 
@@ -42,14 +45,14 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.newModeBox->setText(QStringLiteral("New"));
 
     p.depthCaption = Caption(page, "Label5", QStringLiteral("Глубина (лв.)"), QPoint(208, kRowTop));
-    p.depthBox = Selector(page, "ComboBox2", QRect(208, kFieldTop, 96, 24));
+    p.depthBox = Selector(page, "ComboBox2", QRect(208, kFieldTop, 96, 24), kMaxDepth);
     p.monthCountCaption =
         Caption(page, "Label6", QStringLiteral("Кол-во месяцев"), QPoint(316, kRowTop));
-    p.monthCountBox = Selector(page, "ComboBox3", QRect(316, kFieldTop, 104, 24));
+    p.monthCountBox = Selector(page, "ComboBox3", QRect(316, kFieldTop, 104, 24), kMaxMonths);
     p.motivationCaption =
         Caption(page, "Label12", QStringLiteral("Мотивация"), QPoint(432, kRowTop));
     p.motivationEdit = Make<QLineEdit>(page, "Edit4", QRect(432, kFieldTop, 88, 24));
-    p.motivationEdit->setText(QStringLiteral("28,6"));
+    p.motivationEdit->setText(QString::fromUtf8(kDefaultMotivation));
 
     p.firstBanner = new PictureLabel(QStringLiteral(":/pictures/banner1.png"), QSize(180, 40),
                                      Qt::PointingHandCursor, &page);

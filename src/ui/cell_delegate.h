@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints a grid's cells (header cells in the header colour with a raised edge) and edits them in
 // place. The editor stores every change into the cell as it is typed: there is no confirm step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a grid cell's text is drawn. The grid paints every cell the default way; a table with a
 // drawing handler has its handler repaint the cell over that, as DrawingOf says for the cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt face of a CellTable: the grids show the table itself, there is no copy. Every cell
 // change reaches the view through CellTable::Listener; a calculation run, which writes hundreds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart page «График»: the income chart of the last run with its break-even caption, the
 // summary under it and «Сохранить график…». Every figure is read back from the plan table's

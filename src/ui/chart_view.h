@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widget that shows the income chart on the chart page: the chart laid out anew at the
 // widget's size whenever it changes, drawn by the one chart painter. Resting the mouse on a

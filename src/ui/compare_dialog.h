@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Сравнить…»: the window's plan (A) beside a second plan (B) — a plan file, or the plan pinned
 // with «Закрепить» — per money row and month A, B and B − A with the totals, and below them both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one rule for every file path the window hands to the core (plan files, the plan compared
 // with, the workbook): UTF-8, as the core's readers and writers take paths on every system.

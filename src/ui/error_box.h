@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error box: a stop icon, one OK button, the program's title as caption and the failure's
 // message with its full stop. Every event handler of the windows ends in it instead of letting

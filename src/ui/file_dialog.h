@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The set-up every file dialog of the window shares (the plan files, «План из файла…», the
 // workbook, the chart's image and the report): Qt's own dialog rather than the desktop's, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own file dialog writes the sizes and dates of its file list in the system's locale,
 // whatever language the program speaks, and sizes in IEC units («3.44 KiB»). Given to a dialog,

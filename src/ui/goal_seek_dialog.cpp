@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "goal_seek_dialog.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 
 #include "calc/plan_figures.h"
+#include "calc/run_defaults.h"
 #include "error_box.h"
 #include "scenario/plan_runner.h"
 #include "table_widget_fill.h"
@@ -24,19 +26,8 @@ namespace miretan {
 
 namespace {
 
-// The levers in the order the issue of a plan names them, each with its base-values row.
+// The levers of the base-values table, in the order the plan's documents name them.
 constexpr Lever kLevers[] = {Lever::Registrations, Lever::Turnover, Lever::StartSum};
-
-int BaseValuesRow(Lever lever) {
-    switch (lever) {
-        case Lever::Registrations:
-            return kRegistrationsPerMonthRow;
-        case Lever::StartSum:
-            return kStartSumRow;
-        default:
-            return kMonthlyPersonalTurnoverRow;
-    }
-}
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -75,12 +66,12 @@ GoalSeekDialog::GoalSeekDialog(QWidget* parent, Scenario base, Hooks hooks)
 
     targetBox_->addItem(QStringLiteral("«Общий доход лидера» в месяце"));
     targetBox_->addItem(QStringLiteral("Окупаемость не позже месяца"));
-    monthBox_->setRange(1, base_.months);
+    monthBox_->setRange(kMinMonths, base_.months);
     monthBox_->setValue(base_.months);
     // The levers are named as the settings page names their cells.
     for (const Lever lever : kLevers)
         leverBox_->addItem(
-            Text(base_.tables.BaseValuesTable.GetCell(0, BaseValuesRow(lever))).simplified(),
+            Text(base_.tables.BaseValuesTable.GetCell(0, *LeverBaseValuesRow(lever))).simplified(),
             static_cast<int>(lever));
     applyButton_->setEnabled(false);
     answerCaption_->setWordWrap(true);
@@ -143,11 +134,10 @@ void GoalSeekDialog::OnSeek() {
 }
 
 void GoalSeekDialog::Seek() {
-    const QString goalText =
-        targetBox_->currentIndex() == 0
-            ? QStringLiteral("income:%1>=%2").arg(monthBox_->value()).arg(amountEdit_->text())
-            : QStringLiteral("break-even<=%1").arg(monthBox_->value());
-    const std::optional<Goal> goal = ParseGoal(goalText.toStdString());
+    const int month = monthBox_->value();
+    const std::optional<Goal> goal = targetBox_->currentIndex() == 0
+                                         ? IncomeGoal(month, amountEdit_->text().toStdString())
+                                         : BreakEvenGoal(month);
     if (!goal)
         throw Refusal(
             QStringLiteral("Сумма цели \"%1\" не является числом").arg(amountEdit_->text()));

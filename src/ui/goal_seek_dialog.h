@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Подбор…»: the least value of one lever (registrations a month, the monthly personal turnover
 // or the start sum) in a range whose run reaches a target («Общий доход лидера» in month M at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A string grid: a table view over one CellTable, with grid lines between all cells, header
 // cells drawn by the delegate instead of Qt's header views, and the column widths and row

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the look and the language, the main window with its tables, the hidden About window,
-// the plan file named on the command line, the event loop.
+// an unsaved plan to recover or the plan file named on the command line, the event loop.
 
 #include <QApplication>
 
@@ -11,12 +12,13 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    miretan::NameTheProgram();
     miretan::ApplyLook(application);
     miretan::UseRussian(application);
 
     miretan::AboutWindow about;
     miretan::MainWindow window(about);
     window.show();
-    miretan::OpenStartFile(window, QApplication::arguments());
+    miretan::StartWindow(window, QApplication::arguments());
     return application.exec();
 }

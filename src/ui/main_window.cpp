@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <exception>
@@ -18,6 +21,7 @@
 
 #include "about_window.h"
 #include "calc/plan_layout.h"
+#include "calc/run_defaults.h"
 #include "chart_page.h"
 #include "core_path.h"
 #include "error_box.h"
@@ -25,11 +29,12 @@
 #include "motivation_filter.h"
 #include "outer_size.h"
 #include "picture_label.h"
+#include "recovery_keeper.h"
 #include "report_file.h"
 #include "save_dialog.h"
 #include "ui/site_addresses.h"
 #ifdef MIRETAN_WITH_EXPORT
-#include "export/plan_workbook_chart.h"
+#include "calc/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #endif
 
@@ -84,6 +89,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
             &MainWindow::FitPlanGrid);
     // Enter presses the focused button, as Space does.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+    ConnectHistory();
     ConnectScenarioActions();
 
     LoadDefaults();
@@ -93,10 +99,18 @@ MainWindow::~MainWindow() {
     // Hidden while the tables still exist: a cell editor left open commits its text as focus
     // leaves it, which QWidget's own destructor would do after the tables are gone.
     hide();
+    // What the history does after this would reach a window half gone: its end is normal, and
+    // the recovery file goes with it.
+    disconnect(qApp, nullptr, this, nullptr);
+    undoStack_->disconnect();
+    delete undoStack_;
+    undoStack_ = nullptr;
+    delete recovery_;
+    recovery_ = nullptr;
 }
 
 int MainWindow::Depth() const { return calcPage_.depthBox->currentIndex() + 1; }
-int MainWindow::MonthCount() const { return calcPage_.monthCountBox->currentIndex() + 1; }
+int MainWindow::MonthCount() const { return calcPage_.monthCountBox->currentIndex() + kMinMonths; }
 std::string MainWindow::MotivationPercent() const {
     return calcPage_.motivationEdit->text().toStdString();
 }
@@ -111,14 +125,17 @@ void MainWindow::LoadDefaults() {
     Handle([this] {
         tabs_->setCurrentWidget(calcTab_);
         calcPage_.monthCountBox->clear();
-        for (int n = 1; n <= 12; ++n) calcPage_.monthCountBox->addItem(QString::number(n));
-        calcPage_.depthBox->setCurrentIndex(2);
-        calcPage_.monthCountBox->setCurrentIndex(11);
+        for (int n = kMinMonths; n <= kMaxMonths; ++n)
+            calcPage_.monthCountBox->addItem(QString::number(n));
+        calcPage_.depthBox->setCurrentIndex(kDefaultDepth - 1);
+        calcPage_.monthCountBox->setCurrentIndex(kDefaultMonths - kMinMonths);
         {
             CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
             calculation_.LayoutPlanTable();
         }
         FillSettingsDefaults(settings_);
+        shownScenario_ = CurrentScenario();
+        undoStack_->clear();
     });
 }
 
@@ -192,7 +209,7 @@ void MainWindow::OnApply() {
 
 void MainWindow::OnDepthChosen() {
     Handle([this] {
-        if (calcPage_.depthBox->currentIndex() < 2) calcPage_.depthBox->setCurrentIndex(2);
+        if (Depth() < kMinDepth) calcPage_.depthBox->setCurrentIndex(kMinDepth - 1);
     });
 }
 

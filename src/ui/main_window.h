@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window. It owns the plan table and the five settings tables for the whole life of
 // the program, shows them in its grids, and is the run's source of inputs: Depth, MonthCount,
@@ -39,6 +40,15 @@
 //   ComparePlansButton  scenarioButtons_.compareButton   OnCompare
 //   GoalSeekButton      scenarioButtons_.goalSeekButton  OnGoalSeek
 //   PinnedPlanCaption   scenarioButtons_.pinnedCaption   (set by OnPinScenario)
+//   UndoButton          historyButtons_.undoButton       OnUndo (Ctrl+Z)
+//   RedoButton          historyButtons_.redoButton       OnRedo (Ctrl+Shift+Z, Ctrl+Y)
+//   DefaultSettingsButton  historyButtons_.defaultsButton  OnDefaultSettings
+//   RecentPlansButton   historyButtons_.recentButton     (RecentPlansMenu) OnOpenRecent
+//
+// Every change of the plan's inputs is one step of the window's history (History()): undone and
+// redone by the buttons and keys, the title's change marker following its saved state. While
+// changes are not saved, a recovery file keeps them (recovery_keeper.h); OfferRecovery brings
+// back the file a window that ended abnormally left.
 //
 // No handler lets an exception out: a failure ends it where it is and shows the error box.
 //
@@ -46,6 +56,7 @@
 // the window without modal windows or a browser.
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -55,6 +66,7 @@
 #include "calc/plan_calculation.h"
 #include "calc/run_inputs.h"
 #include "calc_page.h"
+#include "history_buttons.h"
 #include "model/cell_table.h"
 #include "report/plan_report.h"
 #include "scenario/scenario.h"
@@ -62,13 +74,17 @@
 #include "settings/settings_tables.h"
 #include "settings_page.h"
 
+class QDateTime;
 class QDialog;
 class QTabWidget;
+class QUndoStack;
 
 namespace miretan {
 
 class AboutWindow;
 class ChartPage;
+class RecoveryKeeper;
+struct Recovery;
 
 class MainWindow : public QWidget, public RunInputs {
     Q_OBJECT
@@ -127,7 +143,18 @@ public:
     void OnGoalSeek();
     const QString& ScenarioPath() const { return scenarioPath_; }
     const std::optional<Scenario>& PinnedScenario() const { return pinnedScenario_; }
-    void MarkScenarioChanged();
+
+    // The history of the plan's inputs and what moves in it (history_actions.cpp). An undo first
+    // ends the typing in an open cell editor, which is a step of its own.
+    QUndoStack& History() { return *undoStack_; }
+    void OnUndo();
+    void OnRedo();
+    void OnDefaultSettings();  // every settings table back to the plan's defaults, one step
+    void OnOpenRecent(const QString& path);
+    RecoveryKeeper& RecoveryFile() { return *recovery_; }
+    // At start: offers the recovery files of windows that ended without removing them, the
+    // newest first, until one is restored (true) or none is left.
+    bool OfferRecovery();
 
     enum class SaveChangesAnswer { Save, Discard, Cancel };
 
@@ -147,6 +174,10 @@ protected:
     virtual QString AskOpenScenarioName();
     virtual QString AskSaveScenarioName();
     virtual SaveChangesAnswer AskSaveChanges();  // «Сохранить изменения?»
+    // «Восстановить несохранённые изменения?» for a plan changed last at `changed` whose file is
+    // `planFile` ("" for a plan never saved): true to restore it.
+    virtual bool AskRestoreRecovery(const QDateTime& changed, const QString& planFile);
+    virtual void ShowNotice(const QString& text);  // an information box
     // Shows the comparison and goal-seek dialogs modally.
     virtual void RunDialog(QDialog& dialog);
     void closeEvent(QCloseEvent* event) override;
@@ -164,6 +195,20 @@ private:
     bool SettleUnsavedChanges();    // false when the user cancels or the save fails
     bool SaveScenarioTo(const QString& path);
     void ShowScenarioTitle(bool changed);
+    void ConnectHistory();         // the stack, its keys, the recovery file (history_actions.cpp)
+    void ConnectHistoryButtons();  // once the settings page is built
+    void HistoryMoved();           // the title and the recovery file follow the saved state
+    // A change the user has just made in the control `source` (>= 0: typing there joins the
+    // step before while the focus stays; < 0: a step alone).
+    void RecordEdit(const QString& name, long long source);
+    // A change the window makes: `change` sets the inputs; a new file name is a step even when
+    // the plan stays the same.
+    void RecordStep(const QString& name, const std::function<void()>& change,
+                    const std::optional<QString>& planFile = std::nullopt);
+    void RestoreStep(const Scenario& scenario, const std::optional<QString>& planFile);
+    void CommitOpenEditor();  // a cell editor still open gives its text to the table
+    void FillRecentMenu();
+    Recovery CurrentRecovery() const;
 
     AboutWindow& about_;
     CellTable planTable_;
@@ -189,6 +234,11 @@ private:
     QString lastScenarioName_;
     bool applyingScenario_ = false;  // the window's own cell writes are no edits
     std::optional<Scenario> pinnedScenario_;
+    QUndoStack* undoStack_ = nullptr;
+    Scenario shownScenario_;     // the inputs as the history last left them
+    long long editSession_ = 0;  // moves on with the focus: typing joins steps only within one
+    HistoryButtons historyButtons_{};
+    RecoveryKeeper* recovery_ = nullptr;
 };
 
 }  // namespace miretan

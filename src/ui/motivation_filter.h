@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The motivation field takes a decimal with a comma and at most two decimals, typed one
 // character at a time. Text pasted in is not filtered; the run converts whatever the field holds.

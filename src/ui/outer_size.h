@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds a top-level window's outer size (its frame included) from its first frame on, whatever
 // frame the window manager draws. The frame is known only once the window is managed, under a

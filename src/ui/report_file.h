@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // «Отчёт PDF…»: the PDF report of the run the plan table shows, written by the report library
 // like the workbook (whole or not at all), and Qt's own save dialog for it.

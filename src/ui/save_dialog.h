@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own save dialog, as the workbook, the chart's image and the report use it: the kinds of
 // file it offers (the first chosen unless the last name was of another), the extension of the

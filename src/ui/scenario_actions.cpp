@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's plan files: open, save, save as, the title with its change marker and the
 // unsaved-changes question.
 
@@ -13,11 +14,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QUndoStack>
 
 #include "core_path.h"
 #include "error_box.h"
 #include "file_dialog.h"
 #include "main_window.h"
+#include "recent_plans.h"
+#include "recovery_keeper.h"
 #include "scenario/scenario_file.h"
 
 namespace miretan {
@@ -45,6 +49,29 @@ QString AskPlanFileName(QWidget* parent, QFileDialog::AcceptMode mode, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
+// The sources of typing (RecordEdit): the motivation is 0, the cells of each settings table
+// have a block of their own.
+constexpr long long kFirstCellSource = 1'000'000;
+constexpr long long kCellSourcesPerTable = 1'000'000;
+
+// A settings cell as a step names it: a base value by its label («Сумма старта»), a cell of a
+// table with a header by its column's header and its row («OC, %, строка 3»).
+QString CellName(const CellTable& table, int column, int row) {
+    const auto text = [&](int c, int r) {
+        return QString::fromStdString(table.GetCell(c, r)).simplified();
+    };
+    if (table.FixedRows() == 0) {
+        if (column > 0 && !text(0, row).isEmpty()) return text(0, row);
+        return MainWindow::tr("строка %1, столбец %2").arg(row + 1).arg(column + 1);
+    }
+    const QString header =
+        text(column, 0).isEmpty() ? MainWindow::tr("столбец %1").arg(column + 1) : text(column, 0);
+    // A table headed both ways says in its corner what its rows are («Бонусная линия»).
+    if (table.FixedCols() > 0 && !text(0, 0).isEmpty())
+        return MainWindow::tr("%1 %2, столбец %3").arg(text(0, 0), text(0, row), header);
+    return MainWindow::tr("%1, строка %2").arg(header, QString::number(row));
+}
+
 }  // namespace
 
 void MainWindow::ConnectScenarioActions() {
@@ -59,20 +86,32 @@ void MainWindow::ConnectScenarioActions() {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { OnSaveScenario(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { OnSaveScenarioAs(); });
 
-    // Only the user's own edits: these signals do not come from the window's own settings.
-    auto changed = [this] { MarkScenarioChanged(); };
-    connect(calcPage_.depthBox, &QComboBox::activated, this, changed);
-    connect(calcPage_.monthCountBox, &QComboBox::activated, this, changed);
-    connect(calcPage_.motivationEdit, &QLineEdit::textEdited, this, changed);
-    connect(calcPage_.newModeBox, &QCheckBox::clicked, this, changed);
+    // Only the user's own edits: these signals do not come from the window's own settings. Typing
+    // in the motivation (source 0) joins one step; a choice is a step alone.
+    connect(calcPage_.depthBox, &QComboBox::activated, this,
+            [this] { RecordEdit(tr("глубина"), -1); });
+    connect(calcPage_.monthCountBox, &QComboBox::activated, this,
+            [this] { RecordEdit(tr("количество месяцев"), -1); });
+    connect(calcPage_.motivationEdit, &QLineEdit::textEdited, this,
+            [this] { RecordEdit(tr("мотивация"), 0); });
+    connect(calcPage_.newModeBox, &QCheckBox::clicked, this,
+            [this] { RecordEdit(tr("режим «New»"), -1); });
 }
 
 void MainWindow::WatchScenarioEdits() {
-    for (StringGrid* grid :
-         {settingsPage_.baseValuesGrid, settingsPage_.volumeDiscountGrid, settingsPage_.premiumGrid,
-          settingsPage_.leaderBonusGrid, settingsPage_.extraBonusGrid})
+    const StringGrid* grids[] = {settingsPage_.baseValuesGrid, settingsPage_.volumeDiscountGrid,
+                                 settingsPage_.premiumGrid, settingsPage_.leaderBonusGrid,
+                                 settingsPage_.extraBonusGrid};
+    long long source = kFirstCellSource;
+    for (const StringGrid* grid : grids) {
+        const CellTable& table = grid->Model().Table();
         connect(&grid->Model(), &QAbstractItemModel::dataChanged, this,
-                [this] { MarkScenarioChanged(); });
+                [this, &table, source](const QModelIndex& at) {
+                    RecordEdit(tr("ячейка «%1»").arg(CellName(table, at.column(), at.row())),
+                               source + at.row() * 1000LL + at.column());
+                });
+        source += kCellSourcesPerTable;
+    }
 
     scenarioButtons_ = BuildScenarioButtons(*settingsTab_);
     connect(scenarioButtons_.openButton, &QPushButton::clicked, this, [this] { OnOpenScenario(); });
@@ -81,6 +120,7 @@ void MainWindow::WatchScenarioEdits() {
             [this] { OnSaveScenarioAs(); });
     ConnectScenarioTools();
     QWidget::setTabOrder(settingsPage_.extraBonusGrid, scenarioButtons_.openButton);
+    ConnectHistoryButtons();
 }
 
 Scenario MainWindow::CurrentScenario() const {
@@ -99,7 +139,7 @@ void MainWindow::ApplyScenario(const Scenario& scenario) {
     const auto done = qScopeGuard([this] { applyingScenario_ = false; });
     CopyCellTexts(scenario.tables, settings_);
     calcPage_.depthBox->setCurrentIndex(scenario.depth - 1);
-    calcPage_.monthCountBox->setCurrentIndex(scenario.months - 1);
+    calcPage_.monthCountBox->setCurrentIndex(scenario.months - kMinMonths);
     calcPage_.motivationEdit->setText(QString::fromStdString(scenario.motivation));
     calcPage_.newModeBox->setChecked(scenario.newMode);
 }
@@ -110,10 +150,13 @@ bool MainWindow::OpenScenarioFile(const QString& path) {
         [&] {
             // Read and checked whole before anything in the window changes.
             const Scenario scenario = LoadScenarioFile(CorePath(path));
-            ApplyScenario(scenario);
-            scenarioPath_ = path;
+            RecordStep(
+                tr("открытие «%1»").arg(QFileInfo(path).fileName()),
+                [&] { ApplyScenario(scenario); }, path);
             lastScenarioName_ = path;
-            ShowScenarioTitle(false);
+            undoStack_->setClean();
+            HistoryMoved();
+            RememberPlan(path);
             opened = true;
         },
         [this](const std::exception& error) { ShowError(error); });
@@ -140,23 +183,19 @@ bool MainWindow::SaveScenarioTo(const QString& path) {
     bool saved = false;
     // A cell editor still open on the settings page gives its text to the table first, as a
     // click on a button would.
-    QWidget* focused = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit*>(focused) && settingsTab_->isAncestorOf(focused))
-        focused->clearFocus();
+    CommitOpenEditor();
     RunHandler(
         [&] {
             SaveScenarioFile(CurrentScenario(), CorePath(path));
             scenarioPath_ = path;
             lastScenarioName_ = path;
-            ShowScenarioTitle(false);
+            undoStack_->setClean();
+            HistoryMoved();
+            RememberPlan(path);
             saved = true;
         },
         [this](const std::exception& error) { ShowError(error); });
     return saved;
-}
-
-void MainWindow::MarkScenarioChanged() {
-    if (!applyingScenario_ && !isWindowModified()) ShowScenarioTitle(true);
 }
 
 void MainWindow::ShowScenarioTitle(bool changed) {
@@ -189,10 +228,12 @@ bool MainWindow::SettleUnsavedChanges() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (SettleUnsavedChanges())
+    if (SettleUnsavedChanges()) {
+        recovery_->Remove();  // saved or given up: nothing is left to recover
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 QString MainWindow::AskOpenScenarioName() {

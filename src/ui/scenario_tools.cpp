@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's scenario tools: pinning a plan, the comparison and the goal seek.
 
 #include <QFileInfo>
@@ -74,8 +75,7 @@ void MainWindow::OnGoalSeek() {
         [this] {
             GoalSeekDialog::Hooks hooks;
             hooks.apply = [this](const Scenario& answer) {
-                ApplyScenario(answer);
-                MarkScenarioChanged();
+                RecordStep(tr("подбор"), [&] { ApplyScenario(answer); });
             };
             hooks.showError = [this](const std::exception& error) { ShowError(error); };
             GoalSeekDialog dialog(this, CurrentScenario(), std::move(hooks));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings page: the five parameter tables in their group boxes, and the apply button.
 

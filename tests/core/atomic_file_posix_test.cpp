@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic writer where POSIX shows more than Windows can: names of 255 bytes, loops of
 // symbolic links, locks held by a live writer, a file-size limit.
 

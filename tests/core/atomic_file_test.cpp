@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one atomic writer: what it leaves in the folder, what it refuses before writing, and the
 // temporary files it removes or keeps.
 

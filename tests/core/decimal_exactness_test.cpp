@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseDecimal reads short texts with one exact multiplication or division; the C library's
 // correctly rounded strtold is the reference it must match bit for bit, over millions of random
 // texts and the edges of that short path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatDecimal at its edges: the texts the snprintf("%.17Le") formatter it replaced gave for
 // the same values (the values are written bit for bit as hexadecimal literals), and the
 // hundredths it reports beside a fixed-form text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every settings cell the default run reads, spoiled one at a time: emptied, a point in place of
 // the comma, letters, a value beyond the range it is read in. The run stops at the first read
 // of that cell with the message quoting the text read; every cell written before that read is

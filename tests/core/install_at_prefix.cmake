@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An installation at another prefix (a moved one, or one in a home folder) runs its plan command
 # with the workbook module installed with it, and without it says so, naming only its own
 # folders; where update-mime-database is installed, the install has brought that prefix's MIME

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan command's JSON and summary lines: the table's texts and the summary unchanged, the
 // inputs as given, and a stopped run's message.
 

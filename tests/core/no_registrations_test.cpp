@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without registrations the structure stays empty, yet a personal turnover of 6000 or more
 // qualifies in month 1. Every later month then counts 0 groups and has no first bonus line: it
 // has no 21%-group, its leader bonus is 0,00 and expenses and income follow as in any month.

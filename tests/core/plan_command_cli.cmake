@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs miretan-plan as a script would and checks exit codes and streams. A cross-built program
 # runs through RUNNER (wine); it must start, or the first check fails.
 # A command that runs away (a goal seek over a range without bound) fails instead of hanging.

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include "cli/plan_options.h"
 #include "cli/table_output.h"
+#include "scenario/scenario.h"
 
 namespace miretan {
 namespace {
@@ -120,6 +122,23 @@ TEST(PlanOptions, ScenarioOptions) {
     ASSERT_EQ(axes.size(), 2u);
     EXPECT_EQ(axes[0].Values(), (std::vector<long long>{0, 25, 50, 75, 100}));
     EXPECT_EQ(axes[1].Values(), (std::vector<long long>{3, 4}));
+}
+
+// The inputs' defaults live in one place; the help text describes them and must not drift, and
+// a plan file, the plan command and the window start from the same.
+TEST(PlanOptions, TheDefaultsAreTheRunsOwnEverywhere) {
+    const std::string usage = kPlanUsage;
+    for (const std::string& line : {"3 to 12 (default " + std::to_string(kDefaultDepth) + ")",
+                                    "1 to 12 (default " + std::to_string(kDefaultMonths) + ")",
+                                    "(default \"" + std::string(kDefaultMotivation) + "\")"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    const PlanOptions options;
+    const Scenario scenario;
+    EXPECT_EQ(options.depth, scenario.depth);
+    EXPECT_EQ(options.months, scenario.months);
+    EXPECT_EQ(options.motivation, scenario.motivation);
+    EXPECT_EQ(options.newMode, scenario.newMode);
+    EXPECT_EQ(DefaultScenario().motivation, kDefaultMotivation);
 }
 
 TEST(TableOutput, FormatsTheVisibleCellsOnly) {

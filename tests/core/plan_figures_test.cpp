@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures read back from plan tables: the texts as shown, completed months of a stopped run,
 // the cumulative income, the break-even month and the summary.
 
@@ -54,6 +55,21 @@ TEST(PlanFigures, DefaultPlanBreaksEvenInMonthFour) {
     EXPECT_EQ(summary.lastIncome, "17456,09");
     EXPECT_EQ(summary.effectiveRate, "2,54");  // 17456,09 / 686580,00
     EXPECT_EQ(BreakEvenCaption(summary), "Окупаемость: 4-й месяц");
+}
+
+// A running income of exactly 0,00 has broken even: nothing was lost. No start sum and no
+// turnover give 0,00 from the first month on.
+TEST(PlanFigures, BreakEvenAtExactlyZero) {
+    PlanRun run(3, 2);
+    run.settings.BaseValuesTable.SetCell(1, 1, "0");  // the start sum
+    run.settings.BaseValuesTable.SetCell(1, 2, "0");  // the monthly personal turnover
+    run.Run();
+    const PlanFigures figures = ReadPlanFigures(run.plan, 3);
+    EXPECT_EQ(Texts(figures.cumulativeIncome), (std::vector<std::string>{"0,00", "0,00"}));
+    EXPECT_EQ(figures.breakEvenMonth, 1);
+    const PlanSummary summary = SummarizePlan(figures);
+    EXPECT_EQ(summary.breakEvenMonth, 1);
+    EXPECT_EQ(BreakEvenCaption(summary), "Окупаемость: 1-й месяц");
 }
 
 TEST(PlanFigures, ShortPlanHasNoPremiumRowsAndNoBreakEven) {

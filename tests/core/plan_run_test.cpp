@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked figures of the plan with its default settings.
 
 #include <gtest/gtest.h>

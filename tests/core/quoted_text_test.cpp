@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user's text in a message and in the table output: one line of valid UTF-8, whatever the
 // text holds, and byte for byte the same when it holds nothing unusual.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run stops at the first text it cannot read or the first figure that leaves its range; the
 // cells written before stay, nothing after is written, and the table is not trimmed.
 

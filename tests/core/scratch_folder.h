@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh folder under the system's temporary folder for tests that write files, removed with
 // everything in it. Names and paths are UTF-8 on every system.

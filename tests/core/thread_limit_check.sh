@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A sweep under a process limit that lets only some of its threads start must print the same
 # table as without the limit, and never abort. The limit (RLIMIT_NPROC) binds ordinary users
 # only: as root the command runs as nobody, from a copy nobody may run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check on a written workbook, against damage a short write or a bad disk leaves.
 
 #include "export/archive_check.h"

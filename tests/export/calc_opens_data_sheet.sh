@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sheet "Данные" of the largest plan opens in LibreOffice Calc with numbers, not texts, that
 # show as the plan table's texts (with Calc's decimal point). Skipped (77) where LibreOffice is
 # not installed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The workbook of the largest plan opens in LibreOffice Calc with the very texts the plan table
 # holds. Skipped (77) where LibreOffice is not installed.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the tests that open a workbook in LibreOffice Calc: skips the test (77) where
 # LibreOffice is not installed, and gives it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet "Данные" read back with openpyxl: every count and amount a number equal to the
 // table's text, labels and other texts as texts, and charts whose series point at the rows the
 // caller named; which texts become numbers, case by case.
@@ -10,8 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "calc/plan_workbook_chart.h"
 #include "export/data_sheet.h"
-#include "export/plan_workbook_chart.h"
 #include "export/workbook_export.h"
 #include "export_test_support.h"
 #include "plan_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk, on a small tmpfs (root only; skipped where mounting is not permitted). However
 // little room is left, an export either leaves a whole workbook or fails and leaves the old one.
 

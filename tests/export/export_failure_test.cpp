@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failed exports: the message names the file and the cause, and the folder is left exactly as
 // it was, an existing workbook byte for byte, with no temporary file.
 
@@ -121,15 +122,19 @@ TEST_F(ReadOnlyFolder, LeavesTheExistingWorkbookAndSaysWhy) {
     EXPECT_EQ(Snapshot(path_), before);
 }
 
+// Root writes through the permission bits, so as root (CI) the export runs as an ordinary user.
 TEST(ExportFailure, AWriteProtectedFileIsNotReplaced) {
-    if (RunningAsRoot()) GTEST_SKIP() << "root writes through the permission bits";
-    ScratchFolder folder;
-    WriteBytes(folder / "МП.xlsx", "protected\n");
-    // On Windows the read-only attribute.
-    std::filesystem::permissions(PathOfUtf8(folder / "МП.xlsx"), std::filesystem::perms(0444));
-    const auto before = Snapshot(folder.Path());
-    EXPECT_TRUE(FailedExport(folder / "МП.xlsx").ends_with("файл защищён от записи"));
-    EXPECT_EQ(Snapshot(folder.Path()), before);
+    const int status = RunAsOrdinaryUser([] {
+        ScratchFolder folder;
+        WriteBytes(folder / "МП.xlsx", "protected\n");
+        // On Windows the read-only attribute.
+        std::filesystem::permissions(PathOfUtf8(folder / "МП.xlsx"), std::filesystem::perms(0444));
+        const auto before = Snapshot(folder.Path());
+        if (!FailedExport(folder / "МП.xlsx").ends_with("файл защищён от записи")) return 1;
+        return Snapshot(folder.Path()) == before ? 0 : 2;
+    });
+    if (status == 77) GTEST_SKIP() << "root, and root could not be given up here";
+    EXPECT_EQ(status, 0) << "1: not refused as write-protected, 2: the folder changed";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the export tests: scratch folders, file snapshots, tables shaped like the
 // plan, and the workbook as a real reader (openpyxl, through read_workbook.py) sees it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exports interrupted at random moments, by signals that can be caught and by SIGKILL: the
 // target is always a whole workbook or absent, a caught signal leaves no temporary folder, and
 // the next export removes what SIGKILL left, so the folder ends with the target alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plan files saved by the plan command and interrupted at random moments, as the export is: the
 // target is always the whole old or the whole new plan, a caught signal leaves no temporary
 // file, and the next save removes what SIGKILL left, so the folder ends with the target alone.

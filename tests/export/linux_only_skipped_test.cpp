@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built for Windows in place of the tests that need Linux: a small tmpfs (disk_full_test.cpp),
 // the plan command forked and sent signals (interrupted_export_test.cpp), resource limits
 // (resource_limit_test.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built miretan-plan run as a child process, the way a user or a script runs it, with an
 // optional resource limit and an optional signal sent after a delay.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the sheet "Данные" of a workbook with openpyxl, one JSON value a line:
 
   ["cell", row, col, data_type, number_format, value]      every stored cell (row, col from 0)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a workbook with openpyxl and prints what the export tests compare, one JSON value a line:
 
   ["sheets", name, ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file-size limit and a memory limit end the plan command with its own message and exit 1,
 // never by a signal or an abort, and leave nothing but what was there (or a whole workbook).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: a stage folder whose writer is gone (no lock file held) is removed by the next
 // export's clean-up; one being written (its lock file held) stays, and so does what is not a
 // stage.
@@ -6,9 +7,9 @@
 
 #include <filesystem>
 
-#include "export/stage_folder.h"
-#include "export/stale_stages.h"
 #include "export_test_support.h"
+#include "platform/stage_folder.h"
+#include "platform/stale_stages.h"
 
 namespace miretan {
 namespace {
@@ -26,9 +27,9 @@ TEST(StaleStages, OnlyUnlockedStageFoldersAreRemoved) {
     fs::create_directory(PathOfUtf8(notAStage));
     WriteBytes(notAStage + "/inside", "kept");
 
-    const exporting::StageFolder alive(folder.Path());
+    const platform::StageFolder alive(folder.Path());
     WriteBytes(alive.Path() + "/tmp.XyZ", "being written");
-    exporting::RemoveStaleStages(folder.Path());
+    platform::RemoveStaleStages(folder.Path());
 
     EXPECT_FALSE(fs::exists(PathOfUtf8(dead)));
     EXPECT_EQ(ReadBytes(alive.Path() + "/tmp.XyZ"), "being written");

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the export tests need from the system, on Linux and on Windows (under wine). Each has a
 // POSIX and a Windows implementation; tests/export/CMakeLists.txt chooses.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,11 @@ bool OnWindows();
 
 // Root writes through permission bits, so a read-only folder must be shown another way.
 bool RunningAsRoot();
+
+// Runs `body` as an ordinary user: as root in a child process that has given up root (the
+// user and group nobody), else here. Returns what `body` returned, or 77 when root could not
+// be given up.
+int RunAsOrdinaryUser(const std::function<int()>& body);
 
 // A named pipe at `path`; false where there are none (Windows).
 bool MakeNamedPipe(const std::string& path);

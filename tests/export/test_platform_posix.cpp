@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +17,21 @@ namespace miretan::testing_export {
 bool OnWindows() { return false; }
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
+
+int RunAsOrdinaryUser(const std::function<int()>& body) {
+    if (!RunningAsRoot()) return body();
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = ::fork();
+    if (child < 0) return 77;
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(77);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 1;
+    return WEXITSTATUS(status);
+}
 
 bool MakeNamedPipe(const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }
 

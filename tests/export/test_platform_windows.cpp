@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
 #include <chrono>
@@ -37,6 +38,8 @@ std::string RandomName() {
 bool OnWindows() { return true; }
 
 bool RunningAsRoot() { return false; }
+
+int RunAsOrdinaryUser(const std::function<int()>& body) { return body(); }
 
 bool MakeNamedPipe(const std::string&) { return false; }
 

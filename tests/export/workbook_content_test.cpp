@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a reader finds in exported workbooks: for each table, the whole dump is compared with
 // what the table implies, and a few lines are named outright so that a slip in ExpectedDump
 // cannot hide the same slip in the export.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Differential test of `miretan-plan --format tsv` against plan_model.py.
 
 Runs the real command on many random settings (seeded, so a run can be
@@ -27,6 +28,7 @@ import plan_model as pm  # noqa: E402
 
 DEFAULT_BINARY = "/work/main/build/src/cli/miretan-plan"
 RUNNER = []  # what the binary runs through, e.g. ["wine"]
+SHRINK_TRIALS = 150  # runs one shrink may take
 
 # --------------------------------------------------------------------------
 # Interesting texts
@@ -405,17 +407,36 @@ def describe(exp, act):
     return "\n    ".join(parts)
 
 
-def shrink(binary, case):
-    """Greedy reduction: drops edits and options while the mismatch stays."""
+class ShrinkBudget(Exception):
+    """The shrink has run as many trials as it may."""
+
+
+def shrink(binary, case, max_trials=SHRINK_TRIALS):
+    """Greedy reduction: drops edits and options while the mismatch stays, for at most
+    max_trials runs (a fault that fails every case must not keep the loop busy for long)."""
     if case.extra_args is not None:
         return case
+    trials = [0]
 
     def fails(c):
+        if trials[0] >= max_trials:
+            raise ShrinkBudget()
+        trials[0] += 1
         return outcome_mismatch(binary, c) is not None
 
-    cur = case
+    best = [case]  # the smallest failing case so far, kept when the budget ends the shrink
+    try:
+        _shrink_steps(best, fails)
+    except ShrinkBudget:
+        pass
+    return best[0]
+
+
+def _shrink_steps(best, fails):
+    cur = best[0]
     changed = True
     while changed:
+        best[0] = cur
         changed = False
         for i in range(len(cur.cells)):
             trial = Case(cur.depth, cur.months, cur.new, cur.motivation,
@@ -443,11 +464,7 @@ def shrink(binary, case):
 
 
 def check_case(binary, index, case):
-    why = outcome_mismatch(binary, case)
-    if why is None:
-        return (index, None, None)
-    small = shrink(binary, case)
-    return (index, small, outcome_mismatch(binary, small) or why)
+    return (index, outcome_mismatch(binary, case))
 
 
 def main():
@@ -459,6 +476,10 @@ def main():
     ap.add_argument("--no-self-check", action="store_true",
                     help="skip the model's own worked examples")
     ap.add_argument("--verbose", action="store_true")
+    ap.add_argument("--shrink", type=int, default=3,
+                    help="failing cases shrunk to a small reproducer (the first ones found)")
+    ap.add_argument("--max-failures", type=int, default=10,
+                    help="stop after this many failing cases")
     ap.add_argument("--runner", default="", help="program to run BINARY through (wine)")
     opts = ap.parse_args()
 
@@ -484,20 +505,36 @@ def main():
     rng = random.Random(opts.seed)
     cases = [random_case(rng) for _ in range(opts.cases)]
     seen = set()
+    shrunk = 0
+    # Each result is printed as it comes, and a run with a real fault stops early: it names its
+    # first cases within seconds instead of shrinking every one of them before printing.
     with concurrent.futures.ThreadPoolExecutor(max_workers=opts.jobs) as pool:
-        for index, small, why in pool.map(lambda ic: check_case(opts.binary, *ic),
-                                          enumerate(cases)):
-            if small is None:
+        futures = [pool.submit(check_case, opts.binary, i, c) for i, c in enumerate(cases)]
+        for future in concurrent.futures.as_completed(futures):
+            index, why = future.result()
+            if why is None:
                 passed += 1
                 if opts.verbose:
-                    print("ok   case %d: %s" % (index, shlex.join(cases[index].args())))
+                    print("ok   case %d: %s" % (index, shlex.join(cases[index].args())),
+                          flush=True)
                 continue
             failed += 1
+            small = cases[index]
+            if shrunk < opts.shrink:
+                shrunk += 1
+                small = shrink(opts.binary, small)
+                why = outcome_mismatch(opts.binary, small) or why
             repro = shlex.join([opts.binary] + small.args())
             if repro in seen and not opts.verbose:
                 continue
             seen.add(repro)
-            print("FAIL case %d (seed %d)\n  %s\n    %s" % (index, opts.seed, repro, why))
+            print("FAIL case %d (seed %d)\n  %s\n    %s" % (index, opts.seed, repro, why),
+                  flush=True)
+            if failed >= opts.max_failures:
+                for other in futures:
+                    other.cancel()
+                print("stopped after %d failing cases" % failed, flush=True)
+                break
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 

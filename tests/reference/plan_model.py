@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reference model of the Miretan plan calculation.
 
 An independent re-implementation in Python of the whole calculation run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart against the plan table it is drawn from: every column segment is the table's text
 // in the row of the same label at the axis' scale, stacked in the legend's order with the
 // expenses below zero; the lines pass through the table's figures; the break-even month is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The plan command's report and machine outputs as a script sees them: exit codes, streams, the
 # written PDF and chart images, and no Qt in the command itself.
 function(run_plan expected_code)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF report read back as a reader sees it (pdftotext, pdffonts from poppler-utils): every
 // visible text of the plan table and of the summary, the header row on every table page, the
 // fonts embedded; a report that cannot be written keeps the file that was there.

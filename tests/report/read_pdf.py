@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs one poppler-utils tool on a PDF and prints what it prints, for the report tests under
 wine (a Windows program cannot start a Linux one; tests/windows/workbook_reader_host.py runs
 this for it):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart measures its texts with Qt Gui's fonts, which need an application; the tests run
 // offscreen.
 

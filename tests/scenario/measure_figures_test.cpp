@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seeks and sweeps read only the figures their measure needs: every measure and goal comes
 // out of those exactly as out of all the figures, for completed, short and stopped runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the scenario tests: a fresh folder per test, files written and read as bytes, and
 // the plan table a scenario's run leaves.

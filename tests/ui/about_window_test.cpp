@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its text, the version, the link label's look and hover rule, the download
 // link, and closing with Escape or "Закрыть".
 
@@ -54,6 +55,18 @@ private slots:
         QVERIFY(Link()->font().bold() && Link()->font().italic());
         QCOMPARE(LinkPoints(), 8);
         QCOMPARE(Link()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+
+    void showsTheLicenceWhollyOnTheOtherSide() {
+        Open();
+        auto* licence = about_.findChild<QLabel*>(QStringLiteral("LicenceLabel"));
+        QVERIFY(licence);
+        QCOMPARE(licence->text(), QStringLiteral("GPL-3.0-or-later"));
+        QVERIFY(licence->toolTip().contains(QStringLiteral("GNU General Public License")));
+        QVERIFY(about_.rect().contains(licence->geometry()));
+        QVERIFY(!licence->geometry().intersects(Control("BitBtn1")->geometry()));
+        QVERIFY(licence->sizeHint().width() <= licence->width());
+        about_.hide();
     }
 
     void showsTheVersionWhollyBesideTheCloseButton() {

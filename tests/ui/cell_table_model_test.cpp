@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid model over a CellTable: a well-behaved Qt model, header cells never editable, one
 // reset for a bulk change, and in-place editing that stores every keystroke.
 

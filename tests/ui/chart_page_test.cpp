@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart page «График» driven as a user drives it: the hint before the first run, the chart
 // of a run equal to the plan table's figures cell by cell (New off and on, and a run that
 // stopped), the break-even caption and the summary, the tooltips under a real mouse, a redraw

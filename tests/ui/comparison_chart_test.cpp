@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart page after «Сравнить…»: the compared plan's «Общий доход лидера» as a second line
 // beside the plan's own, its points and tooltip the compared plan's table texts, kept through
 // later runs (the compared plan is fixed) and taken away by «Убрать сравнение».

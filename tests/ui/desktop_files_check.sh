@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a scratch prefix puts the desktop entry, the AppStream data, the icon at
 # each theme size and the plan files' MIME type in place, all valid, and the type's glob maps
 # *.mpplan to it. A checker that is not installed is skipped (desktop-file-utils, appstream,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cyrillic folder and file names through every file dialog of the window, typed into the dialog
 // as a user types them: the workbook, the report, the chart picture, a plan saved, opened and
 // compared. Each file must land under exactly the typed name (on Windows a name passed through

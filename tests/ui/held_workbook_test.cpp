@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: the export from the window onto a workbook that a spreadsheet holds open. Another
 // process (hold_file) holds it as a spreadsheet does; the press of the export button must end in
 // the error box naming the file and the cause, the workbook must stay as it was, and once the

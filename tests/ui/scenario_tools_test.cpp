@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's scenario tools: «Закрепить» and the line that says so, «Сравнить…» with the
 // pinned plan and with a plan file (the window's plan named as changed from its file, the
 // break-even months in rows of their own), «Подбор…» with its answer checked against a scan of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plan files in the window: a save-then-open round trip gives the same plan table, a refused file
 // changes nothing and shows its message, the unsaved-changes question on close and on open, the
 // title with its change marker, the shortcuts, the file dialogs, `miretan FILE` at start, and
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -115,6 +117,7 @@ class ScenarioWindowTest : public QObject, WindowFixture<TestMainWindow> {
 
 private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);  // recent plans and recovery files
         miretan::ApplyLook(*qApp);
         QVERIFY(folder_.isValid());
     }

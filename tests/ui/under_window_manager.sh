@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a window test on an X display of its own (Xvfb) with openbox managing its windows, so
 # that the test meets what the offscreen platform cannot show: a window manager that frames a
 # window anew at every showing, drops borders when maximising and tells Qt of its frame late.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults found when the windows were used as a person uses them: the outer sizes from the first
 // frame on, the fixed width through size constraints and a maximise, the plan area through
 // maximising and restoring, the About window's own size and place at every opening, header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: start-up state, the selectors, the motivation key
 // filter, the resize rule, the settings page built when first opened, the plan's header row
 // while the plan scrolls, the apply button, a run compared with the core's, a failing run and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """miretan-plan.exe under wine against the Linux miretan-plan, byte for byte.
 
     compare_with_linux.py --windows EXE --linux BINARY [--runner wine]

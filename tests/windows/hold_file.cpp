@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // hold_file PATH: opens PATH as a spreadsheet holds a workbook (others may read it, nobody may
 // write, rename or delete it), says "held" and keeps it until its input ends.
 

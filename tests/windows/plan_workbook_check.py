@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """miretan-plan.exe --xlsx under wine: the workbook and the failures Windows adds.
 
     plan_workbook_check.py --windows EXE --linux BINARY --hold HOLD_EXE

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a Windows test program under wine and reads its workbooks back for it.
 
     workbook_reader_host.py READ_WORKBOOK_PY RUNNER PROGRAM [ARGS...]

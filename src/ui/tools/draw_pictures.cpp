@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures into a folder (the committed ones live in src/ui/resources):
 //   miretan-draw-pictures src/ui/resources
 // The banners, the information icon, the export glyph and the program icon are our own

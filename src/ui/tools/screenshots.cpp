@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the calculation page (after a run with the default inputs), the settings page, the
 // chart page of that run and the About window into PNG files, as the window draws them:
 //   QT_QPA_PLATFORM=offscreen miretan-screenshots docs/screenshots

@@ -1,4 +1,5 @@
-#include "export/stale_stages.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/stale_stages.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,9 +9,9 @@
 
 #include <vector>
 
-#include "export/stage_removal.h"
+#include "platform/stage_removal.h"
 
-namespace miretan::exporting {
+namespace miretan::platform {
 namespace {
 
 std::vector<std::string> StageNames(int parentFd) {
@@ -58,4 +59,4 @@ void RemoveStaleStages(const std::string& folder) {
     ::close(parentFd);
 }
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

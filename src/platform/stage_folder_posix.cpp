@@ -1,4 +1,5 @@
-#include "export/stage_folder.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/stage_folder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,15 +8,15 @@
 
 #include <cerrno>
 
-#include "export/export_cause.h"
-#include "export/stage_removal.h"
+#include "platform/file_causes.h"
 #include "platform/interrupt_cleanup.h"
 #include "platform/random_name.h"
+#include "platform/stage_removal.h"
 
-namespace miretan::exporting {
+namespace miretan::platform {
 namespace {
 
-std::string RandomName() { return ".~miretan-" + platform::RandomNamePart() + ".tmp"; }
+std::string RandomName() { return ".~miretan-" + RandomNamePart() + ".tmp"; }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -35,32 +36,32 @@ bool StillNamed(int parentFd, const std::string& name, int fd) {
 
 StageFolder::StageFolder(const std::string& folder) {
     parentFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd_ < 0) throw ExportCause(CauseOfErrno(errno));
+    if (parentFd_ < 0) throw FileCause(CauseOfErrno(errno));
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = RandomName();
         int slot = -1;
         {
             // A signal is delivered when a system call returns: without this, one arriving
             // during mkdirat would find the new folder not yet armed.
-            const platform::InterruptsDeferred deferred;
+            const InterruptsDeferred deferred;
             if (::mkdirat(parentFd_, name.c_str(), 0700) != 0) {
                 if (errno == EEXIST) continue;
                 const int error = errno;
                 ::close(parentFd_);
                 // The folder was there a moment ago: this is a folder such as /proc.
-                if (error == ENOENT) throw ExportCause("в этой папке нельзя создавать файлы");
-                throw ExportCause(CauseOfErrno(error));
+                if (error == ENOENT) throw FileCause("в этой папке нельзя создавать файлы");
+                throw FileCause(CauseOfErrno(error));
             }
-            slot = platform::ArmRemoval(parentFd_, name, RemoveStage);
+            slot = ArmRemoval(parentFd_, name, RemoveStage);
         }
         const int fd =
             ::openat(parentFd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             const int error = errno;
             ::unlinkat(parentFd_, name.c_str(), AT_REMOVEDIR);
-            platform::DisarmRemoval(slot);
+            DisarmRemoval(slot);
             ::close(parentFd_);
-            throw ExportCause(CauseOfErrno(error));
+            throw FileCause(CauseOfErrno(error));
         }
         // Where the file system has no flock, a stage stays unlocked; the cleanup of stale
         // stages cannot lock it either and leaves it alone.
@@ -73,19 +74,19 @@ StageFolder::StageFolder(const std::string& folder) {
             return;
         }
         // Taken for stale and being removed by another export: leave it to that one.
-        platform::DisarmRemoval(slot);
+        DisarmRemoval(slot);
         ::close(fd);
     }
     ::close(parentFd_);
-    throw ExportCause("не удалось подобрать имя временной папки");
+    throw FileCause("не удалось подобрать имя временной папки");
 }
 
 StageFolder::~StageFolder() {
     EmptyFolder(fd_);
     ::unlinkat(parentFd_, name_.c_str(), AT_REMOVEDIR);
-    platform::DisarmRemoval(removalSlot_);
+    DisarmRemoval(removalSlot_);
     ::close(fd_);
     ::close(parentFd_);
 }
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage folder on Windows. Its lock is a file inside it, open without sharing and removed
 // when closed: while the writer lives nobody can delete it, and when the writer dies Windows
 // closes it, so a later export finds the lock gone or free and removes the stage.
@@ -8,13 +9,13 @@
 #include <cstdint>
 #include <random>
 
-#include "export/export_cause.h"
-#include "export/stage_folder.h"
-#include "export/stage_removal.h"
+#include "platform/file_causes.h"
+#include "platform/stage_folder.h"
+#include "platform/stage_removal.h"
 #include "platform/wide_text.h"
 #include "platform/windows_failure.h"
 
-namespace miretan::exporting {
+namespace miretan::platform {
 namespace {
 
 std::string RandomName() {
@@ -35,7 +36,7 @@ StageFolder::StageFolder(const std::string& folder) {
         if (!CreateDirectoryW(platform::WideFromUtf8(path).c_str(), nullptr)) {
             const DWORD code = GetLastError();
             if (code == ERROR_ALREADY_EXISTS) continue;
-            throw ExportCause(CauseOfFailure(platform::FailureOfWindowsCode(code)));
+            throw FileCause(CauseOfFailure(FailureOfWindowsCode(code)));
         }
         // Not the C library's _O_TEMPORARY: it shares deletion, and the lock could be deleted.
         HANDLE lock = CreateFileW(platform::WideFromUtf8(path + "/.lock").c_str(),
@@ -46,13 +47,13 @@ StageFolder::StageFolder(const std::string& folder) {
         if (fd_ < 0) {
             const platform::FileFailure failure = platform::LastWindowsFailure();
             RemoveStageAt(path);
-            throw ExportCause(CauseOfFailure(failure));
+            throw FileCause(CauseOfFailure(failure));
         }
         name_ = std::move(name);
         path_ = path;
         return;
     }
-    throw ExportCause("не удалось подобрать имя временной папки");
+    throw FileCause("не удалось подобрать имя временной папки");
 }
 
 StageFolder::~StageFolder() {
@@ -60,4 +61,4 @@ StageFolder::~StageFolder() {
     RemoveStageAt(path_);
 }
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removing a stage folder on Windows, by its path: no signal handler runs there.
 
 #include <windows.h>
@@ -5,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "export/stage_removal.h"
+#include "platform/stage_removal.h"
 #include "platform/wide_text.h"
 
-namespace miretan::exporting {
+namespace miretan::platform {
 namespace {
 
 constexpr char Prefix[] = ".~miretan-";
@@ -42,4 +43,4 @@ bool RemoveStageAt(const std::string& path) {
     return RemoveDirectoryW(folder.c_str()) != 0;
 }
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

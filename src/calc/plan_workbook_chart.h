@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart of a plan table's sheet "Данные": the earnings and the expenses as stacked columns,
-// the leader's income as a line. For the callers that hold a plan table (the window, the plan
-// command); the export itself knows no plan.
+// the leader's income as a line. The callers that hold a plan table (the window, the plan
+// command) pass it to the export, which itself knows no plan.
 
 #include "calc/plan_figures.h"
-#include "export/workbook_chart.h"
+#include "model/workbook_chart.h"
 
 namespace miretan {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Removing a stage folder (see stage_folder.h) with nothing but system calls, so that a signal
 // handler may do it too. POSIX (Linux: the folder is read with getdents64).
 
 #include <string>
 
-namespace miretan::exporting {
+namespace miretan::platform {
 
 // Whether `name` is what StageFolder names its folders: ".~miretan-", ten characters of a-z and
 // 0-9, ".tmp".
@@ -20,4 +21,4 @@ void RemoveStage(int parentFd, const char* name);
 // Windows: empties the stage folder at `path` (UTF-8) and removes it; false when it stays.
 bool RemoveStageAt(const std::string& path);
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

@@ -1,4 +1,9 @@
-#include "settings/range_lookup.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run's two scale lookups on the default scales and on edited ones: every bound of the
+// discount ranges from both sides, the last matching row winning, the premium keys as one
+// percent or a range, and where a spoilt scale text fails.
+
+#include "calc/scale_lookup.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,11 @@ namespace {
 class Lookups : public ::testing::Test {
 protected:
     Lookups() { FillSettingsDefaults(tables); }
+
+    std::string DiscountPercent(const char* turnover) {
+        ScaleLookups lookups(tables);
+        return lookups.DiscountPercent(lookups.DiscountRow(ParseDecimal(turnover)));
+    }
     SettingsTables tables;
 };
 
@@ -23,13 +33,20 @@ TEST_F(Lookups, DiscountPercentByTurnover) {
         {"9924,00", "21"}, {"10000000000", "21"}, {"10000000000,01", "0"}, {"-5", "0"},
     };
     for (const auto& [turnover, percent] : cases)
-        EXPECT_EQ(LookupDiscountPercent(tables.VolumeDiscountTable, turnover), percent) << turnover;
+        EXPECT_EQ(DiscountPercent(turnover), percent) << turnover;
+}
+
+TEST_F(Lookups, TheDiscountPercentValueIsItsText) {
+    ScaleLookups lookups(tables);
+    EXPECT_EQ(lookups.DiscountPercentValue(lookups.DiscountRow(ParseDecimal("1000"))),
+              ParseDecimal("12,5"));
+    EXPECT_EQ(lookups.DiscountPercentValue(lookups.DiscountRow(ParseDecimal("10"))), 0);
 }
 
 TEST_F(Lookups, OverlappingRangesLastRowWins) {
     tables.VolumeDiscountTable.SetCell(1, 7, "300-400");  // inside row 6's 200-599
-    EXPECT_EQ(LookupDiscountPercent(tables.VolumeDiscountTable, "350"), "4");
-    EXPECT_EQ(LookupDiscountPercent(tables.VolumeDiscountTable, "450"), "6");
+    EXPECT_EQ(DiscountPercent("350"), "4");
+    EXPECT_EQ(DiscountPercent("450"), "6");
 }
 
 TEST_F(Lookups, PremiumPercentByDiscount) {
@@ -41,14 +58,18 @@ TEST_F(Lookups, PremiumPercentByDiscount) {
     const Case cases[] = {{"6", 2, "2"},    {"6,0", 2, "2"},  {"6", 3, "0"},  {"10", 2, "4"},
                           {"12,5", 3, "2"}, {"12,6", 3, "0"}, {"14", 3, "3"}, {"19", 4, "2"},
                           {"21", 4, "2"},   {"20", 3, "3"},   {"0", 2, "0"},  {"4", 2, "0"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(LookupPremiumPercent(tables.PremiumTable, c.percent, c.column), c.result)
+    for (const Case& c : cases) {
+        ScaleLookups lookups(tables);
+        EXPECT_EQ(
+            lookups.PremiumPercentValue(lookups.PremiumRow(ParseDecimal(c.percent)), c.column),
+            ParseDecimal(c.result))
             << c.percent << " column " << c.column;
+    }
 }
 
-std::string Failure(const CellTable& table, const char* value) {
+std::string Failure(const SettingsTables& tables, const char* turnover) {
     try {
-        LookupDiscountPercent(table, value);
+        ScaleLookups(tables).DiscountRow(ParseDecimal(turnover));
     } catch (const EConvertError& error) {
         return error.what();
     }
@@ -58,18 +79,16 @@ std::string Failure(const CellTable& table, const char* value) {
 TEST_F(Lookups, RangeCellsFailWhenRead) {
     CellTable& t = tables.VolumeDiscountTable;
     t.SetCell(1, 3, "1900");  // no dash: the lower bound is empty
-    EXPECT_EQ(Failure(t, "100"), "'' is not a valid floating point value");
+    EXPECT_EQ(Failure(tables, "100"), "'' is not a valid floating point value");
 
     FillSettingsDefaults(tables);
     t.SetCell(1, 1, "6000-1E10x");  // the upper bound is read only once the lower is reached
-    EXPECT_EQ(Failure(t, "100"), "(no failure)");
-    EXPECT_EQ(Failure(t, "7000"), "'1E10x' is not a valid floating point value");
+    EXPECT_EQ(Failure(tables, "100"), "(no failure)");
+    EXPECT_EQ(Failure(tables, "7000"), "'1E10x' is not a valid floating point value");
 
     FillSettingsDefaults(tables);
-    t.SetCell(1, 1, "6000.0-1");  // the lower bound is read before the value
-    EXPECT_EQ(Failure(t, "bad"), "'6000.0' is not a valid floating point value");
-    FillSettingsDefaults(tables);
-    EXPECT_EQ(Failure(t, "9.5"), "'9.5' is not a valid floating point value");
+    t.SetCell(1, 1, "6000.0-1");  // every row's lower bound is read
+    EXPECT_EQ(Failure(tables, "5"), "'6000.0' is not a valid floating point value");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-#include "export/stage_removal.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/stage_removal.h"
 
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -8,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace miretan::exporting {
+namespace miretan::platform {
 namespace {
 
 constexpr char Prefix[] = ".~miretan-";
@@ -64,4 +65,4 @@ void RemoveStage(int parentFd, const char* name) {
     ::unlinkat(parentFd, name, AT_REMOVEDIR);
 }
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

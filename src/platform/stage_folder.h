@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private folder in the target's folder that holds everything an export writes before the
 // workbook replaces the target: the workbook itself and libxlsxwriter's part files. POSIX.
@@ -9,11 +10,11 @@
 
 #include <string>
 
-namespace miretan::exporting {
+namespace miretan::platform {
 
 class StageFolder {
 public:
-    // Creates and locks the folder inside `folder`. Throws ExportCause.
+    // Creates and locks the folder inside `folder`. Throws FileCause.
     explicit StageFolder(const std::string& folder);
     ~StageFolder();
     StageFolder(const StageFolder&) = delete;
@@ -29,4 +30,4 @@ private:
     std::string path_;
 };
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

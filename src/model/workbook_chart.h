@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which rows of the table the sheet "Данные" charts, by their label in column A. The export
 // knows no plan: the caller says which rows are stacked as columns and which are drawn as a

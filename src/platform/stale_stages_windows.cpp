@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stale stage folders on Windows: a stage whose lock file can be deleted (or is gone) has no
 // writer any more; a live writer holds its lock without sharing, so deleting it fails.
 
 #include <windows.h>
 
-#include "export/stage_removal.h"
-#include "export/stale_stages.h"
+#include "platform/stage_removal.h"
+#include "platform/stale_stages.h"
 #include "platform/wide_text.h"
 
-namespace miretan::exporting {
+namespace miretan::platform {
 
 void RemoveStaleStages(const std::string& folder) {
     WIN32_FIND_DATAW entry;
@@ -26,4 +27,4 @@ void RemoveStaleStages(const std::string& folder) {
     FindClose(find);
 }
 
-}  // namespace miretan::exporting
+}  // namespace miretan::platform

@@ -66,8 +66,12 @@ wineboot -i >/dev/null 2>&1 || true
 wine cmd /c exit 0 >/dev/null 2>&1 || { echo "wine cannot start programs" >&2; exit 1; }
 
 stage "the window's, the report's and the plan files' tests under wine, offscreen"
+# Left out here until they are ported: the history and recovery tests keep the user's data and
+# settings apart through HOME and XDG_* folders, which Windows does not read (there Qt takes
+# %APPDATA% and the registry), so under wine they see the real ones.
+not_yet_on_windows='^ui_(history_window|recovery_process)_test$'
 ctest --test-dir "$build/miretan" --output-on-failure --parallel "$jobs" --timeout 600 \
-  -R '^(ui_|report\.|scenario\.)'
+  -R '^(ui_|report\.|scenario\.)' -E "$not_yet_on_windows"
 # The window at 125 % and 150 % display scaling: every size rule holds in logical pixels.
 # Under the offscreen platform with a scale factor, QTest's mouse moves land off by the scaled
 # part of the window's position on the screen, so the tests that rest the mouse on a chart
@@ -76,7 +80,8 @@ at_scale_only=(tooltipNamesSeriesMonthAndTheTablesText secondIncomeLineIsThePinn
 for scale in 1.25 1.5; do
   stage "the window's tests at scale $scale"
   WINEQT_SCALE_FACTOR=$scale ctest --test-dir "$build/miretan" --output-on-failure \
-    --parallel "$jobs" --timeout 600 -R '^ui_' -E '^ui_(chart_page|comparison_chart)_test$'
+    --parallel "$jobs" --timeout 600 -R '^ui_' \
+    -E "^ui_(chart_page|comparison_chart)_test\$|$not_yet_on_windows"
   for test in chart_page comparison_chart; do
     exe=$build/miretan/tests/ui/ui_${test}_test.exe
     mapfile -t functions < <(WINEQT_QPA_PLATFORM=offscreen wine "$exe" -functions | tr -d '\r' |

@@ -85,6 +85,8 @@ Section "Uninstall"
     DeleteRegKey HKCU "${PLAN_EXTENSION}"
   DeleteRegKey HKCU "${PLAN_TYPE_KEY}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The window's own settings (QSettings: the recent plans and the like).
+  DeleteRegKey HKCU "Software\Miretan"
   ; Only the files this installer put there; a folder the user filled stays.
   !include "${UNFILES_NSH}"
   Delete "$INSTDIR\uninstall.exe"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation run against its floor, and the run over every shape for how its cost grows.
-// Names: Run/<depth>/<months>/<new>, its floors RunFloor/... (the program's formatters),
+// Names: Run/<depth>/<months>/<new>, the same run with its explanations recorded
+// (RunExplained/...), its floors RunFloor/... (the program's formatters),
 // RunCentsFloor/... (an integer-cents formatter) and RunCopyFloor/... (the texts copied, for
 // reference), and Growth/<depth>/<months>. Repetitions come from --benchmark_repetitions.
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "calc/explanation.h"
 #include "plan_shapes.h"
 
 namespace miretan::bench {
@@ -27,6 +29,19 @@ void Run(benchmark::State& state, Shape shape) {
         PlanCalculation calculation(plan, Settings(), inputs);
         calculation.RunCalculation();
         benchmark::DoNotOptimize(plan);
+    }
+}
+
+// The cost of the explanations: the run with a recorder attached, every cell told.
+void RunExplained(benchmark::State& state, Shape shape) {
+    const FixedRunInputs inputs = InputsOf(shape);
+    for (auto _ : state) {
+        CellTable plan = MakePlanTable();
+        PlanCalculation calculation(plan, Settings(), inputs);
+        ExplanationRecorder recorder(Settings());
+        calculation.RunCalculation(&recorder);
+        benchmark::DoNotOptimize(plan);
+        benchmark::DoNotOptimize(recorder);
     }
 }
 
@@ -68,6 +83,10 @@ std::string NameOf(const char* kind, const Shape& shape) {
 const bool kRegistered = [] {
     for (const Shape& shape : kBudgetShapes) {
         benchmark::RegisterBenchmark(NameOf("Run", shape).c_str(), Run, shape)
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(0.2)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(NameOf("RunExplained", shape).c_str(), RunExplained, shape)
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(0.2)
             ->ReportAggregatesOnly(true);

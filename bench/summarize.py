@@ -80,6 +80,11 @@ def main(args):
     for shape, label in shapes:
         run, floor = calc[f"Run/{shape}"], calc[f"RunFloor/{shape}"]
         rows.append((f"run, {label}", f"{run:9.1f} us", f"{floor:9.1f} us", run / floor, 2.0))
+    # What recording the explanations costs: the run with a recorder attached beside the run.
+    for shape, label in shapes:
+        explained, run = calc[f"RunExplained/{shape}"], calc[f"Run/{shape}"]
+        rows.append((f"run explained / run, {label}", f"{explained:9.1f} us", f"{run:9.1f} us",
+                     explained / run, 40.0))
     # The second floor: figures formatted by a plain integer-cents formatter.
     for shape, label in shapes:
         run, floor = calc[f"Run/{shape}"], calc[f"RunCentsFloor/{shape}"]

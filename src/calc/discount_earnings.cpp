@@ -3,33 +3,37 @@
 // the difference between this month's percent and that month's, once per registration.
 
 #include "calc/run_steps.h"
-#include "model/checked_arithmetic.h"
 
 namespace miretan {
 
 void WriteDiscountMonthOne(RunContext& run) {
-    const Extended turnover = run.Turnover(1);
-    const Extended percent = run.DiscountPercentValue(1);
-    run.WriteDecimal(1, DiscountRow(run.Depth()), Div(Mul(percent, turnover), 100));
+    const DecTerm turnover = run.TurnoverTerm(1);
+    const DecTerm percent = run.DiscountPercentTerm(1);
+    run.WriteDecimal(1, DiscountRow(run.Depth()),
+                     run.Div(run.Mul(percent, turnover), run.Constant(100, "делитель процентов")),
+                     CellRule::Discount);
 }
 
-Extended ComputeDiscountEarnings(RunContext& run, int month) {
+DecTerm ComputeDiscountEarnings(RunContext& run, int month) {
     // This month's percent is the only value here not read by an earlier step, and reading the
     // others cannot fail, so it is looked up once, first; the arithmetic keeps its order.
-    const Extended percent = run.DiscountPercentValue(month);
-    const Extended registrations = run.RegistrationsAsDecimal();
-    Extended sum = 0;
+    const DecTerm percent = run.DiscountPercentTerm(month);
+    const DecTerm registrations = run.RegistrationsAsDecimal();
+    DecTerm sum = run.Constant(0, "начальная сумма");
     for (int k = 1; k < month; ++k) {
-        const Extended earlier = run.Turnover(k);
-        const Extended earlierPercent = run.DiscountPercentValue(k);
-        sum = Add(sum, Mul(registrations, Mul(earlier, Sub(percent, earlierPercent))));
+        const DecTerm earlier = run.TurnoverTerm(k);
+        const DecTerm earlierPercent = run.DiscountPercentTerm(k);
+        sum = run.Add(sum,
+                      run.Mul(registrations, run.Mul(earlier, run.Sub(percent, earlierPercent))));
     }
-    return Add(sum, Mul(run.Turnover(1), percent));
+    return run.Add(sum, run.Mul(run.TurnoverTerm(1), percent));
 }
 
 void WriteDiscount(RunContext& run, int month) {
-    run.WriteDecimal(month, DiscountRow(run.Depth()),
-                     Div(ComputeDiscountEarnings(run, month), 100));
+    run.WriteDecimal(
+        month, DiscountRow(run.Depth()),
+        run.Div(ComputeDiscountEarnings(run, month), run.Constant(100, "делитель процентов")),
+        CellRule::Discount);
 }
 
 }  // namespace miretan

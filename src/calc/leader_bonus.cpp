@@ -4,6 +4,7 @@
 // them, by bonus line and by the number of groups in the first line.
 
 #include <cassert>
+#include <string>
 
 #include "calc/plan_layout.h"
 #include "calc/run_steps.h"
@@ -21,13 +22,30 @@ constexpr int kLeaderBonusGroups = 20;
 static_assert(kMaxMonths <= kLeaderBonusLines);
 
 int BonusLineRow(const RunState& state, int line) { return state.BonusHeaderRow + line; }
+
+// The qualifying turnover as the run keeps it: the turnover of the qualifying month, rounded.
+IntTerm QualifiedTurnover(const RunContext& run) {
+    return run.Kept(run.State().QualifiedGroupTurnover,
+                    "лично-групповой оборот квалификационного месяца, округлённый до целого");
+}
+
+void ExplainNoBonus(const RunContext& run, int month, EmptyReason why) {
+    const RunState& state = run.State();
+    run.LeaveEmpty(month, state.BonusHeaderRow, CellRule::LeaderBonus, why);
+    for (int line = 1; line <= run.Months(); ++line)
+        run.LeaveEmpty(month, BonusLineRow(state, line), CellRule::BonusLine, why);
+    run.LeaveEmpty(month, state.TotalTwentyOneRow, CellRule::TwentyOneTotal, why);
+}
 }  // namespace
 
 int FindQualifyingMonth(RunContext& run, int month) {
     for (int k = 1; k <= month; ++k) {
         const Extended turnover = run.Turnover(k);
         if (turnover >= kQualifyingTurnover) {
-            run.State().QualifiedGroupTurnover = RoundToInteger(turnover);
+            run.State().QualifiedGroupTurnover =
+                run.Explaining()
+                    ? run.Telling(run.TurnoverTerm(k), [&] { return RoundToInteger(turnover); })
+                    : RoundToInteger(turnover);
             return k;
         }
     }
@@ -37,26 +55,32 @@ int FindQualifyingMonth(RunContext& run, int month) {
 void UpdateBonusLines(RunContext& run, int month) {
     RunState& state = run.State();
     const Extended turnover = run.Turnover(month);
-    const int32_t multiplier =
+    const IntTerm multiplier =
         state.FirstLineGroupCount == 0
             ? run.RegistrationsAsInteger()
             : run.ReadInteger(state.FirstLineGroupCount + 1, kPartnerRegistrationsRow);
-    const int32_t threshold = MulInt(multiplier, state.QualifiedGroupTurnover);
+    const int32_t threshold = run.Mul(multiplier, QualifiedTurnover(run)).value;
     if (turnover >= threshold) ++state.FirstLineGroupCount;
 
     const int groupMonth = state.FirstLineGroupCount;
-    int32_t total = 0;
+    IntTerm total = run.Constant(0, "начальная сумма");
     for (int line = 1; line <= month; ++line) {
-        const int32_t groups = groupMonth == 0 ? 0 : state.GrowthMatrix[line - 1][groupMonth - 1];
-        if (groups > 0) {
-            run.WriteInteger(month, BonusLineRow(state, line), groups);
-            total = AddInt(total, groups);
+        const IntTerm groups = groupMonth == 0 ? IntTerm{} : GrowthTerm(run, line, groupMonth);
+        if (groups.value > 0) {
+            run.WriteInteger(month, BonusLineRow(state, line), groups, CellRule::BonusLine);
+            total = run.Add(total, groups);
+        } else {
+            run.LeaveEmpty(month, BonusLineRow(state, line), CellRule::BonusLine,
+                           EmptyReason::NoGroupsInLine);
         }
     }
-    run.WriteInteger(month, state.TotalTwentyOneRow, total);
+    for (int line = month + 1; line <= run.Months(); ++line)
+        run.LeaveEmpty(month, BonusLineRow(state, line), CellRule::BonusLine,
+                       EmptyReason::LineBeyondMonth);
+    run.WriteInteger(month, state.TotalTwentyOneRow, total, CellRule::TwentyOneTotal);
 }
 
-int32_t DeepestBonusLineCount(RunContext& run, int month) {
+IntTerm DeepestBonusLineCount(RunContext& run, int month) {
     RunState& state = run.State();
     int line = 1;
     while (line <= run.Months() && !run.IsEmpty(month, BonusLineRow(state, line))) ++line;
@@ -64,31 +88,40 @@ int32_t DeepestBonusLineCount(RunContext& run, int month) {
     return run.ReadInteger(month, BonusLineRow(state, line - 1));
 }
 
-Extended ComputeLeaderBonus(RunContext& run, int month) {
+DecTerm ComputeLeaderBonus(RunContext& run, int month) {
     RunState& state = run.State();
     // Without a structure in the qualifying month (no registrations) the month has a total of 0
     // groups and no first bonus line: no 21%-group, nothing paid, and the active line stays.
-    if (run.IsEmpty(month, BonusLineRow(state, 1))) return 0;
-    Extended sum = 0;
+    if (run.IsEmpty(month, BonusLineRow(state, 1)))
+        return run.Constant(0, "без 21%-групп в 1-й бонусной линии");
+    DecTerm sum = run.Constant(0, "начальная сумма");
     for (int k = 1; k <= month; ++k) {
         assert(state.ActiveBonusLine >= 0 && state.ActiveBonusLine <= kLeaderBonusLines);
         if (run.IsEmpty(k, state.TotalTwentyOneRow)) continue;
-        int32_t firstLineGroups = run.ReadInteger(month, BonusLineRow(state, 1));
+        int32_t firstLineGroups = run.ReadInteger(month, BonusLineRow(state, 1)).value;
         if (firstLineGroups > kLeaderBonusGroups) firstLineGroups = kLeaderBonusGroups;
         // The bonus line paid is the one below the deepest line of the month counted before.
-        const Extended percent = run.LeaderBonusPercent(firstLineGroups, state.ActiveBonusLine + 1);
-        const int32_t groups = DeepestBonusLineCount(run, k);
-        const int32_t paidOn = MulInt(groups, state.QualifiedGroupTurnover);
-        sum = Add(sum, Div(Mul(paidOn, percent), 100));
+        const DecTerm percent = run.LeaderBonusPercent(firstLineGroups, state.ActiveBonusLine + 1);
+        const IntTerm groups = DeepestBonusLineCount(run, k);
+        const IntTerm paidOn = run.Mul(groups, QualifiedTurnover(run));
+        sum = run.Add(sum,
+                      run.Div(run.Mul(paidOn, percent), run.Constant(100, "делитель процентов")));
     }
     return sum;
 }
 
 void WriteLeaderBonus(RunContext& run, int month) {
     const int qualifying = FindQualifyingMonth(run, month);
-    if (qualifying > 0 && qualifying < month) UpdateBonusLines(run, month);
+    if (qualifying > 0 && qualifying < month) {
+        UpdateBonusLines(run, month);
+    } else if (run.Explaining()) {
+        ExplainNoBonus(
+            run, month,
+            qualifying == 0 ? EmptyReason::NoQualifyingMonth : EmptyReason::QualifyingMonthItself);
+    }
     if (!run.IsEmpty(month, run.State().TotalTwentyOneRow))
-        run.WriteDecimal(month, run.State().BonusHeaderRow, ComputeLeaderBonus(run, month));
+        run.WriteDecimal(month, run.State().BonusHeaderRow, ComputeLeaderBonus(run, month),
+                         CellRule::LeaderBonus);
 }
 
 }  // namespace miretan

@@ -4,7 +4,6 @@
 // reached 12000 in four months.
 
 #include "calc/run_steps.h"
-#include "model/checked_arithmetic.h"
 
 namespace miretan {
 
@@ -12,6 +11,12 @@ namespace {
 constexpr Extended kMinimumDiscountPercent = 6;
 constexpr Extended kHighTurnover = 12000;
 constexpr int kMostHighTurnoverMonths = 3;
+
+CellRule RuleOfPremiumColumn(int premiumColumn) {
+    if (premiumColumn == 2) return CellRule::StartPremium;
+    if (premiumColumn == 3) return CellRule::GroupPremium;
+    return CellRule::DepthPremium;
+}
 }  // namespace
 
 bool IsPremiumEligible(RunContext& run, int month) {
@@ -22,16 +27,23 @@ bool IsPremiumEligible(RunContext& run, int month) {
 }
 
 void ComputeLinePremium(RunContext& run, int month, int premiumRow, int premiumColumn, int line) {
-    if (run.DiscountPercentValue(month) < kMinimumDiscountPercent) return;
-    if (!IsPremiumEligible(run, month)) return;
-    if (run.PremiumPercentValue(month, premiumColumn) <= 0) return;
+    const CellRule rule = RuleOfPremiumColumn(premiumColumn);
+    const auto empty = [&](EmptyReason why) { run.LeaveEmpty(month, premiumRow, rule, why); };
+    if (run.DiscountPercentValue(month) < kMinimumDiscountPercent)
+        return empty(EmptyReason::DiscountBelowMinimum);
+    if (!IsPremiumEligible(run, month)) return empty(EmptyReason::TooManyHighMonths);
+    if (run.PremiumPercentValue(month, premiumColumn) <= 0)
+        return empty(EmptyReason::PremiumPercentZero);
     const int lineRow = LineCountRow(line);
-    if (run.IsEmpty(month - 1, lineRow)) return;
+    if (run.IsEmpty(month - 1, lineRow)) return empty(EmptyReason::NoStructureInLine);
 
-    const Extended turnover = run.MonthlyPersonalTurnover();
-    const Extended percent = run.PremiumPercentValue(month, premiumColumn);
-    const int32_t structures = run.ReadInteger(month - 1, lineRow);
-    run.WriteDecimal(month, premiumRow, Div(Mul(structures, Mul(percent, turnover)), 100));
+    const DecTerm turnover = run.MonthlyPersonalTurnover();
+    const DecTerm percent = run.PremiumPercentTerm(month, premiumColumn);
+    const IntTerm structures = run.ReadInteger(month - 1, lineRow);
+    run.WriteDecimal(month, premiumRow,
+                     run.Div(run.Mul(structures, run.Mul(percent, turnover)),
+                             run.Constant(100, "делитель процентов")),
+                     rule);
 }
 
 }  // namespace miretan

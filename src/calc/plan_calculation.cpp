@@ -64,14 +64,37 @@ void PlanCalculation::LayoutPlanTable() {
     plan_.SetCell(0, state_.TotalTwentyOneRow + 2, "Общий доход лидера");
 }
 
-void PlanCalculation::RunCalculation() {
+namespace {
+
+// The cells the first month leaves empty: it has no partners of an earlier month, no premium and
+// no bonus, and only the first line has structures.
+void ExplainFirstMonthEmpties(const RunContext& run, const RunState& state) {
+    const int depth = run.Depth();
+    const auto empty = [&](int row, CellRule rule) {
+        run.LeaveEmpty(1, row, rule, EmptyReason::FirstMonth);
+    };
+    empty(kPartnerRegistrationsRow, CellRule::PartnerRegistrations);
+    for (int line = 2; line <= depth; ++line) empty(LineCountRow(line), CellRule::LineCount);
+    empty(PersonalTurnoverBpRow(depth), CellRule::PartnersTurnover);
+    empty(StartPremiumRow(depth), CellRule::StartPremium);
+    empty(GroupPremiumRow(depth), CellRule::GroupPremium);
+    empty(DepthPremiumRow(depth), CellRule::DepthPremium);
+    empty(state.BonusHeaderRow, CellRule::LeaderBonus);
+    for (int line = 1; line <= run.Months(); ++line)
+        empty(state.BonusHeaderRow + line, CellRule::BonusLine);
+    empty(state.TotalTwentyOneRow, CellRule::TwentyOneTotal);
+}
+
+}  // namespace
+
+void PlanCalculation::RunCalculation(RunObserver* observer) {
     // The figures must not depend on the precision or rounding the caller's thread was given.
     const platform::X87PrecisionGuard fullPrecision;
     LayoutPlanTable();
     state_.GrowthMatrix = {};
     state_.FirstLineGroupCount = 0;
 
-    RunContext run(plan_, settings_, inputs_, state_);
+    RunContext run(plan_, settings_, inputs_, state_, observer);
     for (int month = 1; month <= inputs_.MonthCount(); ++month) {
         if (month == 1) {
             WriteStructureMonthOne(run);
@@ -79,6 +102,7 @@ void PlanCalculation::RunCalculation() {
             WritePersonalGroupTurnover(run, 1);
             WriteMotivation(run, 1);
             WriteDiscountMonthOne(run);
+            if (run.Explaining()) ExplainFirstMonthEmpties(run, state_);
         } else {
             WriteStructureMonth(run, month);
             WriteGroupTurnover(run, month);
@@ -93,7 +117,8 @@ void PlanCalculation::RunCalculation() {
             WriteLeaderBonus(run, month);
         }
         WriteExpenses(run, month);
-        run.WriteDecimal(month, state_.TotalTwentyOneRow + 2, ComputeIncome(run, month));
+        run.WriteDecimal(month, state_.TotalTwentyOneRow + 2, ComputeIncome(run, month),
+                         CellRule::Income);
     }
     TrimEmptyBonusRows(run);
 }

@@ -14,13 +14,17 @@
 #include <array>
 #include <cstdint>
 
+#include "calc/plan_layout.h"
 #include "calc/run_inputs.h"
+#include "calc/run_observer.h"
 #include "model/cell_table.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
 
-using GrowthMatrixType = std::array<std::array<int32_t, 24>, 24>;  // [line - 1][month - 1]
+// The run counts a line of the growth for every month, so the month count bounds both sides.
+using GrowthMatrixType =
+    std::array<std::array<int32_t, kMaxMonths>, kMaxMonths>;  // [line - 1][month - 1]
 
 struct RunState {
     int32_t BonusHeaderRow = 0;
@@ -43,8 +47,9 @@ public:
     // std::invalid_argument.
     void LayoutPlanTable();
 
-    // Lays the table out anew and fills every month; throws on the first failure.
-    void RunCalculation();
+    // Lays the table out anew and fills every month; throws on the first failure. With an
+    // observer, tells it how every cell of a month column came to be (run_observer.h).
+    void RunCalculation(RunObserver* observer = nullptr);
 
     // After the trimming at the end of a run, BonusHeaderRow and TotalTwentyOneRow still give
     // the rows of the untrimmed layout.

@@ -3,14 +3,18 @@
 // What every step of a run works on: the plan table, the settings, the window's inputs and the
 // run state. Values are read from their texts at each use; the scale lookups are remembered
 // within a run, since the tables cannot change while it runs, and so are the values of the texts
-// read most often (RememberedDecimal).
+// read most often (Remembered).
 //
 // A figure the run writes keeps beside its text the value that reading that text gives (a
 // fixed-form decimal: its hundredths over 100, exactly what ParseDecimal makes of it; an integer:
 // itself), and a later read of that cell as the same kind uses it. Every other cell (texts copied
 // from the settings, exponent forms, cells read as the other kind) is read from its text.
+//
+// The steps compute on terms (run_terms.h) through the arithmetic here: with an observer
+// attached every read value becomes a leaf and every operation a node, in the order performed,
+// and every cell written or left empty is told; without one only the values are computed.
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,20 +22,24 @@
 
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
+#include "calc/run_observer.h"
+#include "calc/run_terms.h"
 #include "calc/scale_lookup.h"
 #include "model/cell_table.h"
+#include "model/checked_arithmetic.h"
 #include "model/decimal_format.h"
 #include "model/numeric_text.h"
 
 namespace miretan {
 
-// The value of a text read before, for as long as the text is the same: reading a decimal is a
+// The value of a text read before, for as long as the text is the same: reading a number is a
 // pure function of its text. A text that fails is never remembered; its failure ends the run.
-class RememberedDecimal {
+template <typename Value, Value (*Parse)(std::string_view)>
+class Remembered {
 public:
-    Extended Of(const std::string& text) {
+    Value Of(const std::string& text) {
         if (!known_ || text != text_) {
-            value_ = ParseDecimal(text);
+            value_ = Parse(text);
             text_ = text;
             known_ = true;
         }
@@ -41,89 +49,145 @@ public:
 private:
     bool known_ = false;
     std::string text_;
-    Extended value_ = 0;
+    Value value_{};
 };
 
-// The same for an integer text.
-class RememberedInteger {
-public:
-    int32_t Of(const std::string& text) {
-        if (!known_ || text != text_) {
-            value_ = ParseInteger(text);
-            text_ = text;
-            known_ = true;
-        }
-        return value_;
-    }
-
-private:
-    bool known_ = false;
-    std::string text_;
-    int32_t value_ = 0;
-};
+using RememberedDecimal = Remembered<Extended, ParseDecimal>;
+using RememberedInteger = Remembered<int32_t, ParseInteger>;
 
 class RunContext {
 public:
     RunContext(CellTable& plan, const SettingsTables& settings, const RunInputs& inputs,
-               RunState& state)
+               RunState& state, RunObserver* observer = nullptr)
         : plan_(plan),
           settings_(settings),
           inputs_(inputs),
           state_(state),
+          observer_(observer),
           knownCols_(plan.ColCount()),
           knownKinds_(static_cast<size_t>(plan.ColCount()) * plan.RowCount(), Kind::Text),
           knownNumbers_(new KnownNumber[knownKinds_.size()]),
-          scales_(settings) {}
+          scales_(settings, observer) {}
 
     RunState& State() { return state_; }
     const RunState& State() const { return state_; }
     int Depth() const { return inputs_.Depth(); }
     int Months() const { return inputs_.MonthCount(); }
     bool NewMode() const { return inputs_.NewMode(); }
+    bool Explaining() const { return observer_ != nullptr; }
+
     // The field is read at each use; its text is read again only when it differs.
-    Extended MotivationPercent() { return motivation_.Of(inputs_.MotivationPercent()); }
+    DecTerm MotivationPercent() {
+        if (observer_) [[unlikely]]
+            return MotivationTelling();
+        return DecTerm(motivation_.Of(inputs_.MotivationPercent()));
+    }
     // LeaderBonusTable cell (column, row), read from its text when first asked in the run.
     // A run reads only a few of them, so they are kept in a short list.
-    Extended LeaderBonusPercent(int column, int row) {
-        for (const LeaderPercent& known : leaderPercents_)
-            if (known.column == column && known.row == row) return known.value;
-        const Extended value = ParseDecimal(settings_.LeaderBonusTable.GetCell(column, row));
-        leaderPercents_.push_back({column, row, value});
-        return value;
+    DecTerm LeaderBonusPercent(int column, int row) {
+        if (observer_) [[unlikely]]
+            return LeaderBonusTelling(column, row);
+        return DecTerm(LeaderBonusPercentValue(column, row));
     }
 
     // The layout writes the last row and column, so the table's storage covers the whole shape
     // and writes during the run never move the texts that references point to.
     const std::string& Cell(int column, int row) const { return plan_.GetCell(column, row); }
     bool IsEmpty(int column, int row) const { return Cell(column, row).empty(); }
-    int32_t ReadInteger(int column, int row) const {
+    IntTerm ReadInteger(int column, int row) const {
+        if (observer_) [[unlikely]]
+            return ReadIntegerTelling(column, row);
         const int at = KnownAt(column, row);
-        if (at >= 0 && knownKinds_[at] == Kind::Integer) return knownNumbers_[at].integer;
-        return ParseInteger(Cell(column, row));
+        if (at >= 0 && knownKinds_[at] == Kind::Integer) return {knownNumbers_[at].integer, -1};
+        return {ParseInteger(Cell(column, row)), -1};
     }
-    Extended ReadDecimal(int column, int row) const {
+    DecTerm ReadDecimal(int column, int row) const {
+        if (observer_) [[unlikely]]
+            return ReadDecimalTelling(column, row);
         const int at = KnownAt(column, row);
-        if (at >= 0 && knownKinds_[at] == Kind::Decimal) return knownNumbers_[at].decimal;
-        return ParseDecimal(Cell(column, row));
+        if (at >= 0 && knownKinds_[at] == Kind::Decimal) return DecTerm(knownNumbers_[at].decimal);
+        return DecTerm(ParseDecimal(Cell(column, row)));
     }
-    void Write(int column, int row, std::string_view text) {
-        plan_.SetCell(column, row, text);
-        if (const int at = KnownAt(column, row); at >= 0) knownKinds_[at] = Kind::Text;
+
+    // A number the run uses that no cell holds: a constant of the rules or a value it keeps.
+    IntTerm Constant(int32_t value, const char* name) const {
+        if (observer_) [[unlikely]]
+            return {value, KeptLeaf(value, name)};
+        return {value, -1};
     }
-    void WriteInteger(int column, int row, int32_t value) {
-        plan_.SetCell(column, row, FormatInteger(value));
-        if (const int at = KnownAt(column, row); at >= 0) {
-            knownKinds_[at] = Kind::Integer;
-            knownNumbers_[at].integer = value;
+    // The name is a view, so that a run without an observer makes no text of it.
+    IntTerm Kept(int32_t value, std::string_view name) const {
+        if (observer_) [[unlikely]]
+            return {value, KeptLeaf(value, name)};
+        return {value, -1};
+    }
+    // The leaf of a text the run copies without reading it: a plan cell or a base value.
+    int CopiedText(SourceTable table, int column, int row) const;
+
+    IntTerm Add(IntTerm a, IntTerm b) {
+        return Combine(Operation::Add, a, b, [](int32_t x, int32_t y) { return AddInt(x, y); });
+    }
+    IntTerm Mul(IntTerm a, IntTerm b) {
+        return Combine(Operation::Mul, a, b, [](int32_t x, int32_t y) { return MulInt(x, y); });
+    }
+    DecTerm Add(DecTerm a, DecTerm b) {
+        return Combine(Operation::Add, a, b,
+                       [](Extended x, Extended y) { return miretan::Add(x, y); });
+    }
+    DecTerm Sub(DecTerm a, DecTerm b) {
+        return Combine(Operation::Sub, a, b,
+                       [](Extended x, Extended y) { return miretan::Sub(x, y); });
+    }
+    DecTerm Mul(DecTerm a, DecTerm b) {
+        return Combine(Operation::Mul, a, b,
+                       [](Extended x, Extended y) { return miretan::Mul(x, y); });
+    }
+    DecTerm Div(DecTerm a, DecTerm b) {
+        return Combine(Operation::Div, a, b,
+                       [](Extended x, Extended y) { return miretan::Div(x, y); });
+    }
+
+    // A step that is no operation of a tree (a rounding) and may fail: the observer is told the
+    // term it failed on.
+    template <typename Step>
+    [[gnu::noinline, gnu::cold]] auto Telling(const DecTerm& on, Step step) -> decltype(step()) {
+        try {
+            return step();
+        } catch (...) {
+            observer_->StoppedAt(on.node);
+            throw;
         }
     }
-    void WriteDecimal(int column, int row, Extended value) {
-        const FormattedDecimal formatted = FormatDecimalParts(value);
+
+    // Writes a text read elsewhere unchanged; `from` is the term that read it.
+    void Copy(int column, int row, const std::string& text, int from, CellRule rule) {
+        plan_.SetCell(column, row, text);
+        if (const int at = KnownAt(column, row); at >= 0) knownKinds_[at] = Kind::Text;
+        if (observer_) [[unlikely]]
+            TellWrote(column, row, from, CellFormat::Copy, rule);
+    }
+    void WriteInteger(int column, int row, IntTerm term, CellRule rule) {
+        plan_.SetCell(column, row, FormatInteger(term.value));
+        if (const int at = KnownAt(column, row); at >= 0) {
+            knownKinds_[at] = Kind::Integer;
+            knownNumbers_[at].integer = term.value;
+        }
+        if (observer_) [[unlikely]]
+            TellWrote(column, row, term.node, CellFormat::Integer, rule);
+    }
+    void WriteDecimal(int column, int row, DecTerm term, CellRule rule) {
+        const FormattedDecimal formatted = FormatDecimalParts(term.value);
         plan_.SetCell(column, row, formatted.text);
         if (const int at = KnownAt(column, row); at >= 0) {
             knownKinds_[at] = formatted.fixed ? Kind::Decimal : Kind::Text;
             knownNumbers_[at].decimal = ValueOfCents(formatted.cents);
         }
+        if (observer_) [[unlikely]]
+            TellWrote(column, row, term.node, CellFormat::Decimal, rule);
+    }
+    void LeaveEmpty(int column, int row, CellRule rule, EmptyReason why) const {
+        if (observer_) [[unlikely]]
+            observer_->LeftEmpty(column, row, Label(row), rule, why);
     }
 
     const CellTable& Plan() const { return plan_; }
@@ -133,37 +197,66 @@ public:
     const std::string& RegistrationsText() const {
         return settings_.BaseValuesTable.GetCell(kValueColumn, kRegistrationsPerMonthRow);
     }
-    int32_t RegistrationsAsInteger() { return registrationsInteger_.Of(RegistrationsText()); }
-    Extended RegistrationsAsDecimal() { return registrations_.Of(RegistrationsText()); }
-    Extended StartSum() {
-        return startSum_.Of(settings_.BaseValuesTable.GetCell(kValueColumn, kStartSumRow));
+    IntTerm RegistrationsAsInteger() {
+        if (observer_) [[unlikely]]
+            return RegistrationsIntegerTelling();
+        return {registrationsInteger_.Of(RegistrationsText()), -1};
     }
-    Extended MonthlyPersonalTurnover() {
-        return personalTurnover_.Of(
-            settings_.BaseValuesTable.GetCell(kValueColumn, kMonthlyPersonalTurnoverRow));
+    DecTerm RegistrationsAsDecimal() {
+        if (observer_) [[unlikely]]
+            return BaseTelling(kRegistrationsPerMonthRow, registrations_);
+        return DecTerm(registrations_.Of(RegistrationsText()));
+    }
+    DecTerm StartSum() {
+        if (observer_) [[unlikely]]
+            return BaseTelling(kStartSumRow, startSum_);
+        return DecTerm(startSum_.Of(settings_.BaseValuesTable.GetCell(kValueColumn, kStartSumRow)));
+    }
+    DecTerm MonthlyPersonalTurnover() {
+        if (observer_) [[unlikely]]
+            return BaseTelling(kMonthlyPersonalTurnoverRow, personalTurnover_);
+        return DecTerm(personalTurnover_.Of(
+            settings_.BaseValuesTable.GetCell(kValueColumn, kMonthlyPersonalTurnoverRow)));
     }
 
-    // The personal-group turnover of a month, as text and as value.
+    // The personal-group turnover of a month, as text, as value and as term.
     const std::string& TurnoverText(int month) const {
         return Cell(month, PersonalGroupTurnoverRow(Depth()));
     }
     Extended Turnover(int month) {
         const int at = KnownAt(month, PersonalGroupTurnoverRow(Depth()));
         if (at >= 0 && knownKinds_[at] == Kind::Decimal) return knownNumbers_[at].decimal;
+        if (observer_) [[unlikely]]
+            return TurnoverTelling(month);
         return turnovers_[month].Of(TurnoverText(month));
     }
+    DecTerm TurnoverTerm(int month) {
+        if (observer_) [[unlikely]]
+            return TurnoverTermTelling(month);
+        return DecTerm(Turnover(month));
+    }
 
-    // The scale lookups for the turnover of a month, as texts and as values.
+    // The scale lookups for the turnover of a month, as texts, as values and as terms.
     const std::string& DiscountPercent(int month) {
         return scales_.DiscountPercent(DiscountRowOf(month));
     }
     Extended DiscountPercentValue(int month) {
         return scales_.DiscountPercentValue(DiscountRowOf(month));
     }
+    DecTerm DiscountPercentTerm(int month) {
+        if (observer_) [[unlikely]]
+            return DiscountPercentTelling(month);
+        return DecTerm(DiscountPercentValue(month));
+    }
     // The premium percent of `column` for the month's discount percent.
     Extended PremiumPercentValue(int month, int column) {
         const int row = scales_.PremiumRow(DiscountPercentValue(month));
         return scales_.PremiumPercentValue(row, column);
+    }
+    DecTerm PremiumPercentTerm(int month, int column) {
+        if (observer_) [[unlikely]]
+            return PremiumPercentTelling(month, column);
+        return DecTerm(PremiumPercentValue(month, column));
     }
 
 private:
@@ -189,11 +282,65 @@ private:
         }
         return known.row;
     }
+    Extended LeaderBonusPercentValue(int column, int row) {
+        for (const LeaderPercent& known : leaderPercents_)
+            if (known.column == column && known.row == row) return known.value;
+        const Extended value = ParseDecimal(settings_.LeaderBonusTable.GetCell(column, row));
+        leaderPercents_.push_back({column, row, value});
+        return value;
+    }
+
+    // The same reads with an observer (run_context.cpp): each value a leaf, each failure told.
+    DecTerm MotivationTelling();
+    DecTerm LeaderBonusTelling(int column, int row);
+    IntTerm ReadIntegerTelling(int column, int row) const;
+    DecTerm ReadDecimalTelling(int column, int row) const;
+    int KeptLeaf(int32_t value, std::string_view name) const;
+    void TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const;
+    IntTerm RegistrationsIntegerTelling();
+    DecTerm BaseTelling(int row, RememberedDecimal& remembered);
+    Extended TurnoverTelling(int month);
+    DecTerm TurnoverTermTelling(int month);
+    DecTerm DiscountPercentTelling(int month);
+    DecTerm PremiumPercentTelling(int month, int column);
+    // A read that tells the observer, when it fails, which text at which place failed.
+    template <typename Read>
+    auto Reading(const ValueSource& source, const std::string& text, Read read) const
+        -> decltype(read()) {
+        try {
+            return read();
+        } catch (...) {
+            observer_->StoppedReading(source, text);
+            throw;
+        }
+    }
+    const std::string& Label(int row) const { return plan_.GetCell(kLabelColumn, row); }
+    ValueSource PlanSource(int column, int row) const {
+        return {SourceTable::Plan, column, row, Label(row)};
+    }
+    template <typename Term, typename Compute>
+    Term Combine(Operation operation, Term a, Term b, Compute compute) {
+        if (observer_) [[unlikely]]
+            return CombineTelling(operation, a, b, compute);
+        return Term{compute(a.value, b.value), -1};
+    }
+    template <typename Term, typename Compute>
+    [[gnu::noinline, gnu::cold]] Term CombineTelling(Operation operation, Term a, Term b,
+                                                     Compute compute) {
+        const int node = observer_->Combine(operation, a.node, b.node);
+        try {
+            return Term{compute(a.value, b.value), node};
+        } catch (...) {
+            observer_->StoppedAt(node);
+            throw;
+        }
+    }
 
     CellTable& plan_;
     const SettingsTables& settings_;
     const RunInputs& inputs_;
     RunState& state_;
+    RunObserver* observer_;
     int knownCols_;
     std::vector<Kind> knownKinds_;
     std::unique_ptr<KnownNumber[]> knownNumbers_;
@@ -202,7 +349,7 @@ private:
         int row = -1;  // not looked up yet
         Extended turnover = 0;
     };
-    DiscountOfMonth discountRows_[25];  // by month
+    DiscountOfMonth discountRows_[kMaxMonths + 1];  // by month, 1..kMaxMonths
     RememberedInteger registrationsInteger_;
     struct LeaderPercent {
         int column;
@@ -214,7 +361,7 @@ private:
     RememberedDecimal registrations_;
     RememberedDecimal startSum_;
     RememberedDecimal personalTurnover_;
-    std::array<RememberedDecimal, kMaxMonths + 1> turnovers_;  // by month, 1..kMaxMonths
+    RememberedDecimal turnovers_[kMaxMonths + 1];  // by month, 1..kMaxMonths
 };
 
 }  // namespace miretan

@@ -26,7 +26,16 @@ bool ScaleLookups::Key::Holds(Extended value) {
     return !(upper.Value() < value);
 }
 
-ScaleLookups::ScaleLookups(const SettingsTables& settings) : settings_(settings) {
+void ScaleLookups::TellFailed(SourceTable table, int column, int row) const {
+    if (!observer_) return;
+    const CellTable& cells =
+        table == SourceTable::Discount ? settings_.VolumeDiscountTable : settings_.PremiumTable;
+    // The whole cell's text: a range fails on one of its two parts.
+    observer_->StoppedReading({table, column, row, {}}, cells.GetCell(column, row));
+}
+
+ScaleLookups::ScaleLookups(const SettingsTables& settings, RunObserver* observer)
+    : settings_(settings), observer_(observer) {
     const CellTable& discounts = settings.VolumeDiscountTable;
     discountPercents_[0].SetText(kNoMatch);
     for (int row = 1; row <= kDiscountRows; ++row) {
@@ -48,10 +57,17 @@ ScaleLookups::ScaleLookups(const SettingsTables& settings) : settings_(settings)
     }
 }
 
+// A text that fails throws out of the loop; the catch only tells where, at no cost otherwise.
 int ScaleLookups::DiscountRow(Extended turnover) {
     int found = 0;
-    for (int row = 1; row <= kDiscountRows; ++row)
-        if (discountRanges_[row].Holds(turnover)) found = row;
+    int row = 1;
+    try {
+        for (; row <= kDiscountRows; ++row)
+            if (discountRanges_[row].Holds(turnover)) found = row;
+    } catch (...) {
+        TellFailed(SourceTable::Discount, 1, row);
+        throw;
+    }
     return found;
 }
 
@@ -59,12 +75,25 @@ const std::string& ScaleLookups::DiscountPercent(int row) const {
     return row == 0 ? kNoMatch : settings_.VolumeDiscountTable.GetCell(2, row);
 }
 
-Extended ScaleLookups::DiscountPercentValue(int row) { return discountPercents_[row].Value(); }
+Extended ScaleLookups::DiscountPercentValue(int row) {
+    try {
+        return discountPercents_[row].Value();
+    } catch (...) {
+        TellFailed(SourceTable::Discount, 2, row);
+        throw;
+    }
+}
 
 int ScaleLookups::PremiumRow(Extended percent) {
     int found = 0;
-    for (int row = 1; row <= kPremiumRows; ++row)
-        if (premiumKeys_[row].Holds(percent)) found = row;
+    int row = 1;
+    try {
+        for (; row <= kPremiumRows; ++row)
+            if (premiumKeys_[row].Holds(percent)) found = row;
+    } catch (...) {
+        TellFailed(SourceTable::Premium, 1, row);
+        throw;
+    }
     return found;
 }
 
@@ -73,7 +102,12 @@ const std::string& ScaleLookups::PremiumPercent(int row, int column) const {
 }
 
 Extended ScaleLookups::PremiumPercentValue(int row, int column) {
-    return premiumPercents_[row][column].Value();
+    try {
+        return premiumPercents_[row][column].Value();
+    } catch (...) {
+        TellFailed(SourceTable::Premium, column, row);
+        throw;
+    }
 }
 
 }  // namespace miretan

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/run_observer.h"
 #include "model/numeric_text.h"
 #include "settings/settings_tables.h"
 
@@ -18,7 +19,9 @@ namespace miretan {
 
 class ScaleLookups {
 public:
-    explicit ScaleLookups(const SettingsTables& settings);
+    // With an observer, a text that cannot be read is told to it with its cell before the run
+    // stops; the lookups themselves do not change.
+    explicit ScaleLookups(const SettingsTables& settings, RunObserver* observer = nullptr);
 
     // The row of the discount table whose range holds the turnover last, 0 for none ("0").
     int DiscountRow(Extended turnover);
@@ -59,8 +62,11 @@ private:
         bool Holds(Extended value);
     };
     static void SetRange(Key& key, std::string_view text);
+    // Tells the observer, if any, the cell whose text failed.
+    void TellFailed(SourceTable table, int column, int row) const;
 
     const SettingsTables& settings_;
+    RunObserver* observer_;
     std::array<Key, 8> discountRanges_;                          // rows 1..7
     std::array<LazyDecimal, 8> discountPercents_;                // row 0 is "0", no match
     std::array<Key, 5> premiumKeys_;                             // rows 1..4

@@ -2,83 +2,122 @@
 // Registrations and the structure: line counts with the depth limit in the table, the growth
 // matrix without it.
 
+#include <string>
+
 #include "calc/run_steps.h"
 #include "model/checked_arithmetic.h"
 
 namespace miretan {
 
 void WriteStructureMonthOne(RunContext& run) {
-    run.Write(1, kPersonalRegistrationsRow, run.RegistrationsText());
-    run.Write(1, kStructureSizeRow, run.Cell(1, kPersonalRegistrationsRow));
-    run.Write(1, LineCountRow(1), run.Cell(1, kPersonalRegistrationsRow));
-    run.State().GrowthMatrix[0][0] = run.ReadInteger(1, kPersonalRegistrationsRow);
+    run.Copy(1, kPersonalRegistrationsRow, run.RegistrationsText(),
+             run.CopiedText(SourceTable::Base, kValueColumn, kRegistrationsPerMonthRow),
+             CellRule::Registrations);
+    const std::string& copied = run.Cell(1, kPersonalRegistrationsRow);
+    const int from = run.CopiedText(SourceTable::Plan, 1, kPersonalRegistrationsRow);
+    run.Copy(1, kStructureSizeRow, copied, from, CellRule::StructureSize);
+    run.Copy(1, LineCountRow(1), copied, from, CellRule::LineCount);
+    run.State().GrowthMatrix[0][0] = run.ReadInteger(1, kPersonalRegistrationsRow).value;
 }
 
 namespace {
 
-void WriteLineCounts(RunContext& run, int month, int32_t registrations) {
+void WriteLineCounts(RunContext& run, int month, IntTerm registrations) {
     const int previous = month - 1;
     for (int line = 1; line <= run.Depth(); ++line) {
         const int row = LineCountRow(line);
         if (line == 1) {
-            const int32_t count = run.ReadInteger(previous, row);
-            run.WriteInteger(month, row, AddInt(count, registrations));
+            const IntTerm count = run.ReadInteger(previous, row);
+            run.WriteInteger(month, row, run.Add(count, registrations), CellRule::LineCount);
             continue;
         }
-        if (run.IsEmpty(previous, row - 1)) continue;
-        const int32_t upper = run.ReadInteger(previous, row - 1);
-        int32_t count = MulInt(upper, registrations);
-        if (run.NewMode() && month != line) count = AddInt(count, run.ReadInteger(previous, row));
-        run.WriteInteger(month, row, count);
+        if (run.IsEmpty(previous, row - 1)) {
+            run.LeaveEmpty(month, row, CellRule::LineCount, EmptyReason::UpperLineEmpty);
+            continue;
+        }
+        const IntTerm upper = run.ReadInteger(previous, row - 1);
+        IntTerm count = run.Mul(upper, registrations);
+        if (run.NewMode() && month != line) count = run.Add(count, run.ReadInteger(previous, row));
+        run.WriteInteger(month, row, count, CellRule::LineCount);
     }
 }
 
-void UpdateGrowthMatrix(RunContext& run, int month, int32_t registrations) {
+// The matrix keeps values no cell shows; an observer sees each as a named leaf. The loop runs
+// months × months times a run, so without an observer it takes the plain integers; with one the
+// same operations on terms.
+void UpdateGrowthMatrix(RunContext& run, int month, IntTerm registrations) {
     GrowthMatrixType& matrix = run.State().GrowthMatrix;
     const int j = month - 1;
+    if (!run.Explaining()) {
+        const int32_t r = registrations.value;
+        for (int line = 1; line <= run.Months(); ++line) {
+            if (line == 1) {
+                matrix[0][j] = AddInt(r, matrix[0][j - 1]);
+                continue;
+            }
+            int32_t count = MulInt(r, matrix[line - 2][j - 1]);
+            if (run.NewMode() && month != line) count = AddInt(count, matrix[line - 1][j - 1]);
+            matrix[line - 1][j] = count;
+        }
+        return;
+    }
     for (int line = 1; line <= run.Months(); ++line) {
         if (line == 1) {
-            matrix[0][j] = AddInt(registrations, matrix[0][j - 1]);
+            matrix[0][j] = run.Add(registrations, GrowthTerm(run, 1, month - 1)).value;
             continue;
         }
-        int32_t count = MulInt(registrations, matrix[line - 2][j - 1]);
-        if (run.NewMode() && month != line) count = AddInt(count, matrix[line - 1][j - 1]);
-        matrix[line - 1][j] = count;
+        IntTerm count = run.Mul(registrations, GrowthTerm(run, line - 1, month - 1));
+        if (run.NewMode() && month != line)
+            count = run.Add(count, GrowthTerm(run, line, month - 1));
+        matrix[line - 1][j] = count.value;
     }
 }
 
 void WriteStructureSize(RunContext& run, int month) {
-    int32_t size = 0;
+    IntTerm size = run.Constant(0, "начальная сумма");
     for (int line = 1; line <= run.Depth(); ++line)
         if (!run.IsEmpty(month, LineCountRow(line)))
-            size = AddInt(size, run.ReadInteger(month, LineCountRow(line)));
-    run.WriteInteger(month, kStructureSizeRow, size);
+            size = run.Add(size, run.ReadInteger(month, LineCountRow(line)));
+    run.WriteInteger(month, kStructureSizeRow, size, CellRule::StructureSize);
 }
 
 void WritePartnerRegistrations(RunContext& run, int month) {
     const GrowthMatrixType& matrix = run.State().GrowthMatrix;
-    int32_t sum = 0;
-    for (int i = 0; i < month; ++i) sum = AddInt(sum, matrix[i][month - 1]);
-    run.WriteInteger(month, kPartnerRegistrationsRow, sum);
+    IntTerm sum = run.Constant(0, "начальная сумма");
+    if (!run.Explaining()) {
+        for (int i = 0; i < month; ++i) sum.value = AddInt(sum.value, matrix[i][month - 1]);
+    } else {
+        for (int i = 0; i < month; ++i) sum = run.Add(sum, GrowthTerm(run, i + 1, month));
+    }
+    run.WriteInteger(month, kPartnerRegistrationsRow, sum, CellRule::PartnerRegistrations);
 }
 
 }  // namespace
 
-void WriteStructureMonth(RunContext& run, int month) {
-    run.Write(month, kPersonalRegistrationsRow, run.RegistrationsText());
-    // Month 1 has read this text as an integer already, so reading it once here cannot fail
-    // where a later read would not.
-    const int32_t registrations = run.RegistrationsAsInteger();
-    WriteLineCounts(run, month, registrations);
-    UpdateGrowthMatrix(run, month, registrations);
-    WriteStructureSize(run, month);
-    WritePartnerRegistrations(run, month);
+IntTerm GrowthLeaf(const RunContext& run, int line, int month) {
+    const int32_t value = run.State().GrowthMatrix[line - 1][month - 1];
+    const std::string name =
+        "рост " + std::to_string(line) + "-й линии в " + std::to_string(month) + "-м месяце";
+    return run.Kept(value, name);
 }
 
 int32_t GrowthDiagonalSum(const RunState& state, int month) {
     int32_t sum = 0;
     for (int i = 0; i < month; ++i) sum = AddInt(sum, state.GrowthMatrix[i][i]);
     return sum;
+}
+
+void WriteStructureMonth(RunContext& run, int month) {
+    run.Copy(month, kPersonalRegistrationsRow, run.RegistrationsText(),
+             run.CopiedText(SourceTable::Base, kValueColumn, kRegistrationsPerMonthRow),
+             CellRule::Registrations);
+    // Month 1 has read this text as an integer already, so reading it once here cannot fail
+    // where a later read would not.
+    const IntTerm registrations = run.RegistrationsAsInteger();
+    WriteLineCounts(run, month, registrations);
+    UpdateGrowthMatrix(run, month, registrations);
+    WriteStructureSize(run, month);
+    WritePartnerRegistrations(run, month);
 }
 
 }  // namespace miretan

@@ -3,22 +3,22 @@
 // expenses, so the income is exactly the sum of the figures in its column.
 
 #include "calc/run_steps.h"
-#include "model/checked_arithmetic.h"
 
 namespace miretan {
 
 void WriteExpenses(RunContext& run, int month) {
     run.WriteDecimal(month, run.State().TotalTwentyOneRow + 1,
-                     Mul(run.MonthlyPersonalTurnover(), -1));
+                     run.Mul(run.MonthlyPersonalTurnover(), run.Constant(-1, "минус один")),
+                     CellRule::Expenses);
 }
 
-Extended ComputeIncome(const RunContext& run, int month) {
+DecTerm ComputeIncome(RunContext& run, int month) {
     const int depth = run.Depth();
-    Extended sum = 0;
+    DecTerm sum = run.Constant(0, "начальная сумма");
     for (int row = MotivationRow(depth); row <= BonusHeaderRowOf(depth); ++row)
-        if (!run.IsEmpty(month, row)) sum = Add(sum, run.ReadDecimal(month, row));
-    const Extended expenses = run.ReadDecimal(month, run.State().TotalTwentyOneRow + 1);
-    return Add(sum, expenses);
+        if (!run.IsEmpty(month, row)) sum = run.Add(sum, run.ReadDecimal(month, row));
+    const DecTerm expenses = run.ReadDecimal(month, run.State().TotalTwentyOneRow + 1);
+    return run.Add(sum, expenses);
 }
 
 }  // namespace miretan

@@ -2,44 +2,53 @@
 // Group, partners' and personal-group turnovers and the motivation amount.
 
 #include "calc/run_steps.h"
-#include "model/checked_arithmetic.h"
 
 namespace miretan {
 
 void WriteGroupTurnover(RunContext& run, int month) {
     const int depth = run.Depth();
     if (month == 1) {
-        const int32_t size = run.ReadInteger(1, kStructureSizeRow);
-        run.WriteDecimal(1, GroupTurnoverRow(depth), Mul(size, run.StartSum()));
+        const IntTerm size = run.ReadInteger(1, kStructureSizeRow);
+        run.WriteDecimal(1, GroupTurnoverRow(depth), run.Mul(size, run.StartSum()),
+                         CellRule::GroupTurnover);
         return;
     }
-    const int32_t diagonal = GrowthDiagonalSum(run.State(), month);
-    run.WriteDecimal(month, GroupTurnoverRow(depth), Mul(diagonal, run.StartSum()));
+    // The diagonal of the growth matrix, summed as GrowthDiagonalSum sums it.
+    IntTerm diagonal{GrowthDiagonalSum(run.State(), month), -1};
+    if (run.Explaining()) [[unlikely]] {
+        diagonal = run.Constant(0, "начальная сумма");
+        for (int i = 1; i <= month; ++i) diagonal = run.Add(diagonal, GrowthTerm(run, i, i));
+    }
+    run.WriteDecimal(month, GroupTurnoverRow(depth), run.Mul(diagonal, run.StartSum()),
+                     CellRule::GroupTurnover);
 }
 
 void WritePartnersTurnover(RunContext& run, int month) {
     // The partners of the previous month each buy their monthly turnover, as does the leader.
-    const int32_t partners = month == 2 ? run.ReadInteger(1, kStructureSizeRow)
+    const IntTerm partners = month == 2 ? run.ReadInteger(1, kStructureSizeRow)
                                         : run.ReadInteger(month - 1, kPartnerRegistrationsRow);
-    const Extended turnover = run.MonthlyPersonalTurnover();
+    const DecTerm turnover = run.MonthlyPersonalTurnover();
     run.WriteDecimal(month, PersonalTurnoverBpRow(run.Depth()),
-                     Add(turnover, Mul(partners, turnover)));
+                     run.Add(turnover, run.Mul(partners, turnover)), CellRule::PartnersTurnover);
 }
 
 void WritePersonalGroupTurnover(RunContext& run, int month) {
     const int depth = run.Depth();
-    const Extended own = month == 1 ? run.MonthlyPersonalTurnover()
-                                    : run.ReadDecimal(month, PersonalTurnoverBpRow(depth));
-    const Extended group = run.ReadDecimal(month, GroupTurnoverRow(depth));
-    run.WriteDecimal(month, PersonalGroupTurnoverRow(depth), Add(own, group));
+    const DecTerm own = month == 1 ? run.MonthlyPersonalTurnover()
+                                   : run.ReadDecimal(month, PersonalTurnoverBpRow(depth));
+    const DecTerm group = run.ReadDecimal(month, GroupTurnoverRow(depth));
+    run.WriteDecimal(month, PersonalGroupTurnoverRow(depth), run.Add(own, group),
+                     CellRule::PersonalGroupTurnover);
 }
 
 void WriteMotivation(RunContext& run, int month) {
-    const Extended registrations = run.RegistrationsAsDecimal();
-    const Extended startSum = run.StartSum();
-    const Extended percent = run.MotivationPercent();
+    const DecTerm registrations = run.RegistrationsAsDecimal();
+    const DecTerm startSum = run.StartSum();
+    const DecTerm percent = run.MotivationPercent();
+    const DecTerm product = run.Mul(run.Mul(registrations, startSum), percent);
     run.WriteDecimal(month, MotivationRow(run.Depth()),
-                     Div(Mul(Mul(registrations, startSum), percent), 100));
+                     run.Div(product, run.Constant(100, "делитель процентов")),
+                     CellRule::Motivation);
 }
 
 }  // namespace miretan

@@ -25,7 +25,7 @@ std::vector<std::pair<std::string, std::string>> SummaryFields(const PlanSummary
 }  // namespace
 
 std::string FormatJson(const CellTable& plan, const RunInputs& run, const SettingsTables& settings,
-                       const std::string& stopMessage) {
+                       const std::string& stopMessage, const ExplainedCells* explained) {
     Json base = Json::array();
     const CellTable& values = settings.BaseValuesTable;
     for (int r = 0; r < values.RowCount(); ++r)
@@ -53,6 +53,7 @@ std::string FormatJson(const CellTable& plan, const RunInputs& run, const Settin
                      {"summary", summary},
                      {"completed", stopMessage.empty()},
                      {"error", stopMessage.empty() ? Json(nullptr) : Json(stopMessage)}};
+    if (explained) AddExplanations(document, plan, *explained);
     // Texts the run wrote are UTF-8; a --cell text that is not comes out replaced, not thrown.
     return document.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }

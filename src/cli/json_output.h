@@ -10,15 +10,17 @@
 #include <string>
 
 #include "calc/run_inputs.h"
+#include "cli/explain_output.h"
 #include "model/cell_table.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
 
 // {"inputs": {...}, "rows": [{"label", "cells"}...], "summary": {...}, "completed": bool,
-//  "error": message or null}, UTF-8, one line and a line break.
+//  "error": message or null}, UTF-8, one line and a line break; with --explain also
+//  "explanations" and, for a stopped run, "stopped" (explain_output.h).
 std::string FormatJson(const CellTable& plan, const RunInputs& run, const SettingsTables& settings,
-                       const std::string& stopMessage);
+                       const std::string& stopMessage, const ExplainedCells* explained = nullptr);
 
 std::string FormatSummary(const CellTable& plan, int depth);
 

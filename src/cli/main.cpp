@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/explanation.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
+#include "cli/explain_output.h"
 #include "cli/json_output.h"
 #include "cli/output_module.h"
 #include "cli/plan_options.h"
@@ -29,7 +31,8 @@ namespace {
 using namespace miretan;
 
 void Print(const CellTable& table, const PlanOptions& options, const RunInputs& inputs,
-           const SettingsTables& settings, const std::string& stopMessage = {}) {
+           const SettingsTables& settings, const std::string& stopMessage = {},
+           const ExplainedCells* explained = nullptr) {
     if (options.summary) {
         std::cout << FormatSummary(table, inputs.Depth());
         std::cout.flush();
@@ -46,9 +49,11 @@ void Print(const CellTable& table, const PlanOptions& options, const RunInputs& 
             std::cout << FormatAligned(table);
             break;
         case OutputFormat::Json:
-            std::cout << FormatJson(table, inputs, settings, stopMessage);
+            std::cout << FormatJson(table, inputs, settings, stopMessage, explained);
             break;
     }
+    if (explained && options.format != OutputFormat::Json)
+        std::cout << FormatExplanationWords(table, *explained);
     std::cout.flush();
 }
 
@@ -73,34 +78,16 @@ bool WriteWorkbook(const CellTable& plan, const std::string& path) {
     return false;
 }
 
-int Run(const PlanOptions& options) {
-    if (options.scenario.mode == PlanMode::Compare) return RunComparison(options);
-    const Scenario scenario = EffectiveScenario(options);
-    if (const auto error = CheckMonthsOfPlan(options, scenario)) {
-        std::cerr << UsageErrorText(*error);
-        return 2;
-    }
-    if (!SaveRequestedScenario(options, scenario)) return 1;
-    if (options.scenario.mode == PlanMode::GoalSeek) return RunGoalSeek(options, scenario);
-    if (options.scenario.mode == PlanMode::Sweep) return RunSweepCommand(options, scenario);
-    const SettingsTables& settings = scenario.tables;
-    CellTable plan = MakePlanTable();
-    const FixedRunInputs inputs = InputsOf(scenario);
-    PlanCalculation calculation(plan, settings, inputs);
-    try {
-        calculation.RunCalculation();
-    } catch (const std::exception& error) {
-        Print(plan, options, inputs, settings, ErrorBoxText(error));
-        std::cerr << ErrorBoxText(error) << '\n';
-        return 1;
-    }
-    Print(plan, options, inputs, settings);
-    if (!Written()) return 1;
+// The workbook and the report of a completed run.
+int WriteFiles(const PlanOptions& options, const CellTable& plan, const RunInputs& inputs,
+               const SettingsTables& settings, const ExplanationRecorder* explanations = nullptr) {
     if (options.xlsxPath && !WriteWorkbook(plan, *options.xlsxPath)) return 1;
     if (options.pdfPath) {
 #ifdef MIRETAN_WITH_REPORT
-        const std::string error =
-            WritePdfThroughModule({&plan, &inputs, &settings, {}, *options.pdfPath});
+        PdfModuleRequest request{&plan, &inputs, &settings, {}, *options.pdfPath, {}};
+        if (options.pdfExplain && explanations)
+            request.explanations = MonthExplanationWords(plan, *explanations, plan.ColCount() - 1);
+        const std::string error = WritePdfThroughModule(request);
         if (!error.empty()) {
             std::cerr << ErrorBoxText(error) << '\n';
             return 1;
@@ -124,6 +111,59 @@ int Run(const PlanOptions& options) {
 #endif
     }
     return 0;
+}
+
+// The run with its explanations recorded; the cells asked for are found in the finished table.
+int RunExplained(const PlanOptions& options, PlanCalculation& calculation, const CellTable& plan,
+                 const RunInputs& inputs, const SettingsTables& settings) {
+    ExplanationRecorder recorder(settings);
+    ExplainedCells explained;
+    explained.recorder = &recorder;
+    try {
+        calculation.RunCalculation(&recorder);
+    } catch (const std::exception& error) {
+        explained.stopMessage = ErrorBoxText(error);
+    }
+    if (const auto error = ResolveExplainRequests(plan, options.explain, explained.cells)) {
+        std::cerr << UsageErrorText(UsageError{*error});
+        return 2;
+    }
+    Print(plan, options, inputs, settings, explained.stopMessage,
+          options.explain.empty() ? nullptr : &explained);
+    if (!explained.stopMessage.empty()) {
+        std::cerr << explained.stopMessage << '\n';
+        return 1;
+    }
+    if (!Written()) return 1;
+    return WriteFiles(options, plan, inputs, settings, &recorder);
+}
+
+int Run(const PlanOptions& options) {
+    if (options.scenario.mode == PlanMode::Compare) return RunComparison(options);
+    const Scenario scenario = EffectiveScenario(options);
+    if (const auto error = CheckMonthsOfPlan(options, scenario)) {
+        std::cerr << UsageErrorText(*error);
+        return 2;
+    }
+    if (!SaveRequestedScenario(options, scenario)) return 1;
+    if (options.scenario.mode == PlanMode::GoalSeek) return RunGoalSeek(options, scenario);
+    if (options.scenario.mode == PlanMode::Sweep) return RunSweepCommand(options, scenario);
+    const SettingsTables& settings = scenario.tables;
+    CellTable plan = MakePlanTable();
+    const FixedRunInputs inputs = InputsOf(scenario);
+    PlanCalculation calculation(plan, settings, inputs);
+    if (!options.explain.empty() || options.pdfExplain)
+        return RunExplained(options, calculation, plan, inputs, settings);
+    try {
+        calculation.RunCalculation();
+    } catch (const std::exception& error) {
+        Print(plan, options, inputs, settings, ErrorBoxText(error));
+        std::cerr << ErrorBoxText(error) << '\n';
+        return 1;
+    }
+    Print(plan, options, inputs, settings);
+    if (!Written()) return 1;
+    return WriteFiles(options, plan, inputs, settings);
 }
 
 // Whether the heap has some room left. When the address space is this close to full, the C++

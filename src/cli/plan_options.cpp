@@ -15,8 +15,8 @@ const char* const kPlanUsage =
     "                    [--motivation TEXT] [--registrations TEXT] [--start-sum TEXT]\n"
     "                    [--turnover TEXT] [--cell TABLE:COL:ROW=TEXT]...\n"
     "                    [--format table|tsv|csv|json] [--summary] [--xlsx FILE]\n"
-    "                    [--pdf FILE] [--chart FILE [--chart-size WxH]]\n"
-    "                    [--save-scenario FILE]\n"
+    "                    [--pdf FILE [--pdf-explain]] [--chart FILE [--chart-size WxH]]\n"
+    "                    [--save-scenario FILE] [--explain ROW:MONTH|all]...\n"
     "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
     "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
@@ -52,12 +52,20 @@ const char* const kPlanUsage =
     "  --summary         prints only the summary, one \"name<TAB>text\" line each:\n"
     "                    break_even (month number, empty when not reached), completed_months,\n"
     "                    total_income, last_income, effective_rate (percent)\n"
+    "  --explain ROW:MONTH\n"
+    "                    explains how the run computed a cell: ROW a row's label (such as\n"
+    "                    \"Групповая премия\") or its index in the table as printed, MONTH\n"
+    "                    1 to M; repeatable; \"all\" for every cell of every month; the\n"
+    "                    words follow the table, with --format json the document gets\n"
+    "                    \"explanations\" (and \"stopped\" for a stopped run)\n"
     "  --xlsx FILE       also writes the plan table to a workbook after a completed run\n"
     "  --pdf FILE        also writes the PDF report after a completed run\n"
     "  --chart FILE      also writes the income chart after a completed run, as PNG or SVG\n"
     "                    (by the name's extension, .png or .svg)\n"
     "  --chart-size WxH  the chart's size in pixels, 200x150 to 4000x4000\n"
     "                    (default 1200x600)\n"
+    "  --pdf-explain     the report ends with the appendix \"Как посчитано\": the last\n"
+    "                    month's figures explained\n"
     "  --save-scenario FILE\n"
     "                    writes the effective inputs and tables to a plan file first\n"
     "  --compare A B     runs two plan files and prints, per money row and month, A, B\n"
@@ -232,6 +240,13 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
                 return UsageError{"--chart-size must be WxH from 200x150 to 4000x4000, not '" +
                                   QuoteUserText(text.value_or("")) + "'"};
             options.chartSizeSet = true;
+        } else if (name == "--explain") {
+            const auto text = value();
+            if (!text || text->empty()) return UsageError{"--explain needs ROW:MONTH or all"};
+            options.explain.push_back(*text);
+        } else if (name == "--pdf-explain") {
+            if (!flag()) return UsageError{"--pdf-explain takes no value"};
+            options.pdfExplain = true;
         } else if (name == "--summary") {
             if (!flag()) return UsageError{"--summary takes no value"};
             options.summary = true;

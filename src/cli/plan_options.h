@@ -34,8 +34,10 @@ struct PlanOptions {
     int chartWidth = 1200;                 // --chart-size WxH
     int chartHeight = 600;
     bool chartSizeSet = false;
-    bool summary = false;   // prints the summary lines in place of the table
-    bool depthSet = false;  // given on the command line: overrides the scenario file
+    bool summary = false;              // prints the summary lines in place of the table
+    std::vector<std::string> explain;  // --explain requests, resolved after the run
+    bool pdfExplain = false;           // the report gets the appendix «Как посчитано»
+    bool depthSet = false;             // given on the command line: overrides the scenario file
     bool monthsSet = false;
     bool motivationSet = false;
     ScenarioOptions scenario;

@@ -194,6 +194,11 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
         return UsageError{"--chart draws a plan, not a comparison, goal seek or sweep"};
     if (options.chartSizeSet && !options.chartPath)
         return UsageError{"--chart-size belongs to --chart"};
+    if (s.mode != PlanMode::Plan && !options.explain.empty())
+        return UsageError{"--explain belongs to a plan, not a comparison, goal seek or sweep"};
+    if (options.pdfExplain && !options.pdfPath) return UsageError{"--pdf-explain belongs to --pdf"};
+    if (options.summary && !options.explain.empty())
+        return UsageError{"--explain explains the plan table, not --summary"};
     if (s.mode != PlanMode::Plan && options.xlsxPath)
         return UsageError{"--xlsx writes the plan table, not a comparison, goal seek or sweep"};
     switch (s.mode) {

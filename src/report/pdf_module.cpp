@@ -47,6 +47,7 @@ extern "C" __attribute__((visibility("default"))) int miretan_write_plan_pdf(
         content.inputs = ReadReportInputs(*request->inputs, *request->settings);
         content.stopMessage = request->stopMessage;
         content.created = QDateTime::currentDateTime();
+        content.explanations = request->explanations;
         const QString message = WritePlanReport(content, QString::fromStdString(request->path));
         if (message.isEmpty()) return 0;
         *error = message.toStdString();

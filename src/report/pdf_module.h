@@ -6,6 +6,7 @@
 // through.
 
 #include <string>
+#include <vector>
 
 #include "calc/run_inputs.h"
 #include "model/cell_table.h"
@@ -19,6 +20,8 @@ struct PdfModuleRequest {
     const SettingsTables* settings = nullptr;
     std::string stopMessage;  // the error box's text when the run stopped, else ""
     std::string path;         // the report's file
+    // The appendix «Как посчитано», one block of words per cell; empty: no appendix.
+    std::vector<std::string> explanations;
 };
 
 // Returns 0 when the report is written, else 1 with the message (naming the file and the

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+
 #include <algorithm>
 
 #include "calc/plan_figures.h"
@@ -15,6 +16,7 @@
 #include "report/atomic_file.h"
 #include "report/chart_model.h"
 #include "report/chart_painter.h"
+#include "report/explanation_pages.h"
 #include "report/summary_lines.h"
 
 namespace miretan {
@@ -232,6 +234,9 @@ QByteArray RenderPlanReport(const ReportContent& content) {
         const PlanFigures figures = ReadPlanFigures(*content.plan, content.inputs.depth);
         DrawFirstPage(painter, page, content, figures);
         DrawTablePages(writer, painter, page, *content.plan);
+        if (!content.explanations.empty())
+            DrawExplanationPages(writer, painter, page, content.explanations, ReportFont(11, true),
+                                 ReportFont(kTableFontPoints));
     }
     return bytes;
 }

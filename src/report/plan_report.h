@@ -36,6 +36,8 @@ struct ReportContent {
     ReportInputs inputs;
     std::string stopMessage;  // the error box's text when the run stopped, else ""
     QDateTime created;        // printed as the report's date
+    // The appendix «Как посчитано»: one block of words per explained cell; none, no appendix.
+    std::vector<std::string> explanations;
 };
 
 // The report's PDF bytes. Needs a QGuiApplication (the fonts are measured).

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "model/errors.h"
 
@@ -19,6 +20,15 @@ void ShowErrorBox(QWidget* parent, const std::exception& error) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
                     QString::fromStdString(ErrorBoxText(error)), QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool ShowErrorBoxOffering(QWidget* parent, const std::exception& error, const QString& action) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                    QString::fromStdString(ErrorBoxText(error)), QMessageBox::Ok, parent);
+    QPushButton* offered = box.addButton(action, QMessageBox::ActionRole);
+    offered->setObjectName(QStringLiteral("ErrorBoxActionButton"));
+    box.exec();
+    return box.clickedButton() == offered;
 }
 
 }  // namespace miretan

@@ -17,6 +17,9 @@ namespace miretan {
 QString ApplicationTitle();
 
 void ShowErrorBox(QWidget* parent, const std::exception& error);
+// The error box with a second button (object name ErrorBoxActionButton) beside OK: true when
+// the user chose it.
+bool ShowErrorBoxOffering(QWidget* parent, const std::exception& error, const QString& action);
 
 // Runs a handler's body; a failure ends it where it is and goes to `report`.
 template <typename Body, typename Report>

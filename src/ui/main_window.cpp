@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "about_window.h"
 #include "calc/plan_layout.h"
@@ -25,6 +26,7 @@
 #include "chart_page.h"
 #include "core_path.h"
 #include "error_box.h"
+#include "explanation_panel.h"
 #include "model/errors.h"
 #include "motivation_filter.h"
 #include "outer_size.h"
@@ -68,6 +70,7 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     layout->addWidget(tabs_);
 
     calcPage_ = BuildCalcPage(*calcTab_, planTable_);
+    ConnectExplanations();
     // The settings and chart pages are hidden at start-up; their controls wait for their first
     // showing.
     settingsTab_->installEventFilter(this);
@@ -133,6 +136,8 @@ void MainWindow::LoadDefaults() {
             CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
             calculation_.LayoutPlanTable();
         }
+        explanations_.reset();
+        explanationPanel_->hide();
         FillSettingsDefaults(settings_);
         shownScenario_ = CurrentScenario();
         undoStack_->clear();
@@ -150,6 +155,7 @@ void MainWindow::FitToWindow() {
             isMaximized() && shown ? shown->availableGeometry().height() : frameGeometry().height();
         calcPage_.planBox->resize(calcPage_.planBox->width(), outerHeight - 130);
         calcPage_.planGrid->resize(calcPage_.planGrid->width(), calcPage_.planBox->height() - 30);
+        PlaceExplanationPanel();
     });
 }
 
@@ -157,15 +163,21 @@ void MainWindow::OnCalculate() {
     Handle([this] {
         std::exception_ptr failure;
         std::string stopMessage;
+        // Every run records its explanations; the panel's last one belongs to the run before.
+        explanations_ = std::make_unique<ExplanationRecorder>(settings_);
+        explanationPanel_->hide();
+        stopCell_.reset();
         {
             // One reset for the whole run, ended also when the run stops on a failure, so the
             // grid shows the table as the run left it behind the error box.
             CellTableModel::BulkChange bulk(calcPage_.planGrid->Model());
             try {
-                calculation_.RunCalculation();
+                calculation_.RunCalculation(explanations_.get());
             } catch (const std::exception& error) {
                 failure = std::current_exception();
                 stopMessage = ErrorBoxText(error);
+                if (const auto& stop = explanations_->Stop(); stop && stop->cell)
+                    stopCell_ = stop->cell;
             }
         }
         // The inputs the run read are still the controls' and tables' now; later edits do not
@@ -197,7 +209,8 @@ void MainWindow::OnReport() {
         if (!runInputs_) return;  // nothing to report before the first run
         const QString path = AskReportFileName();
         if (path.isEmpty()) return;
-        const QString error = WriteReportFile(planTable_, *runInputs_, runStopMessage_, path);
+        const QString error = WriteReportFile(planTable_, *runInputs_, runStopMessage_, path,
+                                              reportExplained_ ? explanations_.get() : nullptr);
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
         ShowReportDone(path);
     });
@@ -231,7 +244,14 @@ void MainWindow::OnInfoClicked() {
     Handle([this] { about_.exec(); });
 }
 
-void MainWindow::ShowError(const std::exception& error) { ShowErrorBox(this, error); }
+void MainWindow::ShowError(const std::exception& error) {
+    // After a run that stopped on a text it could not read, the box offers to show that cell.
+    if (const std::optional<ValueSource> cell = std::exchange(stopCell_, std::nullopt)) {
+        if (ShowErrorBoxOffering(this, error, tr("Показать ячейку"))) ShowOperand(*cell);
+        return;
+    }
+    ShowErrorBox(this, error);
+}
 
 QString MainWindow::AskExportFileName() {
     return AskSaveFileName(this, {{QStringLiteral("Файлы Excel (*.xlsx)"), QStringLiteral("xlsx")}},
@@ -240,7 +260,9 @@ QString MainWindow::AskExportFileName() {
 
 QString MainWindow::AskChartFileName() { return AskChartImageName(this, lastChartName_); }
 
-QString MainWindow::AskReportFileName() { return AskReportName(this, lastReportName_); }
+QString MainWindow::AskReportFileName() {
+    return AskReportName(this, lastReportName_, reportExplained_);
+}
 
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
@@ -283,6 +305,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Built while the page is being shown, before the tab widget gives the focus to a control
     // on it.
     if (watched == settingsTab_ && event->type() == QEvent::Show) SettingsControls();
+    if (ExplanationKey(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 

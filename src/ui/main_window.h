@@ -26,6 +26,9 @@
 //   GroupBox4     calcPage_.planBox
 //   StringGrid4   calcPage_.planGrid
 //   Label5/6/12   calcPage_.depthCaption, monthCountCaption, motivationCaption
+//   ExplanationPanel  explanationPanel_               OnExplainCell (a click on a plan cell,
+//                                                     Enter or F1 on it, «Как посчитано?»),
+//                                                     ShowOperand (an operand's link)
 //   GroupBox1     settingsPage_.baseValuesBox       (StringGrid1: baseValuesGrid)
 //   GroupBox2     settingsPage_.volumeDiscountBox   (StringGrid2: volumeDiscountGrid)
 //   GroupBox3     settingsPage_.premiumBox          (StringGrid3: premiumGrid)
@@ -57,12 +60,15 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
+#include "calc/explanation.h"
 #include "calc/plan_calculation.h"
 #include "calc/run_inputs.h"
 #include "calc_page.h"
@@ -76,6 +82,7 @@
 
 class QDateTime;
 class QDialog;
+class QMenu;
 class QTabWidget;
 class QUndoStack;
 
@@ -83,6 +90,7 @@ namespace miretan {
 
 class AboutWindow;
 class ChartPage;
+class ExplanationPanel;
 class RecoveryKeeper;
 struct Recovery;
 
@@ -126,6 +134,16 @@ public:
     void OnSecondBannerClicked();
     void OnInfoClicked();  // opens the About window
 
+    // Explanations (explanation_actions.cpp): every run records how it computed each cell.
+    // Shows the plan cell's explanation in the panel under the grid; header cells show none.
+    void OnExplainCell(const QModelIndex& index);
+    // Selects an operand's cell: in the plan grid, or on the settings page; the motivation field.
+    void ShowOperand(const ValueSource& from);
+    ExplanationPanel& ExplanationControls() { return *explanationPanel_; }
+    QMenu& PlanCellMenu() { return *planCellMenu_; }  // the plan grid's context menu
+    // Whether «Отчёт PDF…» adds the appendix «Как посчитано» (the report dialog's check box).
+    bool ReportExplained() const { return reportExplained_; }
+
     // Plan files and the scenario tools (scenario_actions.cpp). The title names the open file
     // and marks unsaved changes; every edit of a setting or an input is a change.
     Scenario CurrentScenario() const;
@@ -164,7 +182,8 @@ protected:
     virtual QString AskExportFileName();
     // The chart image's path (PNG or SVG), or an empty text when the user cancels.
     virtual QString AskChartFileName();
-    // The PDF report's path, or an empty text when the user cancels.
+    // The PDF report's path, or an empty text when the user cancels; its check box sets
+    // whether the report explains the last month (ReportExplained).
     virtual QString AskReportFileName();
     virtual void ShowExportDone();
     // «Отчёт сохранён: path», after «Отчёт PDF…» wrote the report.
@@ -195,6 +214,9 @@ private:
     bool SettleUnsavedChanges();    // false when the user cancels or the save fails
     bool SaveScenarioTo(const QString& path);
     void ShowScenarioTitle(bool changed);
+    void ConnectExplanations();    // the panel, the grid's clicks, keys and menu, at start
+    void PlaceExplanationPanel();  // the grid gives the open panel room under it
+    bool ExplanationKey(QObject* watched, QEvent* event);  // Enter or F1 on the plan grid
     void ConnectHistory();         // the stack, its keys, the recovery file (history_actions.cpp)
     void ConnectHistoryButtons();  // once the settings page is built
     void HistoryMoved();           // the title and the recovery file follow the saved state
@@ -234,6 +256,12 @@ private:
     QString lastScenarioName_;
     bool applyingScenario_ = false;  // the window's own cell writes are no edits
     std::optional<Scenario> pinnedScenario_;
+    std::unique_ptr<ExplanationRecorder> explanations_;  // the last run's; null before one
+    ExplanationPanel* explanationPanel_ = nullptr;
+    QMenu* planCellMenu_ = nullptr;
+    QPersistentModelIndex menuCell_;       // the cell the context menu was opened on
+    std::optional<ValueSource> stopCell_;  // the cell a stopped run could not read, for its box
+    bool reportExplained_ = false;  // the report dialog's «Приложение „Как посчитано“»
     QUndoStack* undoStack_ = nullptr;
     Scenario shownScenario_;     // the inputs as the history last left them
     long long editSession_ = 0;  // moves on with the focus: typing joins steps only within one

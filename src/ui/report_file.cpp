@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "report/plan_report.h"
@@ -9,19 +10,23 @@
 namespace miretan {
 
 QString WriteReportFile(const CellTable& plan, const ReportInputs& inputs,
-                        const std::string& stopMessage, const QString& path) {
+                        const std::string& stopMessage, const QString& path,
+                        const ExplanationRecorder* explanations) {
     ReportContent content;
     content.plan = &plan;
     content.inputs = inputs;
     content.stopMessage = stopMessage;
     content.created = QDateTime::currentDateTime();
+    if (explanations)
+        content.explanations = MonthExplanationWords(plan, *explanations, plan.ColCount() - 1);
     return WritePlanReport(content, path);
 }
 
-QString AskReportName(QWidget* parent, QString& lastName) {
-    return AskSaveFileName(parent,
-                           {{QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")}},
-                           QStringLiteral("МП"), lastName);
+QString AskReportName(QWidget* parent, QString& lastName, bool& explain) {
+    return AskSaveFileName(
+        parent, {{QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")}},
+        QStringLiteral("МП"), lastName,
+        {QCoreApplication::translate("ReportDialog", "Приложение «Как посчитано»"), &explain});
 }
 
 }  // namespace miretan

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "save_dialog.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 
 #include "file_dialog.h"
 
 namespace miretan {
 
 QString AskSaveFileName(QWidget* parent, const QList<SaveFileKind>& kinds, const QString& proposed,
-                        QString& lastName) {
+                        QString& lastName, const SaveFileOption& option) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -33,7 +35,17 @@ QString AskSaveFileName(QWidget* parent, const QList<SaveFileKind>& kinds, const
         dialog.selectFile(proposed);
     else
         dialog.selectFile(last.dir().exists() ? last.filePath() : last.fileName());
+    QCheckBox* box = nullptr;
+    if (option.checked) {
+        box = new QCheckBox(option.text, &dialog);
+        box->setObjectName(QStringLiteral("SaveDialogOption"));
+        box->setChecked(*option.checked);
+        // Qt's own dialog lays its fields out in a grid: the box goes under them.
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (box) *option.checked = box->isChecked();
     lastName = dialog.selectedFiles().constFirst();
     return lastName;
 }

@@ -18,9 +18,16 @@ struct SaveFileKind {
     QString suffix;  // «xlsx»
 };
 
+// A check box the dialog shows under its fields (object name SaveDialogOption), for a choice
+// that goes with the file.
+struct SaveFileOption {
+    QString text;
+    bool* checked = nullptr;  // its state when the dialog opens, and as the user leaves it
+};
+
 // The path chosen, or "" when the user cancels. `lastName` is the name chosen last ("" for
 // none: `proposed` is offered) and becomes the one chosen now.
 QString AskSaveFileName(QWidget* parent, const QList<SaveFileKind>& kinds, const QString& proposed,
-                        QString& lastName);
+                        QString& lastName, const SaveFileOption& option = {});
 
 }  // namespace miretan

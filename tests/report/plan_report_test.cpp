@@ -22,6 +22,7 @@
 #include <sstream>
 #include <vector>
 
+#include "calc/explanation.h"
 #include "calc/plan_figures.h"
 #include "export_test_support.h"
 #include "plan_fixture.h"
@@ -240,6 +241,38 @@ TEST(PlanReportFile, InputsAndSummaryAcrossTheTopThenTheChartAcrossThePage) {
     EXPECT_GT(monthTitle->top, lastInput->top);
     EXPECT_GT(legend->top, lastInput->top) << "the chart lies below the inputs";
     EXPECT_GT(legend->left, width * 0.7) << "the chart spans the page's width";
+}
+
+// The appendix «Как посчитано»: every cell of the last month explained after the table, on pages
+// of their own; without explanations the report has no appendix.
+TEST(PlanReportFile, AppendixExplainsTheLastMonth) {
+    PlanRun run(3, 12);
+    ExplanationRecorder recorder(run.settings);
+    run.calculation.RunCalculation(&recorder);
+    ReportContent content;
+    content.plan = &run.plan;
+    content.inputs = ReadReportInputs(run.inputs, run.settings);
+    ScratchFolder folder;
+    const std::string plain = folder / "plain.pdf";
+    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(plain)).toStdString(), "");
+    content.explanations = MonthExplanationWords(run.plan, recorder, 12);
+    ASSERT_EQ(content.explanations.size(), static_cast<size_t>(run.plan.RowCount() - 1));
+    const std::string explained = folder / "explained.pdf";
+    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(explained)).toStdString(), "");
+
+    EXPECT_EQ(Flat(PdfText(plain)).find("Как посчитано"), std::string::npos);
+    const int pages = PageCount(explained);
+    EXPECT_GT(pages, PageCount(plain));
+    std::string appendix;
+    for (int page = PageCount(plain) + 1; page <= pages; ++page)
+        appendix += Flat(PdfText(explained, page)) + " ";
+    EXPECT_EQ(appendix.find("Как посчитано "), 0u);
+    EXPECT_NE(appendix.find("Мотивация, 12-й месяц = 2 × 24,00 × 28,6 % ÷ 100 = 13,73"),
+              std::string::npos);
+    // Each cell's formula, the last row's too: nothing is cut at a page's end.
+    for (int row = 1; row < run.plan.RowCount(); ++row)
+        EXPECT_NE(appendix.find(run.plan.GetCell(0, row) + ", 12-й месяц"), std::string::npos)
+            << run.plan.GetCell(0, row);
 }
 
 TEST(PlanReportFile, FontsAreEmbeddedAndTheFileIsOnePdf) {

@@ -64,14 +64,19 @@ struct BoxSeen {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    QStringList buttonTexts;
 };
 
 std::function<bool(QWidget&)> ReadAndClose(BoxSeen& seen) {
     return [&seen](QWidget& modal) {
         auto* box = qobject_cast<QMessageBox*>(&modal);
         if (!box) return false;
-        seen = {box->windowTitle(), box->text(), box->icon(),
-                static_cast<int>(box->buttons().size())};
+        seen = {box->windowTitle(),
+                box->text(),
+                box->icon(),
+                static_cast<int>(box->buttons().size()),
+                {}};
+        for (QAbstractButton* button : box->buttons()) seen.buttonTexts << button->text();
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
         box->close();
         return true;
@@ -447,7 +452,9 @@ private slots:
         QVERIFY(seen.text.endsWith(u'.'));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.title, QStringLiteral("Ui_window_test"));  // from the program file's name
-        QCOMPARE(seen.buttons, 1);
+        // OK, and the offer to show the settings cell whose text the run could not read.
+        QCOMPARE(seen.buttons, 2);
+        QVERIFY(seen.buttonTexts.contains(QStringLiteral("Показать ячейку")));
         QCOMPARE(GridCells(*PlanGrid()->model()), Cells(core.plan));  // as the run left it
 
         QVERIFY(base->model()->setData(base->model()->index(row, column),

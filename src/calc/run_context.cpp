@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reads of a run with an observer attached: the same values as the plain reads in
+// run_context.h, each also told as a leaf, and a text that fails told with its place. Kept out
+// of line so that the plain run's reads stay small.
+
+#include "calc/run_context.h"
+
+namespace miretan {
+
+DecTerm RunContext::MotivationTelling() {
+    const std::string text = inputs_.MotivationPercent();
+    const ValueSource source{SourceTable::Input, 0, 0, "motivation"};
+    const Extended value = Reading(source, text, [&] { return motivation_.Of(text); });
+    return {value, observer_->Leaf(text, ValueKind::Decimal, {}, source)};
+}
+
+DecTerm RunContext::LeaderBonusTelling(int column, int row) {
+    const std::string& text = settings_.LeaderBonusTable.GetCell(column, row);
+    const ValueSource source{SourceTable::Leader, column, row, {}};
+    const Extended value =
+        Reading(source, text, [&] { return LeaderBonusPercentValue(column, row); });
+    return {value, observer_->Leaf(text, ValueKind::Decimal, {}, source)};
+}
+
+IntTerm RunContext::ReadIntegerTelling(int column, int row) const {
+    const int at = KnownAt(column, row);
+    const int32_t value = at >= 0 && knownKinds_[at] == Kind::Integer
+                              ? knownNumbers_[at].integer
+                              : Reading(PlanSource(column, row), Cell(column, row),
+                                        [&] { return ParseInteger(Cell(column, row)); });
+    return {value,
+            observer_->Leaf(Cell(column, row), ValueKind::Integer, {}, PlanSource(column, row))};
+}
+
+DecTerm RunContext::ReadDecimalTelling(int column, int row) const {
+    const int at = KnownAt(column, row);
+    const Extended value = at >= 0 && knownKinds_[at] == Kind::Decimal
+                               ? knownNumbers_[at].decimal
+                               : Reading(PlanSource(column, row), Cell(column, row),
+                                         [&] { return ParseDecimal(Cell(column, row)); });
+    return {value,
+            observer_->Leaf(Cell(column, row), ValueKind::Decimal, {}, PlanSource(column, row))};
+}
+
+int RunContext::KeptLeaf(int32_t value, std::string_view name) const {
+    return observer_->Leaf(FormatInteger(value), ValueKind::Integer, std::string(name), {});
+}
+
+void RunContext::TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const {
+    observer_->Wrote(column, row, Label(row), node, format, rule);
+}
+
+int RunContext::CopiedText(SourceTable table, int column, int row) const {
+    if (!observer_) return -1;
+    if (table == SourceTable::Plan)
+        return observer_->Leaf(Cell(column, row), ValueKind::Integer, {}, PlanSource(column, row));
+    return observer_->Leaf(settings_.BaseValuesTable.GetCell(column, row), ValueKind::Integer, {},
+                           {table, column, row, {}});
+}
+
+IntTerm RunContext::RegistrationsIntegerTelling() {
+    const ValueSource source{SourceTable::Base, kValueColumn, kRegistrationsPerMonthRow, {}};
+    const int32_t value = Reading(source, RegistrationsText(),
+                                  [&] { return registrationsInteger_.Of(RegistrationsText()); });
+    return {value, observer_->Leaf(RegistrationsText(), ValueKind::Integer, {}, source)};
+}
+
+DecTerm RunContext::BaseTelling(int row, RememberedDecimal& remembered) {
+    const std::string& text = settings_.BaseValuesTable.GetCell(kValueColumn, row);
+    const ValueSource source{SourceTable::Base, kValueColumn, row, {}};
+    const Extended value = Reading(source, text, [&] { return remembered.Of(text); });
+    return {value, observer_->Leaf(text, ValueKind::Decimal, {}, source)};
+}
+
+Extended RunContext::TurnoverTelling(int month) {
+    const int row = PersonalGroupTurnoverRow(Depth());
+    return Reading(PlanSource(month, row), TurnoverText(month),
+                   [&] { return turnovers_[month].Of(TurnoverText(month)); });
+}
+
+DecTerm RunContext::TurnoverTermTelling(int month) {
+    const Extended value = Turnover(month);
+    const int row = PersonalGroupTurnoverRow(Depth());
+    return {value,
+            observer_->Leaf(Cell(month, row), ValueKind::Decimal, {}, PlanSource(month, row))};
+}
+
+DecTerm RunContext::DiscountPercentTelling(int month) {
+    const int row = DiscountRowOf(month);
+    const Extended value = scales_.DiscountPercentValue(row);
+    if (row == 0)
+        return {value, observer_->Leaf(scales_.DiscountPercent(row), ValueKind::Decimal,
+                                       "процент скидки вне всех ступеней", {})};
+    return {value, observer_->Leaf(scales_.DiscountPercent(row), ValueKind::Decimal, {},
+                                   {SourceTable::Discount, 2, row, {}})};
+}
+
+DecTerm RunContext::PremiumPercentTelling(int month, int column) {
+    const int row = scales_.PremiumRow(DiscountPercentValue(month));
+    const Extended value = scales_.PremiumPercentValue(row, column);
+    if (row == 0)
+        return {value, observer_->Leaf(scales_.PremiumPercent(row, column), ValueKind::Decimal,
+                                       "премия вне всех ступеней", {})};
+    return {value, observer_->Leaf(scales_.PremiumPercent(row, column), ValueKind::Decimal, {},
+                                   {SourceTable::Premium, column, row, {}})};
+}
+
+}  // namespace miretan

@@ -68,8 +68,9 @@ wine cmd /c exit 0 >/dev/null 2>&1 || { echo "wine cannot start programs" >&2; e
 stage "the window's, the report's and the plan files' tests under wine, offscreen"
 # Left out here until they are ported: the history and recovery tests keep the user's data and
 # settings apart through HOME and XDG_* folders, which Windows does not read (there Qt takes
-# %APPDATA% and the registry), so under wine they see the real ones.
-not_yet_on_windows='^ui_(history_window|recovery_process)_test$'
+# %APPDATA% and the registry), so under wine they see the real ones; the explanation test
+# starts pdftotext, a Linux program, which a Windows program under wine cannot run.
+not_yet_on_windows='^ui_(history_window|recovery_process|explanation_window)_test$'
 ctest --test-dir "$build/miretan" --output-on-failure --parallel "$jobs" --timeout 600 \
   -R '^(ui_|report\.|scenario\.)' -E "$not_yet_on_windows"
 # The window at 125 % and 150 % display scaling: every size rule holds in logical pixels.

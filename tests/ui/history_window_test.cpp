@@ -100,6 +100,12 @@ class HistoryWindowTest : public QObject {
     QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
     void Click(const char* name) { QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        // The keys are window shortcuts: under load a window made and closed just before may
+        // leave this one inactive for a moment, and a shortcut of an inactive window is lost.
+        if (!window_->isActiveWindow()) {
+            window_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        }
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
         QTest::keyClick(target, Qt::Key(key), modifiers);
     }

@@ -7,14 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace miretan::platform {
 namespace {
-
-constexpr char Prefix[] = ".~miretan-";
-constexpr char Suffix[] = ".tmp";
-constexpr size_t RandomLength = 10;
 
 // The record getdents64 fills in (it has no public header).
 struct DirectoryRecord {
@@ -30,17 +25,6 @@ bool IsDotOrDotDot(const char* name) {
 }
 
 }  // namespace
-
-bool IsStageName(const char* name) {
-    const size_t prefix = sizeof Prefix - 1;
-    const size_t suffix = sizeof Suffix - 1;
-    if (std::strlen(name) != prefix + RandomLength + suffix) return false;
-    if (std::strncmp(name, Prefix, prefix) != 0) return false;
-    for (size_t i = prefix; i < prefix + RandomLength; ++i)
-        if (!((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9')))
-            return false;
-    return std::strcmp(name + prefix + RandomLength, Suffix) == 0;
-}
 
 void EmptyFolder(int folderFd) {
     // Unlinking while reading is safe: getdents64 goes on from where it was.

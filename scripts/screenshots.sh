@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the three pages of the main window and the About window offscreen into
 # docs/screenshots/ (page1.png after a run with the default inputs, page2.png, chart.png of that
-# run, about.png), and page 1 of the default plan's PDF report (report.png, by pdftoppm from
+# run, about.png, page1-en.png in English), and page 1 of the default plan's PDF report (report.png, by pdftoppm from
 # poppler-utils).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -85,6 +85,7 @@ int WriteFiles(const PlanOptions& options, const CellTable& plan, const RunInput
     if (options.pdfPath) {
 #ifdef MIRETAN_WITH_REPORT
         PdfModuleRequest request{&plan, &inputs, &settings, {}, *options.pdfPath, {}};
+        request.language = options.language;
         if (options.pdfExplain && explanations)
             request.explanations = MonthExplanationWords(plan, *explanations, plan.ColCount() - 1);
         const std::string error = WritePdfThroughModule(request);
@@ -99,8 +100,9 @@ int WriteFiles(const PlanOptions& options, const CellTable& plan, const RunInput
     }
     if (options.chartPath) {
 #ifdef MIRETAN_WITH_REPORT
-        const std::string error = WriteChartThroughModule(
-            {&plan, inputs.Depth(), options.chartWidth, options.chartHeight, *options.chartPath});
+        const std::string error =
+            WriteChartThroughModule({&plan, inputs.Depth(), options.chartWidth, options.chartHeight,
+                                     *options.chartPath, options.language});
         if (!error.empty()) {
             std::cerr << ErrorBoxText(error) << '\n';
             return 1;

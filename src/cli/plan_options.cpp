@@ -17,6 +17,7 @@ const char* const kPlanUsage =
     "                    [--format table|tsv|csv|json] [--summary] [--xlsx FILE]\n"
     "                    [--pdf FILE [--pdf-explain]] [--chart FILE [--chart-size WxH]]\n"
     "                    [--save-scenario FILE] [--explain ROW:MONTH|all]...\n"
+    "                    [--language ru|en]\n"
     "       miretan-plan --compare A.mpplan B.mpplan [--format table|tsv|csv|json]\n"
     "       miretan-plan --goal 'income:M>=X'|'break-even<=M'\n"
     "                    --vary registrations|turnover|start-sum [--range LO..HI]\n"
@@ -64,6 +65,8 @@ const char* const kPlanUsage =
     "                    (by the name's extension, .png or .svg)\n"
     "  --chart-size WxH  the chart's size in pixels, 200x150 to 4000x4000\n"
     "                    (default 1200x600)\n"
+    "  --language ru|en  the language of the report and the chart (default ru); the plan's\n"
+    "                    figures, the table output and plan files are the same in both\n"
     "  --pdf-explain     the report ends with the appendix \"Как посчитано\": the last\n"
     "                    month's figures explained\n"
     "  --save-scenario FILE\n"
@@ -240,6 +243,14 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
                 return UsageError{"--chart-size must be WxH from 200x150 to 4000x4000, not '" +
                                   QuoteUserText(text.value_or("")) + "'"};
             options.chartSizeSet = true;
+        } else if (name == "--language") {
+            const auto text = value();
+            if (options.languageSet) return UsageError{"--language is given twice"};
+            if (!text || (*text != "ru" && *text != "en"))
+                return UsageError{"--language must be ru or en, not '" +
+                                  QuoteUserText(text.value_or("")) + "'"};
+            options.language = *text;
+            options.languageSet = true;
         } else if (name == "--explain") {
             const auto text = value();
             if (!text || text->empty()) return UsageError{"--explain needs ROW:MONTH or all"};

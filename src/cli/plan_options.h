@@ -34,6 +34,8 @@ struct PlanOptions {
     int chartWidth = 1200;                 // --chart-size WxH
     int chartHeight = 600;
     bool chartSizeSet = false;
+    std::string language = "ru";  // of --pdf and --chart: "ru" or "en"
+    bool languageSet = false;
     bool summary = false;              // prints the summary lines in place of the table
     std::vector<std::string> explain;  // --explain requests, resolved after the run
     bool pdfExplain = false;           // the report gets the appendix «Как посчитано»

@@ -194,6 +194,8 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
         return UsageError{"--chart draws a plan, not a comparison, goal seek or sweep"};
     if (options.chartSizeSet && !options.chartPath)
         return UsageError{"--chart-size belongs to --chart"};
+    if (options.languageSet && !options.pdfPath && !options.chartPath)
+        return UsageError{"--language belongs to --pdf and --chart"};
     if (s.mode != PlanMode::Plan && !options.explain.empty())
         return UsageError{"--explain belongs to a plan, not a comparison, goal seek or sweep"};
     if (options.pdfExplain && !options.pdfPath) return UsageError{"--pdf-explain belongs to --pdf"};

@@ -10,7 +10,6 @@
 namespace miretan::exporting {
 namespace {
 
-constexpr const char* kSheetName = "Данные";
 constexpr double kLabelWidth = 30;
 constexpr double kNumberWidth = 12;
 
@@ -39,20 +38,22 @@ std::vector<lxw_row_t> RowsLabelled(const CellTable& table,
 
 // One chart of `type` with a series per row: the month numbers of row 1 as its categories.
 lxw_chart* AddChart(lxw_workbook* workbook, uint8_t type, const CellTable& table,
-                    const std::vector<lxw_row_t>& rows, const std::string& title) {
+                    const std::vector<lxw_row_t>& rows, const std::string& title,
+                    const WorkbookChart& texts) {
+    const char* sheetName = texts.sheetName.c_str();
     lxw_chart* chart = workbook_add_chart(workbook, type);
     if (!chart) throw ExportCause("не хватает памяти для книги");
     const auto lastCol = static_cast<lxw_col_t>(table.ColCount() - 1);
     for (const lxw_row_t row : rows) {
         lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
         if (!series) throw ExportCause("не хватает памяти для книги");
-        chart_series_set_categories(series, kSheetName, 0, 1, 0, lastCol);
-        chart_series_set_values(series, kSheetName, row, 1, row, lastCol);
-        chart_series_set_name_range(series, kSheetName, row, 0);
+        chart_series_set_categories(series, sheetName, 0, 1, 0, lastCol);
+        chart_series_set_values(series, sheetName, row, 1, row, lastCol);
+        chart_series_set_name_range(series, sheetName, row, 0);
     }
     chart_title_set_name(chart, title.c_str());
-    chart_axis_set_name(chart->x_axis, "Месяц");
-    chart_axis_set_name(chart->y_axis, "Сумма");
+    chart_axis_set_name(chart->x_axis, texts.monthAxis.c_str());
+    chart_axis_set_name(chart->y_axis, texts.amountAxis.c_str());
     chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
     return chart;
 }
@@ -81,7 +82,7 @@ DataCell ClassifyCell(const std::string& text) {
 }
 
 void WriteDataSheet(lxw_workbook* workbook, const CellTable& table, const WorkbookChart& chart) {
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, kSheetName);
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, chart.sheetName.c_str());
     lxw_format* integer = workbook_add_format(workbook);
     lxw_format* amount = workbook_add_format(workbook);
     lxw_format* label = workbook_add_format(workbook);
@@ -109,10 +110,12 @@ void WriteDataSheet(lxw_workbook* workbook, const CellTable& table, const Workbo
                 case DataCell::Kind::Amount:
                     Check(worksheet_write_number(sheet, row, col, cell.number, amount));
                     break;
-                case DataCell::Kind::Text:
-                    Check(worksheet_write_string(sheet, row, col, text.c_str(),
+                case DataCell::Kind::Text: {
+                    const std::string shown = chart.shownText ? chart.shownText(text) : text;
+                    Check(worksheet_write_string(sheet, row, col, shown.c_str(),
                                                  c == 0 ? label : nullptr));
                     break;
+                }
             }
         }
 
@@ -124,15 +127,15 @@ void WriteDataSheet(lxw_workbook* workbook, const CellTable& table, const Workbo
     size.y_scale = 1.5;
     const auto columnRows = RowsLabelled(table, chart.columnLabels);
     if (!columnRows.empty())
-        Check(worksheet_insert_chart_opt(
-            sheet, chartRow, 0,
-            AddChart(workbook, LXW_CHART_COLUMN_STACKED, table, columnRows, chart.columnTitle),
-            &size));
+        Check(worksheet_insert_chart_opt(sheet, chartRow, 0,
+                                         AddChart(workbook, LXW_CHART_COLUMN_STACKED, table,
+                                                  columnRows, chart.columnTitle, chart),
+                                         &size));
     const auto lineRows = RowsLabelled(table, chart.lineLabels);
     if (!lineRows.empty())
         Check(worksheet_insert_chart_opt(
             sheet, chartRow, columnRows.empty() ? 0 : 7,
-            AddChart(workbook, LXW_CHART_LINE, table, lineRows, chart.lineTitle), &size));
+            AddChart(workbook, LXW_CHART_LINE, table, lineRows, chart.lineTitle, chart), &size));
 }
 
 }  // namespace miretan::exporting

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/atomic_file.h"
 
+#include <QCoreApplication>
+
 #include <new>
 #include <string>
 
@@ -33,12 +35,13 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes,
     } catch (const platform::FileCause& cause) {
         return QString::fromStdString(cause.what());
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("не хватает памяти");
+        return QCoreApplication::translate("FileErrors", "не хватает памяти");
     }
 }
 
 QString NotSavedMessage(const QString& path, const QString& cause) {
-    return QStringLiteral("Файл \"") + path + QStringLiteral("\" не сохранён: ") + cause;
+    return QCoreApplication::translate("FileErrors", "Файл \"%1\" не сохранён: %2")
+        .arg(path, cause);
 }
 
 }  // namespace miretan

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "report/comparison_line.h"
+#include "report/plan_text.h"
 
 namespace miretan {
 namespace {
@@ -66,8 +67,6 @@ std::pair<double, double> AmountRange(const PlanFigures& figures, const PlanFigu
     return {low, high};
 }
 
-QString Translated(const char* text) { return QCoreApplication::translate("PlanChart", text); }
-
 }  // namespace
 
 ChartFonts ChartFontsFrom(const QFont& base) {
@@ -118,7 +117,7 @@ ChartModel BuildChartModel(const PlanFigures& figures, const PlanFigures* compar
     const QFontMetricsF captionMetrics(fonts.caption);
     const QFontMetricsF axisMetrics(fonts.axis);
     const QFontMetricsF titleMetrics(fonts.axisTitle);
-    chart.caption = QString::fromStdString(BreakEvenCaption(SummarizePlan(figures)));
+    chart.caption = PlanText(BreakEvenCaption(SummarizePlan(figures)));
     chart.captionRect =
         QRectF(kMargin, kMargin, size.width() - 2 * kMargin, captionMetrics.height() * 1.4);
     const double plotTop = chart.captionRect.bottom() + kGap;
@@ -189,8 +188,8 @@ ChartModel BuildChartModel(const PlanFigures& figures, const PlanFigures* compar
     double labelWidth = 0;
     for (const double tick : chart.amounts.ticks)
         labelWidth = std::max(labelWidth, axisMetrics.horizontalAdvance(GroupedAmount(tick)));
-    chart.amountTitle = Translated("Сумма");
-    chart.monthTitle = Translated("Месяц");
+    chart.amountTitle = QCoreApplication::translate("PlanChart", "Сумма");
+    chart.monthTitle = QCoreApplication::translate("PlanChart", "Месяц");
     const double plotLeft = kMargin + titleMetrics.height() + kGap + labelWidth + kGap;
     const double plotRight = legendLeft - 2 * kGap;
     chart.plot = QRectF(plotLeft, plotTop, std::max(plotRight - plotLeft, 1.0), plotHeight);

@@ -3,9 +3,8 @@
 
 #include "report/comparison_line.h"
 
-#include <QCoreApplication>
-
 #include "report/plan_chart.h"
+#include "report/plan_text.h"
 
 namespace miretan {
 
@@ -14,8 +13,7 @@ QString ComparisonLineName() {
 }
 
 QString ComparisonLineTooltip(const PlanFigures& figuresB, const QString& name, int month) {
-    QString tip = name + QStringLiteral(", ") +
-                  QCoreApplication::translate("PlanChart", "%1-й месяц").arg(month);
+    QString tip = name + QStringLiteral(", ") + MonthName(month);
     if (month >= 1 && month <= figuresB.completedMonths) {
         const std::string& text = figuresB.At(MoneyRow::Income, month).text;
         if (!text.empty()) tip += QStringLiteral(": ") + QString::fromStdString(text);

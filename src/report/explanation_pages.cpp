@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/explanation_pages.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,10 +20,11 @@ void DrawExplanationPages(QPdfWriter& writer, QPainter& painter, const QRectF& p
         writer.newPage();
         painter.setFont(heading);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(page.left(), page.top(), page.width(), headingHeight),
-                         Qt::AlignLeft | Qt::AlignTop,
-                         first ? QStringLiteral("Как посчитано")
-                               : QStringLiteral("Как посчитано (продолжение)"));
+        painter.drawText(
+            QRectF(page.left(), page.top(), page.width(), headingHeight),
+            Qt::AlignLeft | Qt::AlignTop,
+            first ? QCoreApplication::translate("ExplanationPages", "Как посчитано")
+                  : QCoreApplication::translate("ExplanationPages", "Как посчитано (продолжение)"));
         first = false;
         y = page.top() + headingHeight;
     };

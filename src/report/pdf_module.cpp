@@ -12,6 +12,7 @@
 #include "calc/plan_figures.h"
 #include "report/chart_image.h"
 #include "report/chart_model.h"
+#include "report/interface_translation.h"
 #include "report/plan_report.h"
 
 namespace {
@@ -35,6 +36,12 @@ std::unique_ptr<QApplication> OffscreenApplication() {
     return std::make_unique<QApplication>(argc, argv);
 }
 
+std::string NotSaved(const std::string& path, const std::exception& failure) {
+    return QCoreApplication::translate("FileErrors", "Файл \"%1\" не сохранён: %2")
+        .arg(QString::fromStdString(path), QString::fromUtf8(failure.what()))
+        .toStdString();
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int miretan_write_plan_pdf(
@@ -42,6 +49,7 @@ extern "C" __attribute__((visibility("default"))) int miretan_write_plan_pdf(
     using namespace miretan;
     try {
         const std::unique_ptr<QApplication> app = OffscreenApplication();
+        UseLanguage(LanguageNamed(request->language).value_or(Language::Russian));
         ReportContent content;
         content.plan = request->plan;
         content.inputs = ReadReportInputs(*request->inputs, *request->settings);
@@ -52,7 +60,7 @@ extern "C" __attribute__((visibility("default"))) int miretan_write_plan_pdf(
         if (message.isEmpty()) return 0;
         *error = message.toStdString();
     } catch (const std::exception& failure) {
-        *error = "Файл \"" + request->path + "\" не сохранён: " + failure.what();
+        *error = NotSaved(request->path, failure);
     }
     return 1;
 }
@@ -62,6 +70,7 @@ extern "C" __attribute__((visibility("default"))) int miretan_write_plan_chart(
     using namespace miretan;
     try {
         const std::unique_ptr<QApplication> app = OffscreenApplication();
+        UseLanguage(LanguageNamed(request->language).value_or(Language::Russian));
         const PlanFigures figures = ReadPlanFigures(*request->plan, request->depth);
         // The chart page's chart, at the size asked for.
         const ChartModel chart = BuildChartModel(
@@ -70,7 +79,7 @@ extern "C" __attribute__((visibility("default"))) int miretan_write_plan_chart(
         if (message.isEmpty()) return 0;
         *error = message.toStdString();
     } catch (const std::exception& failure) {
-        *error = "Файл \"" + request->path + "\" не сохранён: " + failure.what();
+        *error = NotSaved(request->path, failure);
     }
     return 1;
 }

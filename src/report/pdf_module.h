@@ -22,6 +22,7 @@ struct PdfModuleRequest {
     std::string path;         // the report's file
     // The appendix «Как посчитано», one block of words per cell; empty: no appendix.
     std::vector<std::string> explanations;
+    std::string language = "ru";  // of the report's texts: "ru" or "en"
 };
 
 // Returns 0 when the report is written, else 1 with the message (naming the file and the
@@ -35,7 +36,8 @@ struct ChartModuleRequest {
     int depth = 3;                    // the depth the run laid the table out for
     int width = 1200;                 // the picture's size in pixels
     int height = 600;
-    std::string path;  // .png or .svg
+    std::string path;             // .png or .svg
+    std::string language = "ru";  // of the chart's texts: "ru" or "en"
 };
 
 // The income chart as the window's chart page draws it, written whole or not at all. Returns 0

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "report/plan_text.h"
+
 namespace miretan {
 
 QString ChartSeriesName(ChartSeries series) {
@@ -14,7 +16,7 @@ QString ChartSeriesName(ChartSeries series) {
         case ChartSeries::BreakEven:
             return QCoreApplication::translate("PlanChart", "Окупаемость");
         default:
-            return QString::fromUtf8(MoneyRowLabel(static_cast<MoneyRow>(series)));
+            return PlanText(std::string(MoneyRowLabel(static_cast<MoneyRow>(series))));
     }
 }
 
@@ -37,8 +39,7 @@ QString ChartTooltip(const PlanFigures& figures, ChartSeries series, int month) 
         if (!figures.breakEvenMonth) return ChartSeriesName(series);
         month = *figures.breakEvenMonth;
     }
-    QString tip = ChartSeriesName(series) + QStringLiteral(", ") +
-                  QCoreApplication::translate("PlanChart", "%1-й месяц").arg(month);
+    QString tip = ChartSeriesName(series) + QStringLiteral(", ") + MonthName(month);
     const std::string& text = ChartFigure(figures, series, month).text;
     if (!text.empty()) tip += QStringLiteral(": ") + QString::fromStdString(text);
     return tip;

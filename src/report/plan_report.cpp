@@ -4,6 +4,7 @@
 #include "report/plan_report.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include "report/chart_model.h"
 #include "report/chart_painter.h"
 #include "report/explanation_pages.h"
+#include "report/plan_text.h"
 #include "report/summary_lines.h"
 
 namespace miretan {
@@ -66,10 +68,11 @@ private:
 void DrawFirstPage(QPainter& painter, const QRectF& page, const ReportContent& content,
                    const PlanFigures& figures) {
     TextColumn top(painter, page);
-    top.Line(QStringLiteral("Расчёт маркетинг-плана"), ReportFont(18, true));
-    top.Line(
-        QStringLiteral("Дата: ") + content.created.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
-        ReportFont(10));
+    top.Line(QCoreApplication::translate("PlanReport", "Расчёт маркетинг-плана"),
+             ReportFont(18, true));
+    top.Line(QCoreApplication::translate("PlanReport", "Дата: ") +
+                 content.created.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+             ReportFont(10));
     top.Gap(10);
 
     // Across the top: the inputs at the left, the summary beside them.
@@ -79,18 +82,23 @@ void DrawFirstPage(QPainter& painter, const QRectF& page, const ReportContent& c
     const ReportInputs& inputs = content.inputs;
     const QFont heading = ReportFont(11, true);
     const QFont body = ReportFont(10);
-    left.Line(QStringLiteral("Исходные данные"), heading);
-    left.Line(QStringLiteral("Глубина структуры, линий: %1").arg(inputs.depth), body);
-    left.Line(QStringLiteral("Месяцев расчёта: %1").arg(inputs.months), body);
-    left.Line(QStringLiteral("Мотивация, %: ") + Text(inputs.motivation), body);
+    left.Line(QCoreApplication::translate("PlanReport", "Исходные данные"), heading);
     left.Line(
-        QStringLiteral("New: ") + (inputs.newMode ? QStringLiteral("да") : QStringLiteral("нет")),
+        QCoreApplication::translate("PlanReport", "Глубина структуры, линий: %1").arg(inputs.depth),
         body);
+    left.Line(QCoreApplication::translate("PlanReport", "Месяцев расчёта: %1").arg(inputs.months),
+              body);
+    left.Line(QCoreApplication::translate("PlanReport", "Мотивация, %: ") + Text(inputs.motivation),
+              body);
+    left.Line(QStringLiteral("New: ") + (inputs.newMode
+                                             ? QCoreApplication::translate("PlanReport", "да")
+                                             : QCoreApplication::translate("PlanReport", "нет")),
+              body);
     for (const auto& [label, text] : inputs.baseValues)
-        left.Line(Text(label) + QStringLiteral(": ") + Text(text), body);
+        left.Line(PlanText(label) + QStringLiteral(": ") + Text(text), body);
 
     TextColumn right(painter, QRectF(page.left() + half + 20, below, half, page.bottom() - below));
-    right.Line(QStringLiteral("Итоги"), heading);
+    right.Line(QCoreApplication::translate("PlanReport", "Итоги"), heading);
     for (const SummaryLine& line : SummaryLines(SummarizePlan(figures)))
         if (!line.text.isEmpty()) right.Line(SummaryLineText(line), body);
 
@@ -98,7 +106,8 @@ void DrawFirstPage(QPainter& painter, const QRectF& page, const ReportContent& c
     TextColumn rest(painter, QRectF(page.left(), std::max(left.Y(), right.Y()) + 8, page.width(),
                                     page.bottom()));
     if (!content.stopMessage.empty())
-        rest.Line(QStringLiteral("Расчёт остановлен после %1 мес.: ").arg(figures.completedMonths) +
+        rest.Line(QCoreApplication::translate("PlanReport", "Расчёт остановлен после %1 мес.: ")
+                          .arg(figures.completedMonths) +
                       Text(content.stopMessage),
                   body, QColor(0xb0, 0x20, 0x20));
 
@@ -136,9 +145,9 @@ TableLayout MeasureTable(const CellTable& plan, double pageWidth) {
         for (int r = 0; r < plan.RowCount(); ++r)
             for (int c = 0; c < plan.ColCount(); ++c) {
                 const QFontMetricsF& metrics = r == kMonthHeaderRow || c == 0 ? strong : plain;
-                layout.widths[c] =
-                    std::max(layout.widths[c], metrics.horizontalAdvance(Text(plan.GetCell(c, r))) +
-                                                   2 * kCellPadding);
+                layout.widths[c] = std::max(
+                    layout.widths[c],
+                    metrics.horizontalAdvance(PlanText(plan.GetCell(c, r))) + 2 * kCellPadding);
             }
         layout.rowHeight = strong.height() * 1.5;
         double total = 0;
@@ -165,7 +174,7 @@ void DrawRow(QPainter& painter, const CellTable& plan, const TableLayout& layout
         const QRectF cell(x + kCellPadding, top, layout.widths[c] - 2 * kCellPadding,
                           layout.rowHeight);
         const Qt::Alignment align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-        painter.drawText(cell, static_cast<int>(align.toInt()), Text(plan.GetCell(c, row)));
+        painter.drawText(cell, static_cast<int>(align.toInt()), PlanText(plan.GetCell(c, row)));
         x += layout.widths[c];
     }
 }
@@ -182,7 +191,8 @@ void DrawTablePages(QPdfWriter& writer, QPainter& painter, const QRectF& page,
         painter.setFont(heading);
         painter.setPen(Qt::black);
         const QString title =
-            first ? QStringLiteral("Таблица плана") : QStringLiteral("Таблица плана (продолжение)");
+            first ? QCoreApplication::translate("PlanReport", "Таблица плана")
+                  : QCoreApplication::translate("PlanReport", "Таблица плана (продолжение)");
         const double titleHeight = QFontMetricsF(heading).height() * 1.6;
         painter.drawText(QRectF(page.left(), page.top(), page.width(), titleHeight),
                          Qt::AlignLeft | Qt::AlignTop, title);
@@ -200,7 +210,8 @@ void DrawTablePages(QPdfWriter& writer, QPainter& painter, const QRectF& page,
 
 QString CheckPdf(const QByteArray& written) {
     if (written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF")) return {};
-    return QStringLiteral("записанный файл неполон, возможно, на диске не хватило места");
+    return QCoreApplication::translate(
+        "PlanReport", "записанный файл неполон, возможно, на диске не хватило места");
 }
 
 }  // namespace
@@ -226,7 +237,7 @@ QByteArray RenderPlanReport(const ReportContent& content) {
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
         writer.setResolution(kResolution);
-        writer.setTitle(QStringLiteral("Расчёт маркетинг-плана"));
+        writer.setTitle(QCoreApplication::translate("PlanReport", "Расчёт маркетинг-плана"));
         writer.setCreator(QStringLiteral("Miretan"));
         QPainter painter(&writer);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -244,7 +255,8 @@ QByteArray RenderPlanReport(const ReportContent& content) {
 QString WritePlanReport(const ReportContent& content, const QString& path) {
     const QByteArray bytes = RenderPlanReport(content);
     if (const QString problem = CheckPdf(bytes); !problem.isEmpty())
-        return NotSavedMessage(path, QStringLiteral("отчёт не построен"));
+        return NotSavedMessage(path,
+                               QCoreApplication::translate("PlanReport", "отчёт не построен"));
     const QString cause = WriteFileAtomically(path, bytes, CheckPdf);
     return cause.isEmpty() ? QString() : NotSavedMessage(path, cause);
 }

@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/summary_lines.h"
 
+#include <QCoreApplication>
+
+#include "report/plan_text.h"
+
 namespace miretan {
 
 std::vector<SummaryLine> SummaryLines(const PlanSummary& summary) {
-    const QString caption = QString::fromStdString(BreakEvenCaption(summary));
+    const QString caption = PlanText(BreakEvenCaption(summary));
     const qsizetype colon = caption.indexOf(QStringLiteral(": "));
     return {
         {caption.left(colon), caption.mid(colon + 2)},
-        {QStringLiteral("Общий доход за %1 мес.").arg(summary.completedMonths),
+        {QCoreApplication::translate("PlanReport", "Общий доход за %1 мес.")
+             .arg(summary.completedMonths),
          QString::fromStdString(summary.totalIncome)},
-        {QStringLiteral("Доход последнего месяца"), QString::fromStdString(summary.lastIncome)},
-        {QStringLiteral("Эффективная ставка, %"), QString::fromStdString(summary.effectiveRate)},
+        {QCoreApplication::translate("PlanReport", "Доход последнего месяца"),
+         QString::fromStdString(summary.lastIncome)},
+        {QCoreApplication::translate("PlanReport", "Эффективная ставка, %"),
+         QString::fromStdString(summary.effectiveRate)},
     };
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about_text.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include "ui/site_addresses.h"
@@ -19,15 +20,15 @@ QString Shown(const QString& address) {
 
 QStringList AboutLines() {
     return {
-        QStringLiteral("Над программой работали - "),
-        QStringLiteral("Команда Miretan"),
+        QCoreApplication::translate("AboutWindow", "Над программой работали - "),
+        QCoreApplication::translate("AboutWindow", "Команда Miretan"),
         Shown(SiteAddress2()),
         Shown(SiteAddress1()),
-        QStringLiteral("По вопросам сотрудничества с "),
-        QStringLiteral("компанией "),
-        QStringLiteral("обращайтесь по эл.почте "),
+        QCoreApplication::translate("AboutWindow", "По вопросам сотрудничества с "),
+        QCoreApplication::translate("AboutWindow", "компанией "),
+        QCoreApplication::translate("AboutWindow", "обращайтесь по эл.почте "),
         QStringLiteral("info@example.org"),
-        QStringLiteral("Успешного бизнеса!"),
+        QCoreApplication::translate("AboutWindow", "Успешного бизнеса!"),
     };
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about_window.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,7 +33,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(QCoreApplication::translate("AboutWindow", "О программе"));
     // Its own size at every opening, centred, whatever was done to it before; with its size
     // fixed the window manager offers no maximising.
     new OuterSizeKeeper(*this, QSize(kOuterWidth, kOuterHeight),
@@ -47,28 +48,19 @@ void AboutWindow::BuildContents() {
     creditsText_->setReadOnly(true);
     creditsText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     creditsText_->setFont(Bold(*creditsText_));
-    creditsText_->setPlainText(AboutLines().join(u'\n'));
-    QTextCursor all(creditsText_->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    all.mergeBlockFormat(centred);
 
     downloadLink_ = Make<QLabel>(*this, "Label1", QRect(80, 168, 0, 0));
-    downloadLink_->setText(QStringLiteral("Скачать Маркетинг-план"));
     downloadLink_->setCursor(Qt::PointingHandCursor);
     downloadLink_->setMouseTracking(true);
     downloadLink_->installEventFilter(this);
 
     closeButton_ = Make<QPushButton>(*this, "BitBtn1", QRect(112, 208, 90, 30));
-    closeButton_->setText(QStringLiteral("Закрыть"));
     closeButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     closeButton_->setAutoDefault(true);  // Enter presses it while it has the focus
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);  // Escape does the same
 
     // The version in the corner the close button leaves free, small and grey like a footnote.
     versionLabel_ = Make<QLabel>(*this, "VersionLabel", QRect(206, 215, 100, 16));
-    versionLabel_->setText(QStringLiteral("Версия ") + QLatin1String(kVersion));
     versionLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette grey = versionLabel_->palette();
     grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
@@ -76,12 +68,35 @@ void AboutWindow::BuildContents() {
     // The licence as its SPDX name, in the other free corner, the full name on hovering.
     licenceLabel_ = Make<QLabel>(*this, "LicenceLabel", QRect(8, 215, 100, 16));
     licenceLabel_->setText(QStringLiteral("GPL-3.0-or-later"));
-    licenceLabel_->setToolTip(
-        tr("Свободная программа: GNU General Public License версии 3 или любой более поздней"));
     licenceLabel_->setPalette(grey);
 
     setTabOrder(creditsText_, closeButton_);
+    RetranslateContents();
     SetLinkLook(kLinkPoints);
+}
+
+void AboutWindow::RetranslateContents() {
+    creditsText_->setPlainText(AboutLines().join(u'\n'));
+    QTextCursor all(creditsText_->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+    creditsText_->setAccessibleName(QCoreApplication::translate("AboutWindow", "О программе"));
+    downloadLink_->setText(QCoreApplication::translate("AboutWindow", "Скачать Маркетинг-план"));
+    downloadLink_->adjustSize();
+    closeButton_->setText(QCoreApplication::translate("AboutWindow", "Закрыть"));
+    licenceLabel_->setToolTip(
+        tr("Свободная программа: GNU General Public License версии 3 или любой более поздней"));
+    versionLabel_->setText(
+        QCoreApplication::translate("AboutWindow", "Версия %1").arg(QLatin1String(kVersion)));
+}
+
+void AboutWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    setWindowTitle(QCoreApplication::translate("AboutWindow", "О программе"));
+    if (creditsText_) RetranslateContents();
 }
 
 void AboutWindow::setVisible(bool visible) {

@@ -47,10 +47,12 @@ protected:
     virtual void OpenAddress(const QString& address);
 
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;  // the interface's language
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetLinkLook(int points);
+    void RetranslateContents();
 
     QTextEdit* creditsText_ = nullptr;
     QLabel* downloadLink_ = nullptr;

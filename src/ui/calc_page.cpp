@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,12 @@ namespace miretan {
 
 namespace {
 
-QLabel* Caption(QWidget& parent, const char* name, const QString& text, QPoint at) {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CalcPage)
+};
+
+QLabel* Caption(QWidget& parent, const char* name, QPoint at) {
     auto* label = Make<QLabel>(parent, name, QRect(at, QSize(110, 16)));
-    label->setText(text);
     label->setFont(Bold(*label));
     return label;
 }
@@ -39,18 +43,15 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     constexpr int kFieldTop = 30;
 
     p.calculateButton = Make<QPushButton>(page, "BitBtn3", QRect(8, 16, 124, 34));
-    p.calculateButton->setText(QStringLiteral("Расчитать МП"));
 
     p.newModeBox = Make<QCheckBox>(page, "CheckBox1", QRect(144, kFieldTop + 2, 56, 20));
     p.newModeBox->setText(QStringLiteral("New"));
 
-    p.depthCaption = Caption(page, "Label5", QStringLiteral("Глубина (лв.)"), QPoint(208, kRowTop));
+    p.depthCaption = Caption(page, "Label5", QPoint(208, kRowTop));
     p.depthBox = Selector(page, "ComboBox2", QRect(208, kFieldTop, 96, 24), kMaxDepth);
-    p.monthCountCaption =
-        Caption(page, "Label6", QStringLiteral("Кол-во месяцев"), QPoint(316, kRowTop));
+    p.monthCountCaption = Caption(page, "Label6", QPoint(316, kRowTop));
     p.monthCountBox = Selector(page, "ComboBox3", QRect(316, kFieldTop, 104, 24), kMaxMonths);
-    p.motivationCaption =
-        Caption(page, "Label12", QStringLiteral("Мотивация"), QPoint(432, kRowTop));
+    p.motivationCaption = Caption(page, "Label12", QPoint(432, kRowTop));
     p.motivationEdit = Make<QLineEdit>(page, "Edit4", QRect(432, kFieldTop, 88, 24));
     p.motivationEdit->setText(QString::fromUtf8(kDefaultMotivation));
 
@@ -64,32 +65,57 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.secondBanner->move(756, 11);
 
     p.exportButton = Make<QPushButton>(page, "BitBtn2", QRect(936, 16, 112, 34));
-    p.exportButton->setText(QStringLiteral("Экспорт"));
     p.exportButton->setIcon(QIcon(QStringLiteral(":/pictures/export.png")));
     p.exportButton->setIconSize(QSize(24, 24));
 
     // Between the export button and the information icon.
-    p.reportButton = Make<QPushButton>(page, "ReportButton", QRect(1052, 16, 78, 34));
-    p.reportButton->setText(QStringLiteral("Отчёт PDF…"));
+    p.reportButton = Make<QPushButton>(page, "ReportButton", QRect(1052, 16, 82, 34));
 
     p.infoPicture = new PictureLabel(QStringLiteral(":/pictures/info.png"), QSize(33, 33),
                                      Qt::WhatsThisCursor, &page);
     p.infoPicture->setObjectName(QStringLiteral("Image2"));
     p.infoPicture->move(8 + kPlanBoxWidth - 33, 16);
-    p.infoPicture->setToolTip(QStringLiteral("О программе"));
 
     p.planBox = Make<QGroupBox>(page, "GroupBox4", QRect(8, kPlanBoxTop, kPlanBoxWidth, 494));
-    p.planBox->setTitle(QStringLiteral("МП"));
     p.planBox->setFont(Bold(*p.planBox));
     GridOptions options;
     options.verticalOnly = true;
     p.planGrid = new StringGrid(planTable, options, p.planBox);
     p.planGrid->setObjectName(QStringLiteral("StringGrid4"));
+    p.planGrid->Model().SetColumnsAreMonths(true);
     p.planGrid->setGeometry(kPlanGridInset, kPlanGridInset, 1130, 464);
 
     SetTabChain({p.calculateButton, p.planGrid, p.depthBox, p.monthCountBox, p.motivationEdit,
                  p.exportButton, p.reportButton, p.newModeBox});
+    RetranslateCalcPage(p);
     return p;
+}
+
+void RetranslateCalcPage(const CalcPage& p) {
+    p.calculateButton->setText(Texts::tr("Расчитать МП"));
+    p.depthCaption->setText(Texts::tr("Глубина (лв.)"));
+    p.monthCountCaption->setText(Texts::tr("Кол-во месяцев"));
+    p.motivationCaption->setText(Texts::tr("Мотивация"));
+    p.exportButton->setText(Texts::tr("Экспорт"));
+    p.reportButton->setText(Texts::tr("Отчёт PDF…"));
+    p.infoPicture->setToolTip(Texts::tr("О программе"));
+    p.planBox->setTitle(Texts::tr("МП"));
+    // What a screen reader says for the controls whose caption is beside them, or a picture.
+    p.newModeBox->setAccessibleDescription(Texts::tr("Режим роста New"));
+    p.depthBox->setAccessibleName(p.depthCaption->text());
+    p.depthBox->setAccessibleDescription(Texts::tr("Глубина структуры, от 3 до 12 линий"));
+    p.monthCountBox->setAccessibleName(p.monthCountCaption->text());
+    p.monthCountBox->setAccessibleDescription(Texts::tr("Сколько месяцев рассчитать"));
+    p.motivationEdit->setAccessibleName(p.motivationCaption->text());
+    p.motivationEdit->setAccessibleDescription(
+        Texts::tr("Процент мотивации, с десятичной запятой"));
+    p.calculateButton->setAccessibleDescription(Texts::tr("Рассчитать план с этими данными"));
+    p.exportButton->setAccessibleDescription(Texts::tr("Сохранить таблицу плана в книгу Excel"));
+    p.reportButton->setAccessibleDescription(Texts::tr("Сохранить отчёт о плане в PDF"));
+    p.firstBanner->setAccessibleName(Texts::tr("Официальный сайт"));
+    p.secondBanner->setAccessibleName(Texts::tr("Магазин"));
+    p.infoPicture->setAccessibleName(p.infoPicture->toolTip());
+    p.planGrid->setAccessibleName(Texts::tr("Таблица плана"));
 }
 
 }  // namespace miretan

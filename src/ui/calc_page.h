@@ -38,5 +38,7 @@ inline constexpr int kPlanBoxWidth = 1161;
 inline constexpr int kPlanGridInset = 16;
 
 CalcPage BuildCalcPage(QWidget& page, CellTable& planTable);
+// Every text of the page in the interface's language (at building and on a change of language).
+void RetranslateCalcPage(const CalcPage& page);
 
 }  // namespace miretan

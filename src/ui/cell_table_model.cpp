@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cell_table_model.h"
 
+#include <QStringList>
 #include <exception>
+
+#include "report/plan_text.h"
 
 namespace miretan {
 
@@ -40,9 +43,12 @@ QVariant CellTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     switch (role) {
-        case Qt::DisplayRole:
-        case Qt::EditRole:
+        case Qt::DisplayRole:  // the plan's texts in the interface's language
+            return PlanText(table_.GetCell(index.column(), index.row()));
+        case Qt::EditRole:  // the cell's own text, which an edit changes
             return QString::fromStdString(table_.GetCell(index.column(), index.row()));
+        case Qt::AccessibleTextRole:
+            return AccessibleText(index.column(), index.row());
         case FixedCellRole:
             return IsFixed(index.column(), index.row());
         default:
@@ -67,6 +73,23 @@ Qt::ItemFlags CellTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (table_.Editable()) result |= Qt::ItemIsEditable;
     return result;
+}
+
+// "Групповая премия, 5-й месяц: 28,80": the cell with its row's label and its column's header,
+// as far as the table has them.
+QString CellTableModel::AccessibleText(int column, int row) const {
+    QString text = PlanText(table_.GetCell(column, row));
+    if (IsFixed(column, row)) return text;
+    QStringList names;
+    if (column > 0) names << PlanText(table_.GetCell(0, row));
+    if (fixedRows_ > 0 && row > 0) {
+        const QString header = PlanText(table_.GetCell(column, 0));
+        bool number = false;
+        const int month = header.toInt(&number);
+        names << (columnsAreMonths_ && number ? MonthName(month) : header);
+    }
+    names.removeAll(QString());
+    return names.isEmpty() ? text : names.join(QStringLiteral(", ")) + QStringLiteral(": ") + text;
 }
 
 void CellTableModel::CellChanged(int column, int row) {

@@ -29,6 +29,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     bool IsFixed(int column, int row) const;
+    // The plan table's columns are months: a screen reader names a cell's column "5-й месяц"
+    // rather than by its header's number.
+    void SetColumnsAreMonths(bool months) { columnsAreMonths_ = months; }
 
     // While one lives, the table's notifications are held back; its end resets the model once,
     // also when the work inside ends with an exception.
@@ -58,6 +61,9 @@ private:
     int fixedRows_;
     int fixedCols_;
     int bulkDepth_ = 0;
+    bool columnsAreMonths_ = false;
+
+    QString AccessibleText(int column, int row) const;
 };
 
 }  // namespace miretan

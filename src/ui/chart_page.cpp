@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_page.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,15 +34,17 @@ QString SummaryText(const PlanSummary& summary) {
 }  // namespace
 
 QString StoppedRunText(int month, const std::string& message) {
-    return QStringLiteral("Расчет остановлен в %1-м месяце: ").arg(month) +
+    return QCoreApplication::translate("ChartPage", "Расчет остановлен в %1-м месяце: ")
+               .arg(month) +
            QString::fromStdString(message);
 }
 
 QString AskChartImageName(QWidget* parent, QString& lastName) {
-    return AskSaveFileName(parent,
-                           {{QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png")},
-                            {QStringLiteral("Рисунки SVG (*.svg)"), QStringLiteral("svg")}},
-                           QStringLiteral("График"), lastName);
+    return AskSaveFileName(
+        parent,
+        {{QCoreApplication::translate("ChartPage", "Рисунки PNG (*.png)"), QStringLiteral("png")},
+         {QCoreApplication::translate("ChartPage", "Рисунки SVG (*.svg)"), QStringLiteral("svg")}},
+        QCoreApplication::translate("ChartPage", "График"), lastName);
 }
 
 ChartPage::ChartPage(QWidget& tab, const CellTable& plan, Hooks hooks)
@@ -78,13 +81,12 @@ void ChartPage::Build() {
     note_ = new QLabel(&tab_);
     note_->setObjectName(QStringLiteral("ChartNote"));
     note_->setWordWrap(true);
-    saveButton_ = new QPushButton(QStringLiteral("Сохранить график…"), &tab_);
+    saveButton_ = new QPushButton(&tab_);
     saveButton_->setObjectName(QStringLiteral("SaveChartButton"));
     saveButton_->setAutoDefault(true);
     connect(saveButton_, &QPushButton::clicked, this, &ChartPage::OnSaveChart);
-    clearComparisonButton_ = new QPushButton(QStringLiteral("Убрать сравнение"), &tab_);
+    clearComparisonButton_ = new QPushButton(&tab_);
     clearComparisonButton_->setObjectName(QStringLiteral("ClearComparisonButton"));
-    clearComparisonButton_->setToolTip(QStringLiteral("Убрать с графика доход плана B"));
     clearComparisonButton_->setAutoDefault(true);
     connect(clearComparisonButton_, &QPushButton::clicked, this, &ChartPage::ClearComparison);
     view_ = new ChartView(&tab_);
@@ -116,6 +118,7 @@ void ChartPage::Build() {
         for (QWidget* child : {static_cast<QWidget*>(note_), static_cast<QWidget*>(saveButton_),
                                static_cast<QWidget*>(view_), static_cast<QWidget*>(summary_)})
             child->show();
+    RetranslateButtons();
     Redraw();
 }
 
@@ -124,7 +127,8 @@ void ChartPage::Redraw() {
     figures_ = ran_ ? ReadPlanFigures(plan_, depth_) : PlanFigures{};
     const bool stopped = ran_ && !stopMessage_.empty();
     if (!ran_) {
-        note_->setText(QStringLiteral("Нажмите «Расчитать МП», чтобы построить график."));
+        note_->setText(QCoreApplication::translate(
+            "ChartPage", "Нажмите «Расчитать МП», чтобы построить график."));
     } else if (stopped) {
         const int month = std::min(figures_.completedMonths + 1, std::max(figures_.months, 1));
         note_->setText(StoppedRunText(month, stopMessage_));
@@ -159,7 +163,23 @@ void ChartPage::OnSaveChart() {
     }
 }
 
+void ChartPage::RetranslateButtons() {
+    saveButton_->setText(QCoreApplication::translate("ChartPage", "Сохранить график…"));
+    clearComparisonButton_->setText(QCoreApplication::translate("ChartPage", "Убрать сравнение"));
+    clearComparisonButton_->setToolTip(
+        QCoreApplication::translate("ChartPage", "Убрать с графика доход плана B"));
+    clearComparisonButton_->setAccessibleDescription(clearComparisonButton_->toolTip());
+    view_->setAccessibleName(QCoreApplication::translate("ChartPage", "График"));
+    summary_->setAccessibleName(QCoreApplication::translate("ChartPage", "Итоги"));
+}
+
 bool ChartPage::eventFilter(QObject* watched, QEvent* event) {
+    // The chart, its legend and its summary are drawn anew in the new language.
+    if (watched == &tab_ && event->type() == QEvent::LanguageChange && Built()) {
+        RetranslateButtons();
+        stale_ = true;
+        if (tab_.isVisible()) Redraw();
+    }
     // Built or brought up to date while the page is being shown.
     if (watched == &tab_ && event->type() == QEvent::Show) {
         if (!Built())

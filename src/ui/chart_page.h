@@ -80,6 +80,7 @@ protected:
 
 private:
     void Redraw();
+    void RetranslateButtons();
 
     QWidget& tab_;
     const CellTable& plan_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compare_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,14 +20,14 @@ namespace miretan {
 
 namespace {
 
-QString PinnedName() { return QStringLiteral("Закреплённый план"); }
+QString PinnedName() { return QCoreApplication::translate("CompareDialog", "Закреплённый план"); }
 
 // «План B остановлен: message» for each run that stopped; the table holds its completed months.
 QString StopsText(const PlanComparison& comparison) {
     QStringList lines;
     for (const auto& [letter, plan] : {std::pair{"A", &comparison.a}, {"B", &comparison.b}})
         if (!plan->error.empty())
-            lines << QStringLiteral("Расчет плана %1 остановлен: %2")
+            lines << QCoreApplication::translate("CompareDialog", "Расчет плана %1 остановлен: %2")
                          .arg(QLatin1String(letter), QString::fromStdString(plan->error));
     return lines.join(QLatin1Char('\n'));
 }
@@ -61,12 +62,13 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
       hooks_(std::move(hooks)),
       plansCaption_(new QLabel(this)),
       stopsCaption_(new QLabel(this)),
-      fileButton_(new QPushButton(QStringLiteral("План из файла…"), this)),
+      fileButton_(
+          new QPushButton(QCoreApplication::translate("CompareDialog", "План из файла…"), this)),
       pinnedButton_(new QPushButton(PinnedName(), this)),
       table_(new QTableWidget(this)),
       breakEvenTable_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("CompareDialog"));
-    setWindowTitle(QStringLiteral("Сравнение планов"));
+    setWindowTitle(QCoreApplication::translate("CompareDialog", "Сравнение планов"));
     resize(1100, 560);
     plansCaption_->setObjectName(QStringLiteral("ComparedPlansCaption"));
     stopsCaption_->setObjectName(QStringLiteral("ComparisonStopsCaption"));
@@ -74,7 +76,8 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
     fileButton_->setObjectName(QStringLiteral("CompareFileButton"));
     pinnedButton_->setObjectName(QStringLiteral("ComparePinnedButton"));
     pinnedButton_->setEnabled(pinned_.has_value());
-    pinnedButton_->setToolTip(QStringLiteral("План, закреплённый кнопкой «Закрепить»"));
+    pinnedButton_->setToolTip(
+        QCoreApplication::translate("CompareDialog", "План, закреплённый кнопкой «Закрепить»"));
     table_->setObjectName(QStringLiteral("ComparisonTable"));
     breakEvenTable_->setObjectName(QStringLiteral("BreakEvenTable"));
     breakEvenTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -97,7 +100,8 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
     connect(pinnedButton_, &QPushButton::clicked, this, &CompareDialog::OnChoosePinned);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    plansCaption_->setText(QStringLiteral("A: %1. Выберите план B.").arg(nameA_));
+    plansCaption_->setText(
+        QCoreApplication::translate("CompareDialog", "A: %1. Выберите план B.").arg(nameA_));
     stopsCaption_->hide();
     if (pinned_) OnChoosePinned();
 }

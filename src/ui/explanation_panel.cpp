@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,13 +20,13 @@ ExplanationPanel::ExplanationPanel(std::function<void(const ValueSource&)> choos
     outer->setContentsMargins(6, 4, 6, 4);
 
     auto* top = new QHBoxLayout;
-    auto* title = new QLabel(tr("Как посчитано?"), this);
-    title->setFont([&] {
-        QFont font = title->font();
+    title_ = new QLabel(tr("Как посчитано?"), this);
+    title_->setFont([&] {
+        QFont font = title_->font();
         font.setBold(true);
         return font;
     }());
-    top->addWidget(title);
+    top->addWidget(title_);
     top->addStretch();
     hide_ = new QPushButton(tr("Скрыть"), this);
     hide_->setObjectName(QStringLiteral("ExplanationHideButton"));
@@ -58,6 +59,13 @@ ExplanationPanel::ExplanationPanel(std::function<void(const ValueSource&)> choos
     scroll->setWidget(body);
     outer->addWidget(scroll);
     hide();
+}
+
+void ExplanationPanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    title_->setText(tr("Как посчитано?"));
+    hide_->setText(tr("Скрыть"));
 }
 
 void ExplanationPanel::ClearOperands() {

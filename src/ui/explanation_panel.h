@@ -36,10 +36,14 @@ public:
     // The operand links, in the order the formula shows them.
     const QList<QPushButton*>& Operands() const { return operands_; }
 
+protected:
+    void changeEvent(QEvent* event) override;  // the interface's language
+
 private:
     void ClearOperands();
 
     std::function<void(const ValueSource&)> choose_;
+    QLabel* title_;
     QLabel* formula_;
     QLabel* rule_;
     QPushButton* hide_;

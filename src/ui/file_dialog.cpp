@@ -2,6 +2,7 @@
 #include "file_dialog.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QSplitter>
@@ -56,13 +57,15 @@ void PrepareFileDialog(QFileDialog& dialog) {
         const QFontMetrics metrics(files->font());
         const QLocale locale = dialog.locale();
         // A name and a type of some length, the type of a workbook being the longest of ours.
-        columns =
-            metrics.horizontalAdvance(QStringLiteral("План на следующий год, вариант 2.mpplan")) +
-            metrics.horizontalAdvance(QStringLiteral("Электронная таблица Microsoft Excel")) +
-            metrics.horizontalAdvance(FileListInLocale::SizeText(locale, 1023LL << 30)) +
-            metrics.horizontalAdvance(locale.toString(QDateTime(QDate(2028, 12, 28), QTime(20, 48)),
-                                                      QLocale::ShortFormat)) +
-            8 * files->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2 * files->frameWidth();
+        columns = metrics.horizontalAdvance(QCoreApplication::translate(
+                      "FileDialog", "План на следующий год, вариант 2.mpplan")) +
+                  metrics.horizontalAdvance(QCoreApplication::translate(
+                      "FileDialog", "Электронная таблица Microsoft Excel")) +
+                  metrics.horizontalAdvance(FileListInLocale::SizeText(locale, 1023LL << 30)) +
+                  metrics.horizontalAdvance(locale.toString(
+                      QDateTime(QDate(2028, 12, 28), QTime(20, 48)), QLocale::ShortFormat)) +
+                  8 * files->style()->pixelMetric(QStyle::PM_HeaderMargin) +
+                  2 * files->frameWidth();
     }
     int sideBar = 0;
     if (auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"))) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -41,17 +42,19 @@ GoalSeekDialog::GoalSeekDialog(QWidget* parent, Scenario base, Hooks hooks)
       hooks_(std::move(hooks)),
       targetBox_(new QComboBox(this)),
       monthBox_(new QSpinBox(this)),
-      amountCaption_(new QLabel(QStringLiteral("не меньше"), this)),
+      amountCaption_(new QLabel(QCoreApplication::translate("GoalSeekDialog", "не меньше"), this)),
       amountEdit_(new QLineEdit(QStringLiteral("50000"), this)),
       leverBox_(new QComboBox(this)),
       lowEdit_(new QLineEdit(this)),
       highEdit_(new QLineEdit(this)),
-      seekButton_(new QPushButton(QStringLiteral("Подобрать"), this)),
+      seekButton_(
+          new QPushButton(QCoreApplication::translate("GoalSeekDialog", "Подобрать"), this)),
       answerCaption_(new QLabel(this)),
       planTable_(new QTableWidget(this)),
-      applyButton_(new QPushButton(QStringLiteral("Применить"), this)) {
+      applyButton_(
+          new QPushButton(QCoreApplication::translate("GoalSeekDialog", "Применить"), this)) {
     setObjectName(QStringLiteral("GoalSeekDialog"));
-    setWindowTitle(QStringLiteral("Подбор"));
+    setWindowTitle(QCoreApplication::translate("GoalSeekDialog", "Подбор"));
     resize(1100, 600);
     targetBox_->setObjectName(QStringLiteral("GoalTargetBox"));
     monthBox_->setObjectName(QStringLiteral("GoalMonthBox"));
@@ -64,8 +67,10 @@ GoalSeekDialog::GoalSeekDialog(QWidget* parent, Scenario base, Hooks hooks)
     planTable_->setObjectName(QStringLiteral("GoalPlanTable"));
     applyButton_->setObjectName(QStringLiteral("GoalApplyButton"));
 
-    targetBox_->addItem(QStringLiteral("«Общий доход лидера» в месяце"));
-    targetBox_->addItem(QStringLiteral("Окупаемость не позже месяца"));
+    targetBox_->addItem(
+        QCoreApplication::translate("GoalSeekDialog", "«Общий доход лидера» в месяце"));
+    targetBox_->addItem(
+        QCoreApplication::translate("GoalSeekDialog", "Окупаемость не позже месяца"));
     monthBox_->setRange(kMinMonths, base_.months);
     monthBox_->setValue(base_.months);
     // The levers are named as the settings page names their cells.
@@ -83,15 +88,15 @@ GoalSeekDialog::GoalSeekDialog(QWidget* parent, Scenario base, Hooks hooks)
     target->addWidget(amountEdit_);
     target->addStretch(1);
     auto* range = new QHBoxLayout;
-    range->addWidget(new QLabel(QStringLiteral("от"), this));
+    range->addWidget(new QLabel(QCoreApplication::translate("GoalSeekDialog", "от"), this));
     range->addWidget(lowEdit_);
-    range->addWidget(new QLabel(QStringLiteral("до"), this));
+    range->addWidget(new QLabel(QCoreApplication::translate("GoalSeekDialog", "до"), this));
     range->addWidget(highEdit_);
     range->addStretch(1);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Цель:"), target);
-    form->addRow(QStringLiteral("Подбирается:"), leverBox_);
-    form->addRow(QStringLiteral("Диапазон:"), range);
+    form->addRow(QCoreApplication::translate("GoalSeekDialog", "Цель:"), target);
+    form->addRow(QCoreApplication::translate("GoalSeekDialog", "Подбирается:"), leverBox_);
+    form->addRow(QCoreApplication::translate("GoalSeekDialog", "Диапазон:"), range);
     auto* actions = new QHBoxLayout;
     actions->addWidget(seekButton_);
     actions->addWidget(answerCaption_, 1);
@@ -140,12 +145,14 @@ void GoalSeekDialog::Seek() {
                                          : BreakEvenGoal(month);
     if (!goal)
         throw Refusal(
-            QStringLiteral("Сумма цели \"%1\" не является числом").arg(amountEdit_->text()));
+            QCoreApplication::translate("GoalSeekDialog", "Сумма цели \"%1\" не является числом")
+                .arg(amountEdit_->text()));
     const Lever lever = ChosenLever();
     const std::optional<long long> low = ParseLeverValue(lever, lowEdit_->text().toStdString());
     const std::optional<long long> high = ParseLeverValue(lever, highEdit_->text().toStdString());
     if (!low || !high || *low < 0 || *low > *high)
-        throw Refusal(QStringLiteral("Диапазон от \"%1\" до \"%2\" не подходит")
+        throw Refusal(QCoreApplication::translate("GoalSeekDialog",
+                                                  "Диапазон от \"%1\" до \"%2\" не подходит")
                           .arg(lowEdit_->text(), highEdit_->text()));
 
     result_.reset();
@@ -169,13 +176,15 @@ void GoalSeekDialog::ShowAnswer() {
     planTable_->setRowCount(0);
     planTable_->setColumnCount(0);
     if (!answer_) {
-        answerCaption_->setText(QStringLiteral("Цель не достигается в диапазоне."));
+        answerCaption_->setText(
+            QCoreApplication::translate("GoalSeekDialog", "Цель не достигается в диапазоне."));
         return;
     }
     const Lever lever = ChosenLever();
     QString text = QStringLiteral("%1: %2").arg(leverBox_->currentText(),
                                                 Text(LeverText(lever, *result_->value)));
-    if (!result_->exact) text += QStringLiteral(" (наименьшее найденное значение)");
+    if (!result_->exact)
+        text += QCoreApplication::translate("GoalSeekDialog", " (наименьшее найденное значение)");
     answerCaption_->setText(text);
     // The plan for the answer, as «Расчитать МП» would show it.
     PlanRunner runner(*answer_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
@@ -94,6 +95,15 @@ void StringGrid::ApplyGeometry() {
     SizeSections(*this, model_->Table());
     if (headerRows_) SizeSections(*headerRows_, model_->Table());
     PlaceHeaderRows();
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // The cells are drawn from the model's shown texts, which follow the language; the data
+    // itself has not changed, so the model tells no one of an edit.
+    if (event->type() != QEvent::LanguageChange) return;
+    viewport()->update();
+    if (headerRows_) headerRows_->viewport()->update();
 }
 
 void StringGrid::resizeEvent(QResizeEvent* event) {

@@ -105,6 +105,8 @@ void MainWindow::ConnectHistoryButtons() {
     connect(undoStack_, &QUndoStack::undoTextChanged, b.undoButton, showUndo);
     connect(undoStack_, &QUndoStack::indexChanged, b.redoButton, showRedo);
     connect(undoStack_, &QUndoStack::redoTextChanged, b.redoButton, showRedo);
+    connect(this, &MainWindow::InterfaceLanguageChanged, b.undoButton, showUndo);
+    connect(this, &MainWindow::InterfaceLanguageChanged, b.redoButton, showRedo);
     showUndo();
     showRedo();
     QWidget::setTabOrder(scenarioButtons_.goalSeekButton, b.undoButton);

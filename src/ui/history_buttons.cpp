@@ -28,22 +28,26 @@ QPushButton* Button(QWidget& page, const char* name, int left, int width, const 
 
 HistoryButtons BuildHistoryButtons(QWidget& page) {
     HistoryButtons b{};
-    b.undoButton = Button(page, "UndoButton", 584, 110,
-                          QCoreApplication::translate("HistoryButtons", "Отменить"));
+    b.undoButton = Button(page, "UndoButton", 584, 110, QString());
     b.undoButton->setIcon(b.undoButton->style()->standardIcon(QStyle::SP_ArrowBack));
-    b.redoButton = Button(page, "RedoButton", 702, 110,
-                          QCoreApplication::translate("HistoryButtons", "Повторить"));
+    b.redoButton = Button(page, "RedoButton", 702, 110, QString());
     b.redoButton->setIcon(b.redoButton->style()->standardIcon(QStyle::SP_ArrowForward));
-    b.defaultsButton =
-        Button(page, "DefaultSettingsButton", 820, 200,
-               QCoreApplication::translate("HistoryButtons", "Настройки по умолчанию"));
-    b.recentButton = Button(page, "RecentPlansButton", 1028, 157,
-                            QCoreApplication::translate("HistoryButtons", "Недавние планы"));
+    b.defaultsButton = Button(page, "DefaultSettingsButton", 820, 200, QString());
+    b.recentButton = Button(page, "RecentPlansButton", 1028, 157, QString());
     b.recentMenu = new QMenu(b.recentButton);
     b.recentMenu->setObjectName(QStringLiteral("RecentPlansMenu"));
     b.recentButton->setMenu(b.recentMenu);
     SetTabChain({b.undoButton, b.redoButton, b.defaultsButton, b.recentButton});
+    RetranslateHistoryButtons(b);
     return b;
+}
+
+void RetranslateHistoryButtons(const HistoryButtons& b) {
+    b.undoButton->setText(QCoreApplication::translate("HistoryButtons", "Отменить"));
+    b.redoButton->setText(QCoreApplication::translate("HistoryButtons", "Повторить"));
+    b.defaultsButton->setText(
+        QCoreApplication::translate("HistoryButtons", "Настройки по умолчанию"));
+    b.recentButton->setText(QCoreApplication::translate("HistoryButtons", "Недавние планы"));
 }
 
 }  // namespace miretan

@@ -18,5 +18,7 @@ struct HistoryButtons {
 };
 
 HistoryButtons BuildHistoryButtons(QWidget& page);
+// The buttons' texts in the interface's language (at building and on a change of language).
+void RetranslateHistoryButtons(const HistoryButtons& buttons);
 
 }  // namespace miretan

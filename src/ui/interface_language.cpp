@@ -2,21 +2,30 @@
 #include "interface_language.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QSettings>
 
 namespace miretan {
+namespace {
 
-void UseRussian(QApplication& application) {
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QLocale::setDefault(russian);
-    auto* qtTexts = new QTranslator(&application);
-    if (qtTexts->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexts);
-    else
-        delete qtTexts;
+const QString kLanguageKey = QStringLiteral("interface/language");
+
+}  // namespace
+
+void UseRussian(QApplication&) { UseLanguage(Language::Russian); }
+
+Language StartLanguage() {
+    const QSettings settings;
+    const QString chosen = settings.value(kLanguageKey).toString();
+    if (const auto language = LanguageNamed(chosen.toStdString())) return *language;
+    return SystemLanguage();
+}
+
+void UseStartLanguage() { UseLanguage(StartLanguage()); }
+
+void ChooseLanguage(Language language) {
+    UseLanguage(language);
+    QSettings settings;
+    settings.setValue(kLanguageKey, LanguageCode(language));
 }
 
 }  // namespace miretan

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     miretan::NameTheProgram();
     miretan::ApplyLook(application);
-    miretan::UseRussian(application);
+    miretan::UseStartLanguage();
 
     miretan::AboutWindow about;
     miretan::MainWindow window(about);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -12,7 +13,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -27,11 +30,13 @@
 #include "core_path.h"
 #include "error_box.h"
 #include "explanation_panel.h"
+#include "interface_language.h"
 #include "model/errors.h"
 #include "motivation_filter.h"
 #include "outer_size.h"
 #include "picture_label.h"
 #include "recovery_keeper.h"
+#include "report/plan_text.h"
 #include "report_file.h"
 #include "save_dialog.h"
 #include "ui/site_addresses.h"
@@ -41,6 +46,26 @@
 #endif
 
 namespace miretan {
+#ifdef MIRETAN_WITH_EXPORT
+namespace {
+
+// The sheet «Данные» in the interface's language: its labels through the one lookup of the
+// plan's texts. The sheet «МП» keeps the plan's texts as they are.
+WorkbookChart ShownWorkbookChart() {
+    WorkbookChart chart = PlanWorkbookChart();
+    auto shown = [](const std::string& text) { return PlanText(text).toStdString(); };
+    chart.columnTitle =
+        QCoreApplication::translate("DataSheet", "Доходы и расходы по месяцам").toStdString();
+    chart.lineTitle = shown(chart.lineTitle);
+    chart.sheetName = QCoreApplication::translate("DataSheet", "Данные").toStdString();
+    chart.monthAxis = QCoreApplication::translate("DataSheet", "Месяц").toStdString();
+    chart.amountAxis = QCoreApplication::translate("DataSheet", "Сумма").toStdString();
+    chart.shownText = shown;
+    return chart;
+}
+
+}  // namespace
+#endif
 
 MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     : QWidget(parent),
@@ -62,9 +87,10 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     calcTab_->setObjectName(QStringLiteral("TabSheet1"));
     settingsTab_->setObjectName(QStringLiteral("TabSheet2"));
     chartTab_->setObjectName(QStringLiteral("TabSheet3"));
-    tabs_->addTab(calcTab_, QStringLiteral("Расчет МП"));
-    tabs_->addTab(settingsTab_, QStringLiteral("Настройки расчета МП"));
-    tabs_->addTab(chartTab_, QStringLiteral("График"));
+    tabs_->addTab(calcTab_, QString());
+    tabs_->addTab(settingsTab_, QString());
+    tabs_->addTab(chartTab_, QString());
+    RetranslateTabs();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
@@ -196,7 +222,7 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        ExportTableToWorkbook(planTable_, CorePath(path), PlanWorkbookChart());
+        ExportTableToWorkbook(planTable_, CorePath(path), ShownWorkbookChart());
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");
@@ -254,8 +280,10 @@ void MainWindow::ShowError(const std::exception& error) {
 }
 
 QString MainWindow::AskExportFileName() {
-    return AskSaveFileName(this, {{QStringLiteral("Файлы Excel (*.xlsx)"), QStringLiteral("xlsx")}},
-                           QStringLiteral("МП"), lastExportName_);
+    return AskSaveFileName(this,
+                           {{QCoreApplication::translate("MainWindow", "Файлы Excel (*.xlsx)"),
+                             QStringLiteral("xlsx")}},
+                           QCoreApplication::translate("MainWindow", "МП"), lastExportName_);
 }
 
 QString MainWindow::AskChartFileName() { return AskChartImageName(this, lastChartName_); }
@@ -266,7 +294,8 @@ QString MainWindow::AskReportFileName() {
 
 void MainWindow::ShowExportDone() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                    QStringLiteral("МП успешно экспортирован!"), QMessageBox::Ok, this);
+                    QCoreApplication::translate("MainWindow", "МП успешно экспортирован!"),
+                    QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -292,6 +321,13 @@ SettingsPage& MainWindow::SettingsControls() {
     settingsTab_->removeEventFilter(this);
     settingsPage_ = BuildSettingsPage(*settingsTab_, settings_);
     connect(settingsPage_.applyButton, &QPushButton::clicked, this, &MainWindow::OnApply);
+    QComboBox* languages = settingsPage_.languageBox;
+    connect(languages, &QComboBox::activated, this, [this, languages](int index) {
+        Handle([&] {
+            const QString code = languages->itemData(index).toString();
+            if (const auto language = LanguageNamed(code.toStdString())) ChooseLanguage(*language);
+        });
+    });
     settingsPage_.applyButton->setAutoDefault(true);
     WatchScenarioEdits();
     // Children made after their parent was shown stay hidden until shown themselves.
@@ -299,6 +335,37 @@ SettingsPage& MainWindow::SettingsControls() {
         for (QWidget* child : settingsTab_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->show();
     return settingsPage_;
+}
+
+void MainWindow::RetranslateTabs() {
+    tabs_->setTabText(tabs_->indexOf(calcTab_),
+                      QCoreApplication::translate("MainWindow", "Расчет МП"));
+    tabs_->setTabText(tabs_->indexOf(settingsTab_),
+                      QCoreApplication::translate("MainWindow", "Настройки расчета МП"));
+    tabs_->setTabText(tabs_->indexOf(chartTab_),
+                      QCoreApplication::translate("MainWindow", "График"));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The grids and the chart page retranslate themselves on the same event.
+    RetranslateTabs();
+    // Qt names the tab bar's scroll buttons once, when it makes them.
+    for (auto* button : tabs_->tabBar()->findChildren<QToolButton*>()) {
+        if (button->objectName() == QStringLiteral("ScrollLeftButton"))
+            button->setAccessibleName(QTabBar::tr("Scroll Left"));
+        else if (button->objectName() == QStringLiteral("ScrollRightButton"))
+            button->setAccessibleName(QTabBar::tr("Scroll Right"));
+    }
+    RetranslateCalcPage(calcPage_);
+    if (settingsBuilt_) {
+        RetranslateSettingsPage(settingsPage_);
+        RetranslateScenarioButtons(scenarioButtons_);
+        RetranslateHistoryButtons(historyButtons_);
+        ShowPinnedCaption();
+    }
+    emit InterfaceLanguageChanged();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

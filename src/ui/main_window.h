@@ -176,6 +176,10 @@ public:
 
     enum class SaveChangesAnswer { Save, Discard, Cancel };
 
+signals:
+    // Every text of the window has been put into the interface's new language.
+    void InterfaceLanguageChanged();
+
 protected:
     virtual void ShowError(const std::exception& error);
     // The workbook's path, or an empty text when the user cancels.
@@ -202,12 +206,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;  // the interface's language
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename Body>
     void Handle(Body&& body);
     void FitPlanGrid();
+    void RetranslateTabs();
+    void ShowPinnedCaption();
     void ConnectScenarioActions();  // the shortcuts and the inputs' edits, at start
     void WatchScenarioEdits();      // the settings page's grids and buttons, once built
     void ConnectScenarioTools();    // pin, compare, goal seek (scenario_tools.cpp)
@@ -256,6 +263,7 @@ private:
     QString lastScenarioName_;
     bool applyingScenario_ = false;  // the window's own cell writes are no edits
     std::optional<Scenario> pinnedScenario_;
+    QString pinnedAt_;  // the time «Закрепить» was last pressed, for the line that says so
     std::unique_ptr<ExplanationRecorder> explanations_;  // the last run's; null before one
     ExplanationPanel* explanationPanel_ = nullptr;
     QMenu* planCellMenu_ = nullptr;

@@ -24,8 +24,10 @@ QString WriteReportFile(const CellTable& plan, const ReportInputs& inputs,
 
 QString AskReportName(QWidget* parent, QString& lastName, bool& explain) {
     return AskSaveFileName(
-        parent, {{QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf")}},
-        QStringLiteral("МП"), lastName,
+        parent,
+        {{QCoreApplication::translate("MainWindow", "Документы PDF (*.pdf)"),
+          QStringLiteral("pdf")}},
+        QCoreApplication::translate("MainWindow", "МП"), lastName,
         {QCoreApplication::translate("ReportDialog", "Приложение «Как посчитано»"), &explain});
 }
 

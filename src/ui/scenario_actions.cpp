@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include "main_window.h"
 #include "recent_plans.h"
 #include "recovery_keeper.h"
+#include "report/plan_text.h"
 #include "scenario/scenario_file.h"
 
 namespace miretan {
@@ -36,7 +38,7 @@ QString AskPlanFileName(QWidget* parent, QFileDialog::AcceptMode mode, const QSt
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("Планы МП (*.mpplan)"));
+    dialog.setNameFilter(QCoreApplication::translate("MainWindow", "Планы МП (*.mpplan)"));
     PrepareFileDialog(dialog);
     dialog.setDefaultSuffix(QStringLiteral("mpplan"));
     const QFileInfo last(proposed);
@@ -58,7 +60,7 @@ constexpr long long kCellSourcesPerTable = 1'000'000;
 // table with a header by its column's header and its row («OC, %, строка 3»).
 QString CellName(const CellTable& table, int column, int row) {
     const auto text = [&](int c, int r) {
-        return QString::fromStdString(table.GetCell(c, r)).simplified();
+        return PlanText(table.GetCell(c, r)).simplified();  // in the interface's language
     };
     if (table.FixedRows() == 0) {
         if (column > 0 && !text(0, row).isEmpty()) return text(0, row);
@@ -241,14 +243,15 @@ QString MainWindow::AskOpenScenarioName() {
 }
 
 QString MainWindow::AskSaveScenarioName() {
-    return AskPlanFileName(
-        this, QFileDialog::AcceptSave,
-        lastScenarioName_.isEmpty() ? QStringLiteral("План") : lastScenarioName_);
+    return AskPlanFileName(this, QFileDialog::AcceptSave,
+                           lastScenarioName_.isEmpty()
+                               ? QCoreApplication::translate("MainWindow", "План")
+                               : lastScenarioName_);
 }
 
 MainWindow::SaveChangesAnswer MainWindow::AskSaveChanges() {
     QMessageBox box(QMessageBox::Question, ApplicationTitle(),
-                    QStringLiteral("Сохранить изменения?"),
+                    QCoreApplication::translate("MainWindow", "Сохранить изменения?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {

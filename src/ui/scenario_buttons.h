@@ -21,5 +21,7 @@ struct ScenarioButtons {
 };
 
 ScenarioButtons BuildScenarioButtons(QWidget& page);
+// Every text of the buttons in the interface's language (at building and on a change of language).
+void RetranslateScenarioButtons(const ScenarioButtons& buttons);
 
 }  // namespace miretan

@@ -47,10 +47,15 @@ void MainWindow::OnPinScenario() {
             pinnedScenario_ = CurrentScenario();
             // The button itself stays as it is; the line beside the tools says it took effect,
             // with the time, so that a second press shows as well.
-            scenarioButtons_.pinnedCaption->setText(
-                tr("План закреплён в %1").arg(QTime::currentTime().toString(u"HH:mm:ss")));
+            pinnedAt_ = QTime::currentTime().toString(u"HH:mm:ss");
+            ShowPinnedCaption();
         },
         [this](const std::exception& error) { ShowError(error); });
+}
+
+void MainWindow::ShowPinnedCaption() {
+    if (!pinnedAt_.isEmpty())
+        scenarioButtons_.pinnedCaption->setText(tr("План закреплён в %1").arg(pinnedAt_));
 }
 
 void MainWindow::OnCompare() {

@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_page.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
+#include "report/interface_translation.h"
 #include "widget_helpers.h"
 
 namespace miretan {
 
 namespace {
 
-QGroupBox* Box(QWidget& page, const char* name, const QString& title, QRect geometry) {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SettingsPage)
+};
+
+QGroupBox* Box(QWidget& page, const char* name, QRect geometry) {
     auto* box = Make<QGroupBox>(page, name, geometry);
-    box->setTitle(title);
     box->setFont(Bold(*box));  // the grid inside inherits it
     return box;
 }
@@ -42,42 +49,67 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
         return options;
     };
 
-    p.baseValuesBox =
-        Box(page, "GroupBox1", QStringLiteral("Значения для расчета МП"), QRect(8, 8, 505, 105));
+    p.baseValuesBox = Box(page, "GroupBox1", QRect(8, 8, 505, 105));
     p.baseValuesGrid = Grid(*p.baseValuesBox, "StringGrid1", tables.BaseValuesTable,
                             QRect(17, 24, 470, 65), plain);
 
-    p.volumeDiscountBox =
-        Box(page, "GroupBox2", QStringLiteral("Объёмная скидка"), QRect(8, 120, 505, 193));
+    p.volumeDiscountBox = Box(page, "GroupBox2", QRect(8, 120, 505, 193));
     p.volumeDiscountGrid = Grid(
         *p.volumeDiscountBox, "StringGrid2", tables.VolumeDiscountTable, QRect(16, 24, 473, 156),
         drawnBlock(&DrawVolumeDiscountCell, SettingsTableId::VolumeDiscount, true));
 
-    p.premiumBox = Box(page, "GroupBox3", QStringLiteral("Расчет премий"), QRect(8, 328, 561, 169));
+    p.premiumBox = Box(page, "GroupBox3", QRect(8, 328, 561, 169));
     p.premiumGrid = Grid(*p.premiumBox, "StringGrid3", tables.PremiumTable, QRect(16, 24, 529, 129),
                          drawnBlock(&DrawPremiumCell, SettingsTableId::Premium, true));
 
     p.applyButton = Make<QPushButton>(page, "BitBtn1", QRect(8, 508, 124, 34));
-    p.applyButton->setText(QStringLiteral("Применить"));
     p.applyButton->setIcon(p.applyButton->style()->standardIcon(QStyle::SP_DialogApplyButton));
 
-    p.leaderBonusBox =
-        Box(page, "GroupBox5", QStringLiteral("Общий бонус Миретан"), QRect(520, 8, 665, 305));
+    p.leaderBonusBox = Box(page, "GroupBox5", QRect(520, 8, 665, 305));
     p.groupCountCaption = Make<QLabel>(*p.leaderBonusBox, "Label1", QRect(184, 13, 276, 13));
-    p.groupCountCaption->setText(QStringLiteral("Количество групп 21% в 1-ой линии структуре"));
-    p.groupCountCaption->adjustSize();
     p.leaderBonusGrid =
         Grid(*p.leaderBonusBox, "StringGrid5", tables.LeaderBonusTable, QRect(16, 32, 625, 265),
              drawnBlock(&DrawLeaderBonusCell, SettingsTableId::LeaderBonus, false));
 
-    p.extraBonusBox =
-        Box(page, "GroupBox6", QStringLiteral("Бонусы Миретан"), QRect(584, 328, 505, 121));
+    p.extraBonusBox = Box(page, "GroupBox6", QRect(584, 328, 505, 121));
     p.extraBonusGrid = Grid(*p.extraBonusBox, "StringGrid6", tables.ExtraBonusTable,
                             QRect(17, 24, 470, 81), noScrollBars);
 
+    // Right of the extra bonuses. Each language is named in itself, and the caption in both, so
+    // that either reader finds it.
+    p.languageCaption = Make<QLabel>(page, "LanguageCaption", QRect(1097, 330, 88, 36));
+    p.languageCaption->setWordWrap(true);
+    p.languageCaption->setText(QString::fromUtf8("Язык / Language"));
+    p.languageBox = Make<QComboBox>(page, "LanguageBox", QRect(1097, 370, 88, 26));
+    p.languageBox->addItem(QString::fromUtf8("Русский"), LanguageCode(Language::Russian));
+    p.languageBox->addItem(QStringLiteral("English"), LanguageCode(Language::English));
+    p.languageCaption->setBuddy(p.languageBox);
+
     SetTabChain({p.baseValuesGrid, p.volumeDiscountGrid, p.premiumGrid, p.applyButton,
-                 p.leaderBonusGrid, p.extraBonusGrid});
+                 p.leaderBonusGrid, p.extraBonusGrid, p.languageBox});
+    RetranslateSettingsPage(p);
     return p;
+}
+
+void RetranslateSettingsPage(const SettingsPage& p) {
+    p.baseValuesBox->setTitle(Texts::tr("Значения для расчета МП"));
+    p.volumeDiscountBox->setTitle(Texts::tr("Объёмная скидка"));
+    p.premiumBox->setTitle(Texts::tr("Расчет премий"));
+    p.applyButton->setText(Texts::tr("Применить"));
+    p.leaderBonusBox->setTitle(Texts::tr("Общий бонус Миретан"));
+    p.groupCountCaption->setText(Texts::tr("Количество групп 21% в 1-ой линии структуре"));
+    p.groupCountCaption->adjustSize();
+    p.extraBonusBox->setTitle(Texts::tr("Бонусы Миретан"));
+    p.languageBox->setCurrentIndex(p.languageBox->findData(LanguageCode(CurrentLanguage())));
+    p.languageBox->setAccessibleName(Texts::tr("Язык интерфейса"));
+    // The grids are named by their boxes for a screen reader.
+    for (const auto& [box, grid] :
+         {std::pair{p.baseValuesBox, p.baseValuesGrid},
+          std::pair{p.volumeDiscountBox, p.volumeDiscountGrid},
+          std::pair{p.premiumBox, p.premiumGrid}, std::pair{p.leaderBonusBox, p.leaderBonusGrid},
+          std::pair{p.extraBonusBox, p.extraBonusGrid}})
+        grid->setAccessibleName(box->title());
+    p.applyButton->setAccessibleDescription(Texts::tr("Вернуться к расчету с этими настройками"));
 }
 
 }  // namespace miretan

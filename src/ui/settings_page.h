@@ -5,6 +5,7 @@
 #include "grid_view.h"
 #include "settings/settings_tables.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -24,8 +25,12 @@ struct SettingsPage {
     StringGrid* leaderBonusGrid;
     QGroupBox* extraBonusBox;
     StringGrid* extraBonusGrid;
+    QLabel* languageCaption;  // «Язык / Language»
+    QComboBox* languageBox;   // the interface's language, switched at once
 };
 
 SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables);
+// Every text of the page in the interface's language (at building and on a change of language).
+void RetranslateSettingsPage(const SettingsPage& page);
 
 }  // namespace miretan

@@ -39,6 +39,12 @@ int main(int argc, char* argv[]) {
     about.show();
     QApplication::processEvents();
     ok = about.grab().save(folder.filePath(QStringLiteral("about.png"))) && ok;
+    about.hide();
+    // The calculation page once more in English, as «Язык / Language» switches it.
+    miretan::UseLanguage(miretan::Language::English);
+    pages->setCurrentIndex(0);
+    QApplication::processEvents();
+    ok = window.grab().save(folder.filePath(QStringLiteral("page1-en.png"))) && ok;
     if (!ok) std::fprintf(stderr, "could not write the screenshots\n");
     return ok ? 0 : 1;
 }

@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in both languages, switched as a user does it: clicks on «Язык / Language» on the
+// settings page. Every page, the chart and the About window follow at once; no Russian is left
+// in English but the plan's numbers and the language's own caption, switching back gives every
+// text it had, the plan's data never changes, a screen reader finds a name on every control and
+// a grid cell read with its row and month, and no text is cut in either language.
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <map>
+
+#include "report/interface_translation.h"
+#include "test_support.h"
+#include "ui/about_window.h"
+#include "ui/chart_view.h"
+#include "ui/grid_view.h"
+#include "ui/interface_language.h"
+#include "ui/look.h"
+#include "ui/main_window.h"
+
+using miretan::Language;
+using miretan::testing::WindowFixture;
+
+namespace {
+
+bool HasCyrillic(const QString& text) {
+    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    return text.contains(cyrillic);
+}
+
+// Every text a reader sees on a window's widgets, by object name and kind.
+std::map<QString, QString> ShownTexts(const QWidget& window) {
+    std::map<QString, QString> texts;
+    int unnamed = 0;
+    auto add = [&](const QObject& widget, const char* kind, const QString& text) {
+        // A combo box's list is made when it is first opened: its parts are no text of ours.
+        for (const QObject* up = widget.parent(); up; up = up->parent())
+            if (qobject_cast<const QComboBox*>(up)) return;
+        QString name = widget.objectName();
+        if (name.isEmpty()) name = QStringLiteral("#%1").arg(++unnamed);
+        if (!text.isEmpty()) texts[name + QLatin1Char('.') + QLatin1String(kind)] = text;
+    };
+    add(window, "title", window.windowTitle());
+    for (const QLabel* label : window.findChildren<QLabel*>()) add(*label, "text", label->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        add(*button, "text", button->text());
+        add(*button, "tip", button->toolTip());
+    }
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>()) add(*box, "title", box->title());
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts[tabs->objectName() + QStringLiteral(".tab%1").arg(i)] = tabs->tabText(i);
+    for (const QTextEdit* edit : window.findChildren<QTextEdit*>())
+        add(*edit, "text", edit->toPlainText());
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        add(*widget, "accessibleName", widget->accessibleName());
+        add(*widget, "accessibleDescription", widget->accessibleDescription());
+    }
+    for (const auto* grid : window.findChildren<miretan::StringGrid*>()) {
+        const QAbstractItemModel& model = grid->Model();
+        for (int r = 0; r < model.rowCount(); ++r)
+            for (int c = 0; c < model.columnCount(); ++c)
+                texts[grid->objectName() + QStringLiteral(".%1:%2").arg(c).arg(r)] =
+                    model.index(r, c).data().toString();
+    }
+    for (const auto* view : window.findChildren<miretan::ChartView*>()) {
+        const miretan::ChartModel& chart = view->Model();
+        texts[QStringLiteral("chart.caption")] = chart.caption;
+        texts[QStringLiteral("chart.amountTitle")] = chart.amountTitle;
+        texts[QStringLiteral("chart.monthTitle")] = chart.monthTitle;
+        int n = 0;
+        for (const auto& entry : chart.legend)
+            texts[QStringLiteral("chart.legend%1").arg(++n)] = entry.name;
+        for (const auto& segment : chart.segments)
+            texts[QStringLiteral("chart.tip%1").arg(++n)] = segment.tooltip;
+    }
+    return texts;
+}
+
+// The language's own caption and the names of the languages are the same in both.
+bool Bilingual(const QString& key) {
+    return key.startsWith(QStringLiteral("LanguageCaption.")) ||
+           key.startsWith(QStringLiteral("LanguageBox."));
+}
+
+// The window with the workbook's file dialog and its done box answered.
+class TestWindow final : public miretan::MainWindow {
+public:
+    using MainWindow::MainWindow;
+    QString exportName;
+    QString planName;
+
+protected:
+    QString AskExportFileName() override { return exportName; }
+    QString AskSaveScenarioName() override { return planName; }
+    void ShowExportDone() override {}
+};
+
+// The workbook's sheet names, then each sheet's first column, one line each.
+QString WorkbookLabels(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),  // the system one, with openpyxl
+
+                 {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+print("|".join(book.sheetnames))
+for sheet in book.worksheets:
+    print("|".join(str(row[0].value) for row in sheet.iter_rows(max_col=1)))
+)"),
+                  path});
+    reader.waitForFinished(30000);
+    return QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError());
+}
+
+}  // namespace
+
+class LanguageTest : public QObject, WindowFixture<TestWindow> {
+    Q_OBJECT
+
+    void ShowTab(int index) {
+        auto* tabs = Find<QTabWidget>("PageControl1");
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(tabs->currentIndex(), index);
+    }
+
+    // Opens the list of «Язык / Language» with a click and clicks the language's line in it.
+    void ChooseByClicks(const QString& shown) {
+        ShowTab(1);
+        auto* box = Find<QComboBox>("LanguageBox");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        // The list takes no release of the opening click: a real second click comes later.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const int row = box->findText(shown);
+        QVERIFY(row >= 0);
+        const QRect line = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(box->currentText(), shown);
+        QApplication::processEvents();  // the language change is posted
+    }
+
+    // The plan, the settings page, the chart with its summary, and the About window.
+    std::map<QString, QString> EverythingShown() {
+        ShowTab(2);
+        std::map<QString, QString> texts = ShownTexts(*window_);
+        about_->BuildContents();
+        for (auto& [key, text] : ShownTexts(*about_)) texts[QStringLiteral("about.") + key] = text;
+        return texts;
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);  // the remembered language stays the test's
+        miretan::ApplyLook(*qApp);
+    }
+    void init() {
+        miretan::UseRussian(*qApp);
+        OpenWindow();
+        ShowWindow();
+        Click("BitBtn3");  // a plan in the grid and on the chart
+        ShowTab(1);        // every page built
+        ShowTab(2);
+        ShowTab(0);
+    }
+    void cleanup() {
+        CloseWindow();
+        miretan::UseRussian(*qApp);
+    }
+
+    void switchingToEnglishAndBackRetranslatesEveryPageAtOnce() {
+        ShowTab(1);
+        Click("PinPlanButton");  // the line that says so is retranslated too
+        const std::map<QString, QString> russian = EverythingShown();
+        QVERIFY(!russian.at(QStringLiteral("chart.caption")).isEmpty());
+        const std::string planBefore = window_->PlanTable().GetCell(0, 10);
+
+        ChooseByClicks(QStringLiteral("English"));
+        QCOMPARE(miretan::CurrentLanguage(), Language::English);
+        const std::map<QString, QString> english = EverythingShown();
+        QCOMPARE(english.size(), russian.size());
+        for (const auto& [key, text] : english) {
+            if (Bilingual(key)) continue;
+            QVERIFY2(!HasCyrillic(text), qPrintable(key + QStringLiteral(": ") + text));
+            QVERIFY2(russian.contains(key), qPrintable(key));
+            // Everything with words in Russian reads differently in English.
+            if (HasCyrillic(russian.at(key))) QVERIFY2(text != russian.at(key), qPrintable(key));
+        }
+        QCOMPARE(english.at(QStringLiteral("BitBtn3.text")), QStringLiteral("Calculate plan"));
+        // The plan's data stays the plan's own; only its showing changed.
+        QCOMPARE(window_->PlanTable().GetCell(0, 10), planBefore);
+
+        // Back by the keyboard on the same control.
+        ShowTab(1);
+        auto* box = Find<QComboBox>("LanguageBox");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Up);
+        QApplication::processEvents();
+        QCOMPARE(miretan::CurrentLanguage(), Language::Russian);
+        const std::map<QString, QString> again = EverythingShown();  // no English left
+        for (const auto& [key, text] : russian) {
+            QVERIFY2(again.contains(key), qPrintable(key));
+            QCOMPARE(again.at(key), text);
+        }
+        QCOMPARE(again.size(), russian.size());
+    }
+
+    void theChoiceIsRememberedForTheNextStart() {
+        ChooseByClicks(QStringLiteral("English"));
+        QCOMPARE(miretan::StartLanguage(), Language::English);
+        ChooseByClicks(QStringLiteral("Русский"));
+        QCOMPARE(miretan::StartLanguage(), Language::Russian);
+    }
+
+    void numbersKeepTheDecimalCommaInEnglish() {
+        const QString russianMotivation = Find<QLineEdit>("Edit4")->text();
+        const auto& model = Find<miretan::StringGrid>("StringGrid4")->Model();
+        QStringList before;
+        for (int c = 1; c < model.columnCount(); ++c)
+            before << model.index(model.rowCount() - 1, c).data().toString();
+        ChooseByClicks(QStringLiteral("English"));
+        QStringList after;
+        for (int c = 1; c < model.columnCount(); ++c)
+            after << model.index(model.rowCount() - 1, c).data().toString();
+        QCOMPARE(after, before);
+        QVERIFY(after.join(QString()).contains(QLatin1Char(',')));
+        QCOMPARE(Find<QLineEdit>("Edit4")->text(), russianMotivation);
+    }
+
+    void aScreenReaderNamesEveryControlAndReadsACellWithItsRowAndMonth_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("ru") << QStringLiteral("Русский")
+                            << QStringLiteral("Групповая премия, 5-й месяц: ");
+        QTest::newRow("en") << QStringLiteral("English")
+                            << QStringLiteral("Group premium, month 5: ");
+    }
+    void aScreenReaderNamesEveryControlAndReadsACellWithItsRowAndMonth() {
+        QFETCH(QString, language);
+        QFETCH(QString, cell);
+        ChooseByClicks(language);
+        for (int tab = 0; tab < 3; ++tab) {
+            ShowTab(tab);
+            for (QWidget* widget : window_->findChildren<QWidget*>()) {
+                if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus) continue;
+                // The tab bar's tabs carry the names of the pages it holds.
+                if (qobject_cast<QTabBar*>(widget) || qobject_cast<QTabWidget*>(widget)) continue;
+                QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(reader);
+                QVERIFY2(
+                    !reader->text(QAccessible::Name).isEmpty(),
+                    qPrintable(widget->objectName() + QLatin1Char(' ') +
+                               QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ') +
+                               widget->parentWidget()->objectName() + QLatin1Char(' ') +
+                               QLatin1String(widget->parentWidget()->metaObject()->className())));
+            }
+        }
+        ShowTab(0);
+        auto* grid = Find<miretan::StringGrid>("StringGrid4");
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(grid);
+        QAccessibleTableInterface* table = reader->tableInterface();
+        QVERIFY(table);
+        const miretan::CellTable& plan = window_->PlanTable();
+        int premiumRow = -1;
+        for (int r = 0; r < plan.RowCount(); ++r)
+            if (plan.GetCell(0, r) == "Групповая премия") premiumRow = r;
+        QVERIFY(premiumRow > 0);
+        QAccessibleInterface* five = table->cellAt(premiumRow, 5);
+        QVERIFY(five);
+        QCOMPARE(five->text(QAccessible::Name),
+                 cell + QString::fromStdString(plan.GetCell(5, premiumRow)));
+    }
+
+#ifdef MIRETAN_WITH_EXPORT
+    // «Данные» speaks the interface's language; «МП» keeps the plan's texts as the plan writes
+    // them.
+    void theWorkbooksDataSheetFollowsTheLanguage() {
+        QTemporaryDir folder;
+        window_->exportName = folder.filePath(QStringLiteral("plan.xlsx"));
+        ChooseByClicks(QStringLiteral("English"));
+        ShowTab(0);
+        Click("BitBtn2");
+        const QStringList lines = WorkbookLabels(window_->exportName).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("МП|Data"));
+        QVERIFY2(lines.value(1).contains(QStringLiteral("Общий доход лидера")),
+                 qPrintable(lines.value(1)));
+        QVERIFY2(lines.value(2).contains(QStringLiteral("Leader's total income")),
+                 qPrintable(lines.value(2)));
+        QVERIFY2(!HasCyrillic(lines.value(2)), qPrintable(lines.value(2)));
+    }
+#endif
+
+    // A plan file holds the plan's texts, whatever language the window speaks.
+    void aPlanFileIsTheSameInBothLanguages() {
+        QTemporaryDir folder;
+        auto read = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        window_->planName = folder.filePath(QStringLiteral("ru.mpplan"));
+        ShowTab(1);
+        Click("SavePlanAsButton");
+        ChooseByClicks(QStringLiteral("English"));
+        window_->planName = folder.filePath(QStringLiteral("en.mpplan"));
+        Click("SavePlanAsButton");
+        const QByteArray russian = read(folder.filePath(QStringLiteral("ru.mpplan")));
+        QVERIFY(!russian.isEmpty());
+        QCOMPARE(read(folder.filePath(QStringLiteral("en.mpplan"))), russian);
+    }
+
+    void nothingIsCutInEitherLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("ru") << QStringLiteral("Русский");
+        QTest::newRow("en") << QStringLiteral("English");
+    }
+    void nothingIsCutInEitherLanguage() {
+        QFETCH(QString, language);
+        ChooseByClicks(language);
+        about_->BuildContents();
+        for (int tab = 0; tab < 3; ++tab) {
+            ShowTab(tab);
+            for (const QWidget* top :
+                 {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(about_.get())}) {
+                for (const QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+                    if (!button->isVisibleTo(top) || button->text().isEmpty()) continue;
+                    QVERIFY2(
+                        button->sizeHint().width() <= button->width(),
+                        qPrintable(button->objectName() + QStringLiteral(": ") + button->text() +
+                                   QStringLiteral(" %1 > %2")
+                                       .arg(button->sizeHint().width())
+                                       .arg(button->width())));
+                }
+                for (const QLabel* label : top->findChildren<QLabel*>()) {
+                    if (!label->isVisibleTo(top) || label->text().isEmpty() || label->wordWrap())
+                        continue;
+                    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                    QVERIFY2(
+                        needed <= label->contentsRect().width(),
+                        qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+                }
+                for (const QGroupBox* box : top->findChildren<QGroupBox*>()) {
+                    const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 16;
+                    QVERIFY2(needed <= box->width(), qPrintable(box->title()));
+                }
+            }
+        }
+        const QTabBar* bar = Find<QTabWidget>("PageControl1")->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            QVERIFY2(
+                bar->fontMetrics().horizontalAdvance(bar->tabText(i)) <= bar->tabRect(i).width(),
+                qPrintable(bar->tabText(i)));
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"

@@ -26,3 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core")
 
 include(CPack)
+
+# The Windows installer (scripts/windows/miretan-installer.nsi) takes its version from here.
+if(WIN32)
+  file(WRITE ${PROJECT_BINARY_DIR}/installer_version.nsh
+       "!define MIRETAN_VERSION \"${PROJECT_VERSION}\"\n")
+endif()

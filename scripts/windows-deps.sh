@@ -6,8 +6,10 @@ packages=(
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest dpkg-dev
   cmake ninja-build pkgconf python3 python3-openpyxl nlohmann-json3-dev
 )
-[ "${1:-}" = "--window" ] && packages+=(qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev
-  xvfb xauth x11-apps imagemagick zip)
+# The window: the machine's Qt tools (moc, rcc, uic) for the cross build, a font for the
+# offscreen platform, Qt's Russian texts, the zip, the installer and its check, the screenshots.
+[ "${1:-}" = "--window" ] && packages+=(qt6-base-dev qt6-base-dev-tools
+  fonts-dejavu-core qt6-translations-l10n zip nsis procps xvfb xauth x11-apps imagemagick)
 
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)

@@ -299,6 +299,10 @@
         <source> (наименьшее найденное значение)</source>
         <translation> (the least value found)</translation>
     </message>
+    <message>
+        <source>В диапазоне от &quot;%1&quot; до &quot;%2&quot; больше %3 целых значений: подбор перебирает их по одному</source>
+        <translation>The range from &quot;%1&quot; to &quot;%2&quot; holds more than %3 whole values: the search runs them one by one</translation>
+    </message>
 </context>
 <context>
     <name>HistoryButtons</name>

@@ -10,12 +10,6 @@
 namespace miretan {
 
 namespace {
-// The module's name is its file name without ".so".
-std::string ModuleName() {
-    const std::string file = kPdfModuleFile;
-    return file.substr(0, file.size() - 3);
-}
-
 // The module's entry point `symbol`, or null with the message for stderr in `problem`.
 template <typename Function>
 Function* Entry(const char* symbol, const std::string& path, const char* what,
@@ -23,7 +17,7 @@ Function* Entry(const char* symbol, const std::string& path, const char* what,
     // Kept loaded to the end: Qt's objects must not outlive their code.
     std::string reason;
     bool found = false;
-    auto* entry = LoadOutputEntry<Function>(ModuleName(), symbol, reason, &found);
+    auto* entry = LoadOutputEntry<Function>(kPdfModuleName, symbol, reason, &found);
     if (!entry)
         problem = "Файл \"" + path + "\" не сохранён: модуль " + what + " " + kPdfModuleFile +
                   (found ? " не загружен; " + reason : " не найден");

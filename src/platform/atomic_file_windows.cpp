@@ -127,6 +127,8 @@ std::string ReadSmallFile(const std::string& path, std::size_t limit) {
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) ThrowLast();
+    // A device name (NUL, CON, COM1, also with an extension) has the attributes of a file.
+    if (GetFileType(file.Get()) != FILE_TYPE_DISK) throw FileCause("это не обычный файл");
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.Get(), &size)) ThrowLast();
     const std::string tooLarge = "файл больше " + SizeText(limit);

@@ -29,7 +29,12 @@ struct PdfModuleRequest {
 // cause) in *error. Creates a QApplication on the offscreen platform when there is none.
 using WritePlanPdfFunction = int (*)(const PdfModuleRequest* request, std::string* error);
 inline constexpr const char* kWritePlanPdfSymbol = "miretan_write_plan_pdf";
+inline constexpr const char* kPdfModuleName = "miretan-plan-pdf";
+#ifdef _WIN32
+inline constexpr const char* kPdfModuleFile = "miretan-plan-pdf.dll";
+#else
 inline constexpr const char* kPdfModuleFile = "miretan-plan-pdf.so";
+#endif
 
 struct ChartModuleRequest {
     const CellTable* plan = nullptr;  // as a completed run left it

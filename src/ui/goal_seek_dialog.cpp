@@ -154,6 +154,14 @@ void GoalSeekDialog::Seek() {
         throw Refusal(QCoreApplication::translate("GoalSeekDialog",
                                                   "Диапазон от \"%1\" до \"%2\" не подходит")
                           .arg(lowEdit_->text(), highEdit_->text()));
+    // Whole numbers are run one by one: the range bounds the runs, as the plan command's does.
+    if (!LeverIsAmount(lever) && *high - *low >= kMaxWholeGoalSeekRuns)
+        throw Refusal(QCoreApplication::translate(
+                          "GoalSeekDialog",
+                          "В диапазоне от \"%1\" до \"%2\" больше %3 целых значений: подбор "
+                          "перебирает их по одному")
+                          .arg(lowEdit_->text(), highEdit_->text())
+                          .arg(kMaxWholeGoalSeekRuns));
 
     result_.reset();
     answer_.reset();

@@ -65,7 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
     TurnoversMonthsModes, NoRegistrations,
     ::testing::Combine(::testing::Values(Turnover{"6000", "-6000,00", "1260,00", "-4740,00"},
                                          Turnover{"6000,50", "-6000,50", "1260,11", "-4740,39"}),
-                       ::testing::Range(1, 13), ::testing::Bool()));
+                       ::testing::Range(1, 13), ::testing::Bool()),
+    // Named by their values: a name printed from the pointers changes between processes where
+    // addresses are randomised, and ctest then runs a name the program no longer has.
+    [](const auto& test) {
+        std::string name = std::string("turnover_") + std::get<0>(test.param).text + "_months_" +
+                           std::to_string(std::get<1>(test.param)) +
+                           (std::get<2>(test.param) ? "_new" : "");
+        for (char& c : name)
+            if (c == ',') c = '_';
+        return name;
+    });
 
 }  // namespace
 }  // namespace miretan

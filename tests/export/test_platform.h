@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace miretan::testing_export {
 
@@ -36,6 +37,9 @@ std::string MakeTemporaryFolder();
 // could not run). Under wine a Linux program cannot be started from the test, so there the
 // request goes to tests/windows/workbook_reader_host.py, which runs the test.
 int RunPythonReader(const std::string& script, const std::string& path, std::string& out);
+// The same with arguments after the path.
+int RunPythonReader(const std::string& script, const std::string& path,
+                    const std::vector<std::string>& arguments, std::string& out);
 
 // RunPythonReader with read_workbook.py.
 inline int RunWorkbookReader(const std::string& path, std::string& out) {

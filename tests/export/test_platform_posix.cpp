@@ -53,9 +53,11 @@ std::string MakeTemporaryFolder() {
     return pattern;
 }
 
-int RunPythonReader(const std::string& script, const std::string& path, std::string& out) {
-    const std::string command =
+int RunPythonReader(const std::string& script, const std::string& path,
+                    const std::vector<std::string>& arguments, std::string& out) {
+    std::string command =
         std::string("'") + MIRETAN_READER_PYTHON + "' '" + script + "' '" + path + "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return -1;
     char buffer[4096];
@@ -63,6 +65,10 @@ int RunPythonReader(const std::string& script, const std::string& path, std::str
         out.append(buffer, got);
     const int status = ::pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunPythonReader(const std::string& script, const std::string& path, std::string& out) {
+    return RunPythonReader(script, path, {}, out);
 }
 
 }  // namespace miretan::testing_export

@@ -59,8 +59,9 @@ std::string MakeTemporaryFolder() {
 
 // The host watches the spool folder: "N.request" holds the reader's file name and, on the next
 // line, the workbook's path; the host answers with "N.response", the reader's exit status on
-// the first line and its output after it.
-int RunPythonReader(const std::string& script, const std::string& path, std::string& out) {
+// the first line and its output after it. Arguments for the reader follow the path, a line each.
+int RunPythonReader(const std::string& script, const std::string& path,
+                    const std::vector<std::string>& arguments, std::string& out) {
     const char* spool = std::getenv("MIRETAN_WORKBOOK_SPOOL");
     if (spool == nullptr || *spool == '\0') {
         out = "no workbook reader: run the test through tests/windows/workbook_reader_host.py\n";
@@ -72,6 +73,7 @@ int RunPythonReader(const std::string& script, const std::string& path, std::str
     {
         std::ofstream file(PathOfUtf8(spool) / (name + ".partial"), std::ios::binary);
         file << Utf8OfPath(PathOfUtf8(script).filename()) << '\n' << path;
+        for (const std::string& argument : arguments) file << '\n' << argument;
     }
     fs::rename(PathOfUtf8(spool) / (name + ".partial"), request);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -89,6 +91,10 @@ int RunPythonReader(const std::string& script, const std::string& path, std::str
     if (end == std::string::npos) return -1;
     out = answer.substr(end + 1);
     return std::stoi(answer.substr(0, end));
+}
+
+int RunPythonReader(const std::string& script, const std::string& path, std::string& out) {
+    return RunPythonReader(script, path, {}, out);
 }
 
 }  // namespace miretan::testing_export

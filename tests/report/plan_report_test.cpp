@@ -6,21 +6,28 @@
 #include "report/plan_report.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QFile>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "calc/explanation.h"
 #include "calc/plan_figures.h"
 #include "export_test_support.h"
 #include "plan_fixture.h"
 #include "report/summary_lines.h"
+#include "test_platform.h"
 
 namespace miretan {
 namespace {
@@ -32,25 +39,25 @@ using testing_export::ScratchFolder;
 using testing_export::Snapshot;
 using testing_export::WriteBytes;
 
-std::string Command(const std::string& command) {
+// What a poppler-utils tool prints for the PDF, through tests/report/read_pdf.py (which under
+// wine the reader host beside the test runs on the Linux side).
+std::string Poppler(const std::string& path, const std::string& tool,
+                    std::vector<std::string> options = {}) {
+    options.insert(options.begin(), tool);
     std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-    ::pclose(pipe);
+    testing_export::RunPythonReader(MIRETAN_READ_PDF_PY, path, options, out);
     return out;
 }
 
 std::string PdfText(const std::string& path, int page = 0) {
-    std::string pages;
-    if (page > 0) pages = " -f " + std::to_string(page) + " -l " + std::to_string(page);
-    return Command("pdftotext -layout" + pages + " '" + path + "' -");
+    std::vector<std::string> options{"-layout"};
+    if (page > 0)
+        options.insert(options.end(), {"-f", std::to_string(page), "-l", std::to_string(page)});
+    return Poppler(path, "pdftotext", options);
 }
 
 int PageCount(const std::string& path) {
-    std::istringstream info(Command("pdfinfo '" + path + "'"));
+    std::istringstream info(Poppler(path, "pdfinfo"));
     for (std::string line; std::getline(info, line);)
         if (line.rfind("Pages:", 0) == 0) return std::stoi(line.substr(6));
     return 0;
@@ -185,7 +192,7 @@ struct PlacedWord {
 
 std::vector<PlacedWord> PageOneWords(const std::string& path, double& pageWidth) {
     std::vector<PlacedWord> words;
-    std::istringstream lines(Command("pdftotext -bbox -f 1 -l 1 '" + path + "' -"));
+    std::istringstream lines(Poppler(path, "pdftotext", {"-bbox", "-f", "1", "-l", "1"}));
     auto number = [](const std::string& line, const std::string& name) {
         const size_t at = line.find(name + "=\"");
         return at == std::string::npos ? 0.0 : std::stod(line.substr(at + name.size() + 2));
@@ -280,7 +287,7 @@ TEST(PlanReportFile, FontsAreEmbeddedAndTheFileIsOnePdf) {
     ASSERT_EQ(WritePlanReport(content, QString::fromStdString(path)).toStdString(), "");
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
-    const std::vector<std::string> fonts = Lines(Command("pdffonts '" + path + "'"));
+    const std::vector<std::string> fonts = Lines(Poppler(path, "pdffonts"));
     ASSERT_GT(fonts.size(), 2u) << "no fonts";
     for (size_t i = 2; i < fonts.size(); ++i) {
         std::istringstream columns(fonts[i]);
@@ -346,7 +353,8 @@ protected:
 };
 
 TEST_F(ReportFailure, MissingFolderOrAFolderInTheWay) {
-    ::mkdir((folder_ / "папка.pdf").c_str(), 0755);
+    const std::string inTheWay = folder_ / "папка.pdf";
+    std::filesystem::create_directory(std::u8string(inTheWay.begin(), inTheWay.end()));
     const auto before = Snapshot(folder_.Path());
     EXPECT_TRUE(
         Failed(folder_ / "нет такой/отчёт.pdf").endsWith(QStringLiteral("папка не существует")));
@@ -355,6 +363,26 @@ TEST_F(ReportFailure, MissingFolderOrAFolderInTheWay) {
     EXPECT_EQ(Snapshot(folder_.Path()), before);
 }
 
+#ifdef _WIN32
+// As a PDF reader holds the report it shows: others may read it, nobody may replace it.
+TEST_F(ReportFailure, AReportHeldOpenIsKeptAndNamedSo) {
+    const std::string path = folder_ / "отчёт.pdf";
+    const std::u8string wide(path.begin(), path.end());
+    HANDLE held = CreateFileW(std::filesystem::path(wide).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const auto before = Snapshot(folder_.Path());
+    const QString message = Failed(path);
+    CloseHandle(held);
+    EXPECT_TRUE(
+        message.endsWith(QStringLiteral("файл открыт в другой программе, например в "
+                                        "табличном редакторе")))
+        << message.toStdString();
+    EXPECT_EQ(Snapshot(folder_.Path()), before);
+    EXPECT_EQ(WritePlanReport(content_, QString::fromStdString(path)), QString());
+    EXPECT_GT(PageCount(path), 0);
+}
+#else
 TEST_F(ReportFailure, ReadOnlyFolderKeepsTheOldReport) {
     std::string path = folder_.Path();
     ScratchFolder mount;
@@ -407,6 +435,7 @@ TEST_F(ReportFailure, LongNamesLoopsAndSizeLimits) {
         << message.toStdString();
     EXPECT_EQ(Snapshot(folder_.Path()), before);
 }
+#endif
 
 }  // namespace
 }  // namespace miretan

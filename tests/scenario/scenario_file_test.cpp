@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "scenario/scenario_file.h"
 #include "scenario/scenario_json.h"
@@ -12,7 +16,15 @@ namespace {
 
 using testing::ReadBytes;
 using testing::RunPlan;
+using testing::Utf8Path;
 using testing::WriteBytes;
+
+// A path that names a device, not a file.
+#ifdef _WIN32
+constexpr const char* kDevice = "NUL";
+#else
+constexpr const char* kDevice = "/dev/null";
+#endif
 
 // A plan unlike the defaults in every input and in texts a file must carry exactly.
 Scenario EditedScenario() {
@@ -244,17 +256,18 @@ TEST_F(ScenarioFiles, FilesThatCannotBeReadNameTheCause) {
         },
         ScenarioError);
     try {
-        LoadScenarioFile(folder_.string());
+        LoadScenarioFile(Folder());
         ADD_FAILURE();
     } catch (const ScenarioError& error) {
         EXPECT_EQ(error.what(),
-                  "Файл \"" + folder_.string() + "\" не открыт: на месте файла находится папка");
+                  "Файл \"" + Folder() + "\" не открыт: на месте файла находится папка");
     }
     try {
-        LoadScenarioFile("/dev/null");
+        LoadScenarioFile(kDevice);
         ADD_FAILURE();
     } catch (const ScenarioError& error) {
-        EXPECT_EQ(error.what(), std::string("Файл \"/dev/null\" не открыт: это не обычный файл"));
+        EXPECT_EQ(error.what(),
+                  "Файл \"" + std::string(kDevice) + "\" не открыт: это не обычный файл");
     }
 }
 
@@ -262,7 +275,7 @@ TEST_F(ScenarioFiles, FilesThatCannotBeReadNameTheCause) {
 std::vector<std::string> Entries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        names.push_back(testing::Utf8(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -299,6 +312,20 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
         EXPECT_EQ(error.what(), "Файл \"" + Path("folder.mpplan") +
                                     "\" не сохранён: на месте файла находится папка");
     }
+#ifdef _WIN32
+    // Windows keeps no write bit on folders; a read-only file is what refuses there.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    try {
+        SaveScenarioFile(EditedScenario(), path);
+        ADD_FAILURE();
+    } catch (const ScenarioError& error) {
+        EXPECT_EQ(error.what(), "Файл \"" + path + "\" не сохранён: файл защищён от записи");
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(ReadBytes(path), old);
+#else
     if (::geteuid() != 0) {  // root writes anywhere
         std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
@@ -307,10 +334,78 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
                                      std::filesystem::perm_options::add);
         EXPECT_EQ(ReadBytes(path), old);
     }
+#endif
     EXPECT_EQ(Entries(folder_), (std::vector<std::string>{"folder.mpplan", "plan.mpplan"}));
 }
 
+TEST_F(ScenarioFiles, CyrillicNamesSaveAndOpen) {
+    std::filesystem::create_directory(Utf8Path(Path("Планы")));
+    const std::string path = Path("Планы/Мой план № 2.mpplan");
+    SaveScenarioFile(EditedScenario(), path);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Utf8Path(path)));
+    EXPECT_TRUE(SameScenario(LoadScenarioFile(path), EditedScenario()));
+    const std::string missing = Path("Планы/нет такого.mpplan");
+    try {
+        LoadScenarioFile(missing);
+        ADD_FAILURE();
+    } catch (const ScenarioError& error) {
+        EXPECT_EQ(error.what(), "Файл \"" + missing + "\" не открыт: файл или папка не существует");
+    }
+}
+
+#ifdef _WIN32
+// A file another program holds open without sharing, as a spreadsheet or an editor does.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path)
+        : handle_(CreateFileW(Utf8Path(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldFile() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+TEST_F(ScenarioFiles, AFileHeldOpenIsNamedSoAndKept) {
+    const std::string path = Path("держу.mpplan");
+    SaveScenarioFile(DefaultScenario(), path);
+    const std::string old = ReadBytes(path);
+    {
+        const HeldFile held(path);
+        ASSERT_TRUE(held.Held());
+        try {
+            SaveScenarioFile(EditedScenario(), path);
+            ADD_FAILURE();
+        } catch (const ScenarioError& error) {
+            EXPECT_EQ(error.what(), "Файл \"" + path +
+                                        "\" не сохранён: файл открыт в другой программе, "
+                                        "например в табличном редакторе");
+        }
+        try {
+            LoadScenarioFile(path);
+            ADD_FAILURE();
+        } catch (const ScenarioError& error) {
+            EXPECT_EQ(error.what(), "Файл \"" + path +
+                                        "\" не открыт: файл открыт в другой программе, "
+                                        "например в табличном редакторе");
+        }
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(Entries(folder_), std::vector<std::string>{"держу.mpplan"});
+    SaveScenarioFile(EditedScenario(), path);
+    EXPECT_TRUE(SameScenario(LoadScenarioFile(path), EditedScenario()));
+}
+#endif
+
 TEST_F(ScenarioFiles, SavingThroughALinkReplacesTheFileItPointsTo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need an administrator on Windows";
+#endif
     const std::string real = Path("real.mpplan");
     SaveScenarioFile(DefaultScenario(), real);
     std::filesystem::permissions(real, std::filesystem::perms(0640));

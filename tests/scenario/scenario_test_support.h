@@ -16,6 +16,16 @@
 
 namespace miretan::testing {
 
+// Paths as UTF-8 text and back, on every system.
+inline std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+inline std::filesystem::path Utf8Path(const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,16 +43,19 @@ protected:
                                      std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(folder_, ignored);
     }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    // UTF-8, as the plan files take their paths (a Windows path's string() is in the ANSI
+    // code page).
+    std::string Path(const std::string& name) const { return Utf8(folder_ / Utf8Path(name)); }
+    std::string Folder() const { return Utf8(folder_); }
     std::filesystem::path folder_;
 };
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(Utf8Path(path), std::ios::binary) << bytes;
 }
 
 inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Utf8Path(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 

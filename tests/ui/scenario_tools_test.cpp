@@ -359,6 +359,16 @@ private slots:
             In<QLineEdit>(dialog, "GoalRangeHighEdit")->setText(QStringLiteral("x"));
             seek->OnSeek();
             QCOMPARE(window_->errors.size(), 1);
+
+            // Registrations are run one by one: a range of millions is refused at once, with a
+            // message, instead of keeping the window busy for ever.
+            auto* high = In<QLineEdit>(dialog, "GoalRangeHighEdit");
+            high->selectAll();
+            QTest::keyClicks(high, QStringLiteral("1000000000000000"));
+            QTest::mouseClick(In<QPushButton>(dialog, "GoalSeekRunButton"), Qt::LeftButton);
+            QCOMPARE(window_->errors.size(), 2);
+            QVERIFY2(window_->errors.constLast().contains(QStringLiteral("1000000")),
+                     qPrintable(window_->errors.constLast()));
         };
         ClickSetting("GoalSeekButton");
         QVERIFY(!window_->isWindowModified());

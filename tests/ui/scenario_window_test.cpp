@@ -388,9 +388,11 @@ private slots:
     }
 
     void cyrillicNamesReachTheCoreAsUtf8() {
+        // UTF-8, with the system's own separator (a backslash on Windows).
+        const std::string separator = QDir::separator() == u'\\' ? "\\" : "/";
         QCOMPARE(miretan::CorePath(QStringLiteral("Планы/мой план.mpplan")),
-                 std::string("\xd0\x9f\xd0\xbb\xd0\xb0\xd0\xbd\xd1\x8b/"
-                             "\xd0\xbc\xd0\xbe\xd0\xb9 \xd0\xbf\xd0\xbb\xd0\xb0\xd0\xbd.mpplan"));
+                 "\xd0\x9f\xd0\xbb\xd0\xb0\xd0\xbd\xd1\x8b" + separator +
+                     "\xd0\xbc\xd0\xbe\xd0\xb9 \xd0\xbf\xd0\xbb\xd0\xb0\xd0\xbd.mpplan");
         QVERIFY(QDir(folder_.path()).mkdir(QStringLiteral("Планы МП")));
         const QString path = Path("Планы МП/мой план.mpplan");
         ShowWindow();

@@ -6,8 +6,9 @@
 
 A Windows program under wine cannot start a Linux program and see its output or
 exit status, so the export tests put a request file (a reader's file name and
-the workbook's Windows path) into the folder MIRETAN_WORKBOOK_SPOOL names; this
-host runs that reader (beside READ_WORKBOOK_PY) on it with this interpreter
+the workbook's Windows path, then any arguments, a line each) into the folder
+MIRETAN_WORKBOOK_SPOOL names; this host runs that reader (beside
+READ_WORKBOOK_PY) on it with this interpreter
 and answers with a response file:
 the exit status on the first line, the output after it. Exits with the
 program's exit status (non-zero when it could not be started).
@@ -30,10 +31,11 @@ def unix_path(windows_path):
 
 def answer(spool, name, reader):
     with open(os.path.join(spool, name), "rb") as request:
-        script, path = request.read().decode("utf-8").split("\n", 1)
+        script, path, *arguments = request.read().decode("utf-8").split("\n")
     os.remove(os.path.join(spool, name))
     script = os.path.join(os.path.dirname(reader), os.path.basename(script))
-    done = subprocess.run([sys.executable, script, unix_path(path)], capture_output=True)
+    done = subprocess.run([sys.executable, script, unix_path(path), *arguments],
+                          capture_output=True)
     stem = name[: -len(".request")]
     partial = os.path.join(spool, stem + ".answer")
     with open(partial, "wb") as response:

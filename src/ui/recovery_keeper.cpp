@@ -68,7 +68,12 @@ void RecoveryKeeper::Write() {
     if (!lock_) {
         if (!QDir().mkpath(Folder())) return;
         lock_ = Lock(path_);
-        if (!lock_) return;
+        if (!lock_) {
+            // Another window starting may be looking at this name this very moment: try again
+            // soon rather than leave the changes unkept until the next edit.
+            timer_.start();
+            return;
+        }
     }
     Recovery recovery = current_();
     recovery.changed = changed_.toString(Qt::ISODate).toStdString();
@@ -94,7 +99,9 @@ std::vector<RecoveryKeeper::Orphan> RecoveryKeeper::FindOrphans() {
     for (const QFileInfo& file :
          folder.entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time)) {
         std::unique_ptr<QLockFile> lock = Lock(file.filePath());
-        if (lock) orphans.push_back({file.filePath(), std::move(lock)});
+        // A window may have removed its file (and lock) between the listing and the lock.
+        if (lock && QFileInfo::exists(file.filePath()))
+            orphans.push_back({file.filePath(), std::move(lock)});
     }
     return orphans;
 }

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +23,7 @@
 #include "model/errors.h"
 #include "scenario/recovery_file.h"
 #include "scenario/scenario_file.h"
+#include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/core_path.h"
 #include "ui/goal_seek_dialog.h"
@@ -89,6 +89,7 @@ class HistoryWindowTest : public QObject {
     std::unique_ptr<miretan::AboutWindow> about_;
     std::unique_ptr<TestMainWindow> window_;
     QTemporaryDir folder_;
+    QTemporaryDir home_;  // the data and settings folders of this run alone
 
     template <typename T>
     T* Find(const char* name) const {
@@ -186,7 +187,8 @@ class HistoryWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(home_.isValid());
+        QVERIFY(miretan::testing::UseOwnDataFolders(home_));
         miretan::ApplyLook(*qApp);
         QVERIFY(folder_.isValid());
         miretan::SaveScenarioFile(OtherPlan(), Path("start.mpplan").toStdString());

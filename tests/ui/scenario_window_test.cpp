@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -91,6 +90,7 @@ class ScenarioWindowTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
     QTemporaryDir folder_;
+    QTemporaryDir home_;  // the data and settings folders of this run alone
 
     QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
     // A settings cell edited as the grid's editor commits it.
@@ -117,7 +117,8 @@ class ScenarioWindowTest : public QObject, WindowFixture<TestMainWindow> {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);  // recent plans and recovery files
+        QVERIFY(home_.isValid());
+        QVERIFY(miretan::testing::UseOwnDataFolders(home_));  // recent plans, recovery files
         miretan::ApplyLook(*qApp);
         QVERIFY(folder_.isValid());
     }

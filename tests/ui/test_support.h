@@ -3,8 +3,12 @@
 // Helpers of the window tests.
 
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -27,6 +31,25 @@ inline QStringList Cells(const CellTable& table) {
         for (int column = 0; column < table.ColCount(); ++column)
             cells << Text(table.GetCell(column, row));
     return cells;
+}
+
+// Gives this test process data and settings folders of its own (recent plans, recovery files),
+// inside `home`: the same test run at the same time from another build or checkout must not clear
+// this one's recovery files and locks, nor its recent plans. Called before the first settings or
+// folder is used; answers whether they are inside `home` (Qt's test folders where the platform
+// has no XDG folders).
+inline bool UseOwnDataFolders(const QTemporaryDir& home) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+               .startsWith(home.path()) &&
+           QSettings().fileName().startsWith(home.path());
+#else
+    Q_UNUSED(home);
+    QStandardPaths::setTestModeEnabled(true);
+    return true;
+#endif
 }
 
 // The fixture of a window test: a fresh About window and main window (`Window`, a MainWindow

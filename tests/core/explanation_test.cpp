@@ -326,7 +326,8 @@ TEST(Explanation, StoppedRunNamesTheCellItCouldNotRead) {
                             {SourceTable::Leader, &SettingsTables::LeaderBonusTable}};
     int stopped = 0;
     for (const Table& t : tables) {
-        const CellTable& shape = PlanRun(3, 12).settings.*t.cells;
+        const PlanRun defaults(3, 12);  // kept alive: the shape is read from its table
+        const CellTable& shape = defaults.settings.*t.cells;
         for (int row = 0; row < shape.RowCount(); ++row)
             for (int column = 1; column < shape.ColCount(); ++column) {
                 PlanRun run(3, 12);

@@ -331,6 +331,27 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 0);  // round again to the first page
     }
 
+    // The months chosen and the plan run with the keys alone: Tab to the box, an arrow key, Tab
+    // on to «Расчитать МП» and the space bar.
+    void aPlanIsRunFromTheKeyboard() {
+        auto* tabs = Find<QTabWidget>("PageControl1");
+        tabs->tabBar()->setFocus(Qt::TabFocusReason);
+        auto tabTo = [](const QWidget* target) {
+            for (int step = 0; step < 50 && QApplication::focusWidget() != target; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget() == target;
+        };
+        auto* months = Find<QComboBox>("ComboBox3");
+        QVERIFY(tabTo(months));
+        QCOMPARE(months->currentText(), QStringLiteral("12"));
+        QTest::keyClick(months, Qt::Key_Up);
+        QCOMPARE(months->currentText(), QStringLiteral("11"));
+        const int columnsBefore = window_->PlanTable().ColCount();
+        QVERIFY(tabTo(Find<QPushButton>("BitBtn3")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(window_->PlanTable().ColCount(), columnsBefore - 1);
+    }
+
 #ifdef MIRETAN_WITH_EXPORT
     // «Данные» speaks the interface's language; «МП» keeps the plan's texts as the plan writes
     // them.

@@ -12,7 +12,7 @@ app="${1:-$here/../build/src/ui/miretan}"
 launcher=/usr/libexec/at-spi-bus-launcher
 if ! command -v xvfb-run >/dev/null || ! command -v dbus-run-session >/dev/null ||
    [ ! -x "$launcher" ] || ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  echo "xvfb, dbus, at-spi2-core and python3-pyatspi are needed (scripts/install-deps.sh --ci)"
+  echo "xvfb, dbus-daemon, at-spi2-core and python3-pyatspi are needed (scripts/install-deps.sh --ci)"
   exit 77
 fi
 scratch=$(mktemp -d)

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -94,6 +95,20 @@ MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
+    // Page to page from anywhere in the window: the tab widget's own Ctrl+Tab reaches it only
+    // where the focused control lets the key through, and a combo box does not.
+    auto pageKeys = [this](const QList<QKeySequence>& keys, int step) {
+        for (const QKeySequence& key : keys)
+            connect(new QShortcut(key, this, nullptr, nullptr, Qt::WindowShortcut),
+                    &QShortcut::activated, this, [this, step] {
+                        tabs_->setCurrentIndex((tabs_->currentIndex() + step + tabs_->count()) %
+                                               tabs_->count());
+                    });
+    };
+    pageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    pageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             -1);
 
     calcPage_ = BuildCalcPage(*calcTab_, planTable_);
     ConnectExplanations();

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <map>
+#include <set>
 
 #include "report/interface_translation.h"
 #include "test_support.h"
@@ -288,6 +289,67 @@ private slots:
         QVERIFY(five);
         QCOMPARE(five->text(QAccessible::Name),
                  cell + QString::fromStdString(plan.GetCell(5, premiumRow)));
+    }
+
+    // Ctrl+Tab goes from page to page, and Tab from the page's tab reaches every button, box
+    // and grid of the page, as the keyboard of a user without a mouse does.
+    void everyPageAndControlIsReachedFromTheKeyboard_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("ru") << QStringLiteral("Русский");
+        QTest::newRow("en") << QStringLiteral("English");
+    }
+    void everyPageAndControlIsReachedFromTheKeyboard() {
+        QFETCH(QString, language);
+        ChooseByClicks(language);
+        ShowTab(0);
+        auto* tabs = Find<QTabWidget>("PageControl1");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QCOMPARE(tabs->currentIndex(), tab);
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(tabs->tabBar()->hasFocus());
+            std::set<const QWidget*> reached;
+            for (int step = 0; step < 200; ++step) {
+                QWidget* focused = QApplication::focusWidget();
+                QVERIFY(focused);
+                reached.insert(focused);
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
+            for (QWidget* widget : tabs->currentWidget()->findChildren<QWidget*>()) {
+                if (!widget->isVisible() || !widget->isEnabled() ||
+                    !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+                    continue;
+                QVERIFY2(reached.contains(widget),
+                         qPrintable(widget->objectName() + QLatin1Char(' ') +
+                                    QLatin1String(widget->metaObject()->className())));
+            }
+            QWidget* last = QApplication::focusWidget();
+            QTest::keyClick(last, Qt::Key_Tab, Qt::ControlModifier);
+            QVERIFY2(tabs->currentIndex() == (tab + 1) % tabs->count(),
+                     qPrintable(last->objectName() + QLatin1Char(' ') +
+                                QLatin1String(last->metaObject()->className())));
+        }
+        QCOMPARE(tabs->currentIndex(), 0);  // round again to the first page
+    }
+
+    // The months chosen and the plan run with the keys alone: Tab to the box, an arrow key, Tab
+    // on to «Расчитать МП» and the space bar.
+    void aPlanIsRunFromTheKeyboard() {
+        auto* tabs = Find<QTabWidget>("PageControl1");
+        tabs->tabBar()->setFocus(Qt::TabFocusReason);
+        auto tabTo = [](const QWidget* target) {
+            for (int step = 0; step < 50 && QApplication::focusWidget() != target; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget() == target;
+        };
+        auto* months = Find<QComboBox>("ComboBox3");
+        QVERIFY(tabTo(months));
+        QCOMPARE(months->currentText(), QStringLiteral("12"));
+        QTest::keyClick(months, Qt::Key_Up);
+        QCOMPARE(months->currentText(), QStringLiteral("11"));
+        const int columnsBefore = window_->PlanTable().ColCount();
+        QVERIFY(tabTo(Find<QPushButton>("BitBtn3")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(window_->PlanTable().ColCount(), columnsBefore - 1);
     }
 
 #ifdef MIRETAN_WITH_EXPORT

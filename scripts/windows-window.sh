@@ -69,8 +69,9 @@ stage "the window's, the report's and the plan files' tests under wine, offscree
 # Left out here until they are ported: the history and recovery tests keep the user's data and
 # settings apart through HOME and XDG_* folders, which Windows does not read (there Qt takes
 # %APPDATA% and the registry), so under wine they see the real ones; the explanation test
-# starts pdftotext, a Linux program, which a Windows program under wine cannot run.
-not_yet_on_windows='^ui_(history_window|recovery_process|explanation_window)_test$'
+# starts pdftotext, and the language test reads the workbook it exported with openpyxl: Linux
+# programs, which a Windows program under wine cannot run.
+not_yet_on_windows='^ui_(history_window|recovery_process|explanation_window|language)_test$'
 ctest --test-dir "$build/miretan" --output-on-failure --parallel "$jobs" --timeout 600 \
   -R '^(ui_|report\.|scenario\.)' -E "$not_yet_on_windows"
 # The window at 125 % and 150 % display scaling: every size rule holds in logical pixels.

@@ -24,7 +24,7 @@ if [ "${1:-}" = "--ci" ]; then
              clang-format-14 clang-tidy-14 appstream
              desktop-file-utils libxml2-utils shared-mime-info
              g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest
-             xvfb openbox dbus-daemon at-spi2-core python3-pyatspi)
+             xvfb xauth openbox dbus-daemon at-spi2-core python3-pyatspi)
 fi
 
 # sudo drops the environment: DEBIAN_FRONTEND goes through env, past it.

@@ -54,14 +54,14 @@ void CheckSavesBack(const Scenario& scenario) {
     std::string saved;
     try {
         saved = ScenarioToJson(scenario);
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         // Only a text that is not UTF-8 cannot be saved, and the reader refuses those.
         fuzzing::Fail("an accepted plan cannot be saved: " + Shown(error.what()));
     }
     Scenario again;
     try {
         again = ScenarioFromJson(saved, kName);
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         fuzzing::Fail("a saved plan is refused: " + Shown(error.what()));
     }
     Check(SameScenario(scenario, again), "the saved plan opens as another plan");
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scenario scenario;
     try {
         scenario = ScenarioFromJson(source, kName);
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         CheckRefusal(error.what());
         return 0;
     } catch (const std::exception& error) {

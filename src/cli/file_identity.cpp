@@ -47,7 +47,7 @@ bool SameFile(const std::string& a, const std::string& b) {
     return Reached(a) == Reached(b);
 }
 
-std::optional<UsageError> CheckDistinctFiles(const PlanOptions& options) {
+std::optional<EUsageError> CheckDistinctFiles(const PlanOptions& options) {
     const ScenarioOptions& s = options.scenario;
     std::vector<std::pair<std::string, std::string>> outputs;
     std::vector<std::pair<std::string, std::string>> inputs;
@@ -62,8 +62,8 @@ std::optional<UsageError> CheckDistinctFiles(const PlanOptions& options) {
     }
     const auto clash = [](const std::pair<std::string, std::string>& one,
                           const std::pair<std::string, std::string>& other) {
-        return UsageError{one.first + " and " + other.first + " name one file, '" +
-                          QuoteUserText(other.second) + "': one would replace the other"};
+        return EUsageError{one.first + " and " + other.first + " name one file, '" +
+                           QuoteUserText(other.second) + "': one would replace the other"};
     };
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         for (std::size_t j = i + 1; j < outputs.size(); ++j)

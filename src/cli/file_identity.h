@@ -20,6 +20,6 @@ bool SameFile(const std::string& a, const std::string& b);
 // A usage error when two of --xlsx, --pdf and --save-scenario name one file, or one of them
 // names the file of --scenario or of --compare. --save-scenario onto the --scenario file is
 // allowed: it writes a plan back where it was read, which is what it is for.
-std::optional<UsageError> CheckDistinctFiles(const PlanOptions& options);
+std::optional<EUsageError> CheckDistinctFiles(const PlanOptions& options);
 
 }  // namespace miretan

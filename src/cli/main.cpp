@@ -127,7 +127,7 @@ int RunExplained(const PlanOptions& options, PlanCalculation& calculation, const
         explained.stopMessage = ErrorBoxText(error);
     }
     if (const auto error = ResolveExplainRequests(plan, options.explain, explained.cells)) {
-        std::cerr << UsageErrorText(UsageError{*error});
+        std::cerr << UsageErrorText(EUsageError{*error});
         return 2;
     }
     Print(plan, options, inputs, settings, explained.stopMessage,

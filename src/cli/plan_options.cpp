@@ -126,9 +126,9 @@ std::optional<SettingsTableId> TableNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& edit) {
+std::optional<EUsageError> ParseCellEdit(const std::string& argument, CellEdit& edit) {
     const std::string shown = QuoteUserText(argument);
-    const UsageError malformed{"malformed --cell '" + shown + "': expected TABLE:COL:ROW=TEXT"};
+    const EUsageError malformed{"malformed --cell '" + shown + "': expected TABLE:COL:ROW=TEXT"};
     const size_t equals = argument.find('=');
     if (equals == std::string::npos) return malformed;
     const std::string_view address = std::string_view(argument).substr(0, equals);
@@ -137,17 +137,17 @@ std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& e
     if (second == std::string_view::npos) return malformed;
     const auto table = TableNamed(address.substr(0, first));
     if (!table)
-        return UsageError{"unknown table in --cell '" + shown +
-                          "': expected base, discount, premium, leader or extra"};
+        return EUsageError{"unknown table in --cell '" + shown +
+                           "': expected base, discount, premium, leader or extra"};
     if (!ParseCount(address.substr(first + 1, second - first - 1), edit.column) ||
         !ParseCount(address.substr(second + 1), edit.row) || edit.column < 0 || edit.row < 0)
         return malformed;
     SettingsTables shapes;
     const CellTable& shape = SettingsTable(shapes, *table);
     if (edit.column >= shape.ColCount() || edit.row >= shape.RowCount())
-        return UsageError{"--cell '" + shown + "' lies outside its table of " +
-                          std::to_string(shape.ColCount()) + " columns and " +
-                          std::to_string(shape.RowCount()) + " rows"};
+        return EUsageError{"--cell '" + shown + "' lies outside its table of " +
+                           std::to_string(shape.ColCount()) + " columns and " +
+                           std::to_string(shape.RowCount()) + " rows"};
     edit.table = *table;
     edit.text = argument.substr(equals + 1);
     return std::nullopt;
@@ -155,8 +155,8 @@ std::optional<UsageError> ParseCellEdit(const std::string& argument, CellEdit& e
 
 }  // namespace
 
-std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
-                                           PlanOptions& options) {
+std::optional<EUsageError> ParsePlanOptions(const std::vector<std::string>& args,
+                                            PlanOptions& options) {
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -175,13 +175,13 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
         auto flag = [&]() { return !inlineValue; };
 
         if (name == "--help" || name == "-h") {
-            if (!flag()) return UsageError{"--help takes no value"};
+            if (!flag()) return EUsageError{"--help takes no value"};
             options.help = true;
         } else if (name == "--version") {
-            if (!flag()) return UsageError{"--version takes no value"};
+            if (!flag()) return EUsageError{"--version takes no value"};
             options.version = true;
         } else if (name == "--new") {
-            if (!flag()) return UsageError{"--new takes no value"};
+            if (!flag()) return EUsageError{"--new takes no value"};
             options.newMode = true;
         } else if (name == "--depth" || name == "--months") {
             const auto text = value();
@@ -189,27 +189,27 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             const int low = depth ? kMinDepth : kMinMonths;
             const int high = depth ? kMaxDepth : kMaxMonths;
             int number = 0;
-            if (!text) return UsageError{name + " needs a number"};
+            if (!text) return EUsageError{name + " needs a number"};
             if (!ParseCount(*text, number) || number < low || number > high)
-                return UsageError{name + " must be a whole number from " + std::to_string(low) +
-                                  " to " + std::to_string(high) + ", not '" + QuoteUserText(*text) +
-                                  "'"};
+                return EUsageError{name + " must be a whole number from " + std::to_string(low) +
+                                   " to " + std::to_string(high) + ", not '" +
+                                   QuoteUserText(*text) + "'"};
             (depth ? options.depth : options.months) = number;
             (depth ? options.depthSet : options.monthsSet) = true;
         } else if (name == "--motivation") {
             const auto text = value();
-            if (!text) return UsageError{"--motivation needs a text"};
+            if (!text) return EUsageError{"--motivation needs a text"};
             options.motivation = *text;
             options.motivationSet = true;
         } else if (name == "--cell") {
             const auto text = value();
-            if (!text) return UsageError{"--cell needs TABLE:COL:ROW=TEXT"};
+            if (!text) return EUsageError{"--cell needs TABLE:COL:ROW=TEXT"};
             CellEdit edit{};
             if (auto error = ParseCellEdit(*text, edit)) return error;
             options.cells.push_back(std::move(edit));
         } else if (name == "--format") {
             const auto text = value();
-            if (!text) return UsageError{"--format needs table, tsv, csv or json"};
+            if (!text) return EUsageError{"--format needs table, tsv, csv or json"};
             if (*text == "table")
                 options.format = OutputFormat::Table;
             else if (*text == "tsv")
@@ -219,54 +219,54 @@ std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
             else if (*text == "json")
                 options.format = OutputFormat::Json;
             else
-                return UsageError{"--format must be table, tsv, csv or json, not '" +
-                                  QuoteUserText(*text) + "'"};
+                return EUsageError{"--format must be table, tsv, csv or json, not '" +
+                                   QuoteUserText(*text) + "'"};
         } else if (name == "--xlsx" || name == "--pdf") {
             const auto text = value();
-            if (!text || text->empty()) return UsageError{name + " needs a file name"};
+            if (!text || text->empty()) return EUsageError{name + " needs a file name"};
             std::optional<std::string>& path =
                 name == "--xlsx" ? options.xlsxPath : options.pdfPath;
-            if (path) return UsageError{name + " is given twice"};
+            if (path) return EUsageError{name + " is given twice"};
             path = *text;
         } else if (name == "--chart") {
             const auto text = value();
-            if (!text || text->empty()) return UsageError{"--chart needs a file name"};
-            if (options.chartPath) return UsageError{"--chart is given twice"};
+            if (!text || text->empty()) return EUsageError{"--chart needs a file name"};
+            if (options.chartPath) return EUsageError{"--chart is given twice"};
             if (!IsChartImageName(*text))
-                return UsageError{"--chart writes .png or .svg, not '" + QuoteUserText(*text) +
-                                  "'"};
+                return EUsageError{"--chart writes .png or .svg, not '" + QuoteUserText(*text) +
+                                   "'"};
             options.chartPath = *text;
         } else if (name == "--chart-size") {
             const auto text = value();
-            if (options.chartSizeSet) return UsageError{"--chart-size is given twice"};
+            if (options.chartSizeSet) return EUsageError{"--chart-size is given twice"};
             if (!text || !ParseChartSize(*text, options.chartWidth, options.chartHeight))
-                return UsageError{"--chart-size must be WxH from 200x150 to 4000x4000, not '" +
-                                  QuoteUserText(text.value_or("")) + "'"};
+                return EUsageError{"--chart-size must be WxH from 200x150 to 4000x4000, not '" +
+                                   QuoteUserText(text.value_or("")) + "'"};
             options.chartSizeSet = true;
         } else if (name == "--language") {
             const auto text = value();
-            if (options.languageSet) return UsageError{"--language is given twice"};
+            if (options.languageSet) return EUsageError{"--language is given twice"};
             if (!text || (*text != "ru" && *text != "en"))
-                return UsageError{"--language must be ru or en, not '" +
-                                  QuoteUserText(text.value_or("")) + "'"};
+                return EUsageError{"--language must be ru or en, not '" +
+                                   QuoteUserText(text.value_or("")) + "'"};
             options.language = *text;
             options.languageSet = true;
         } else if (name == "--explain") {
             const auto text = value();
-            if (!text || text->empty()) return UsageError{"--explain needs ROW:MONTH or all"};
+            if (!text || text->empty()) return EUsageError{"--explain needs ROW:MONTH or all"};
             options.explain.push_back(*text);
         } else if (name == "--pdf-explain") {
-            if (!flag()) return UsageError{"--pdf-explain takes no value"};
+            if (!flag()) return EUsageError{"--pdf-explain takes no value"};
             options.pdfExplain = true;
         } else if (name == "--summary") {
-            if (!flag()) return UsageError{"--summary takes no value"};
+            if (!flag()) return EUsageError{"--summary takes no value"};
             options.summary = true;
         } else if (const OptionResult result =
                        ParseScenarioOption(name, inlineValue, args, i, options);
                    result.known) {
             if (result.error) return result.error;
         } else {
-            return UsageError{"unknown option '" + QuoteUserText(args[i]) + "'"};
+            return EUsageError{"unknown option '" + QuoteUserText(args[i]) + "'"};
         }
     }
     if (auto error = CheckScenarioOptions(options)) return error;

@@ -47,9 +47,9 @@ struct PlanOptions {
     bool version = false;
 };
 
-// Parses argv[1..]; returns UsageError for an unknown option, a missing or bad value.
-std::optional<UsageError> ParsePlanOptions(const std::vector<std::string>& args,
-                                           PlanOptions& options);
+// Parses argv[1..]; returns EUsageError for an unknown option, a missing or bad value.
+std::optional<EUsageError> ParsePlanOptions(const std::vector<std::string>& args,
+                                            PlanOptions& options);
 
 // Applies the --cell edits in order; each must address a cell inside its table.
 void ApplyCellEdits(const std::vector<CellEdit>& edits, SettingsTables& tables);

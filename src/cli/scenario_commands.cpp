@@ -57,21 +57,21 @@ Scenario EffectiveScenario(const PlanOptions& options) {
     return scenario;
 }
 
-std::optional<UsageError> CheckMonthsOfPlan(const PlanOptions& options, const Scenario& scenario) {
+std::optional<EUsageError> CheckMonthsOfPlan(const PlanOptions& options, const Scenario& scenario) {
     const ScenarioOptions& s = options.scenario;
     if (s.mode == PlanMode::GoalSeek && s.goal->month > scenario.months)
-        return UsageError{"--goal '" + QuoteUserText(s.goalText) + "': month " +
-                          std::to_string(s.goal->month) + " is beyond the plan's " +
-                          std::to_string(scenario.months) + " months"};
+        return EUsageError{"--goal '" + QuoteUserText(s.goalText) + "': month " +
+                           std::to_string(s.goal->month) + " is beyond the plan's " +
+                           std::to_string(scenario.months) + " months"};
     if (s.mode == PlanMode::Sweep && s.measure->kind == Measure::Kind::Income) {
         long long longest = scenario.months;
         for (const SweepAxis& axis : SweepAxesOf(s))
             if (axis.lever == Lever::Months) longest = axis.high;
         if (s.measure->month > longest)
-            return UsageError{"--measure '" + QuoteUserText(s.measureName) + "': month " +
-                              std::to_string(s.measure->month) +
-                              " is beyond every plan of the sweep (at most " +
-                              std::to_string(longest) + " months)"};
+            return EUsageError{"--measure '" + QuoteUserText(s.measureName) + "': month " +
+                               std::to_string(s.measure->month) +
+                               " is beyond every plan of the sweep (at most " +
+                               std::to_string(longest) + " months)"};
     }
     return std::nullopt;
 }
@@ -81,7 +81,7 @@ bool SaveRequestedScenario(const PlanOptions& options, const Scenario& scenario)
     try {
         SaveScenarioFile(scenario, *options.scenario.saveScenarioPath);
         return true;
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         std::cerr << ErrorBoxText(error) << '\n';
         return false;
     }

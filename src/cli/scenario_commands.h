@@ -11,12 +11,12 @@
 namespace miretan {
 
 // The plan file of --scenario (or the defaults), then --depth, --months, --new, --motivation and
-// the cell edits in order. Throws ScenarioError when the file cannot be opened.
+// the cell edits in order. Throws EScenarioError when the file cannot be opened.
 Scenario EffectiveScenario(const PlanOptions& options);
 
 // A goal's month, or an income:M measure's, that the plan does not have: a usage error known
 // only once the scenario is read (its month count may come from the plan file).
-std::optional<UsageError> CheckMonthsOfPlan(const PlanOptions& options, const Scenario& scenario);
+std::optional<EUsageError> CheckMonthsOfPlan(const PlanOptions& options, const Scenario& scenario);
 
 // Writes --save-scenario if given; false (with the message on stderr) when it failed.
 bool SaveRequestedScenario(const PlanOptions& options, const Scenario& scenario);

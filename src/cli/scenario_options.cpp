@@ -23,9 +23,9 @@ std::optional<Bounds> LimitsOf(Lever lever) {
 }
 
 // "LO..HI" in the lever's units.
-std::optional<UsageError> ParseRange(const std::string& option, Lever lever,
-                                     const std::string& text, long long& low, long long& high) {
-    const UsageError bad{
+std::optional<EUsageError> ParseRange(const std::string& option, Lever lever,
+                                      const std::string& text, long long& low, long long& high) {
+    const EUsageError bad{
         option + " '" + QuoteUserText(text) + "': expected LO..HI with " +
         (LeverIsAmount(lever) ? "amounts (at most two decimals)" : "whole numbers") + " for " +
         LeverName(lever)};
@@ -34,37 +34,37 @@ std::optional<UsageError> ParseRange(const std::string& option, Lever lever,
     const auto lo = ParseLeverValue(lever, std::string_view(text).substr(0, dots));
     const auto hi = ParseLeverValue(lever, std::string_view(text).substr(dots + 2));
     if (!lo || !hi) return bad;
-    if (*lo > *hi) return UsageError{option + " '" + QuoteUserText(text) + "': LO is above HI"};
+    if (*lo > *hi) return EUsageError{option + " '" + QuoteUserText(text) + "': LO is above HI"};
     // A count or an amount typed below zero is a value the plan does not know.
     if (*lo < 0 &&
         (lever == Lever::Registrations || lever == Lever::StartSum || lever == Lever::Turnover))
-        return UsageError{option + " '" + QuoteUserText(text) + "': " + LeverName(lever) +
-                          " cannot be negative"};
+        return EUsageError{option + " '" + QuoteUserText(text) + "': " + LeverName(lever) +
+                           " cannot be negative"};
     if (const auto limits = LimitsOf(lever); limits && (*lo < limits->low || *hi > limits->high))
-        return UsageError{option + " '" + QuoteUserText(text) + "': " + LeverName(lever) +
-                          " runs from " + std::to_string(limits->low) + " to " +
-                          std::to_string(limits->high)};
+        return EUsageError{option + " '" + QuoteUserText(text) + "': " + LeverName(lever) +
+                           " runs from " + std::to_string(limits->low) + " to " +
+                           std::to_string(limits->high)};
     low = *lo;
     high = *hi;
     return std::nullopt;
 }
 
 // "NAME=LO..HI[:STEP]".
-std::optional<UsageError> ParseSweep(const std::string& text, SweepAxis& axis) {
+std::optional<EUsageError> ParseSweep(const std::string& text, SweepAxis& axis) {
     const size_t equals = text.find('=');
     const auto lever = LeverNamed(std::string_view(text).substr(0, equals));
     if (equals == std::string::npos || !lever)
-        return UsageError{"--sweep '" + QuoteUserText(text) +
-                          "': expected NAME=LO..HI[:STEP], NAME one of registrations, "
-                          "start-sum, turnover, depth, months, motivation"};
+        return EUsageError{"--sweep '" + QuoteUserText(text) +
+                           "': expected NAME=LO..HI[:STEP], NAME one of registrations, "
+                           "start-sum, turnover, depth, months, motivation"};
     axis.lever = *lever;
     std::string range = text.substr(equals + 1);
     axis.step = LeverIsAmount(*lever) ? 100 : 1;
     if (const size_t colon = range.find(':'); colon != std::string::npos) {
         const auto step = ParseLeverValue(*lever, std::string_view(range).substr(colon + 1));
         if (!step || *step <= 0)
-            return UsageError{"--sweep '" + QuoteUserText(text) + "': STEP must be a positive " +
-                              (LeverIsAmount(*lever) ? "amount" : "whole number")};
+            return EUsageError{"--sweep '" + QuoteUserText(text) + "': STEP must be a positive " +
+                               (LeverIsAmount(*lever) ? "amount" : "whole number")};
         axis.step = *step;
         range.resize(colon);
     }
@@ -75,9 +75,9 @@ std::string ThreadsRange() {
     return "a whole number from 1 to " + std::to_string(MaxThreadCount());
 }
 
-std::optional<UsageError> Mode(PlanOptions& options, PlanMode mode, const std::string& name) {
+std::optional<EUsageError> Mode(PlanOptions& options, PlanMode mode, const std::string& name) {
     if (options.scenario.mode != PlanMode::Plan && options.scenario.mode != mode)
-        return UsageError{name + " cannot be combined with --compare, --goal or --sweep"};
+        return EUsageError{name + " cannot be combined with --compare, --goal or --sweep"};
     options.scenario.mode = mode;
     return std::nullopt;
 }
@@ -96,7 +96,7 @@ OptionResult ParseScenarioOption(const std::string& name,
     ScenarioOptions& s = options.scenario;
     OptionResult result{true, std::nullopt};
     auto fail = [&](std::string message) {
-        result.error = UsageError{std::move(message)};
+        result.error = EUsageError{std::move(message)};
         return result;
     };
     // One file, one goal, one comparison: a second one would silently replace the first.
@@ -167,52 +167,53 @@ OptionResult ParseScenarioOption(const std::string& name,
     return result;
 }
 
-std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
+std::optional<EUsageError> CheckScenarioOptions(PlanOptions& options) {
     ScenarioOptions& s = options.scenario;
     if (options.help || options.version) return std::nullopt;
     if (s.mode != PlanMode::GoalSeek && (s.vary || s.rangeText))
-        return UsageError{"--vary and --range belong to --goal"};
-    if (s.mode != PlanMode::Sweep && s.measure) return UsageError{"--measure belongs to --sweep"};
+        return EUsageError{"--vary and --range belong to --goal"};
+    if (s.mode != PlanMode::Sweep && s.measure) return EUsageError{"--measure belongs to --sweep"};
     if ((s.mode == PlanMode::GoalSeek || s.mode == PlanMode::Sweep) &&
         options.format == OutputFormat::Json)
-        return UsageError{"--format json is for a plan or --compare"};
+        return EUsageError{"--format json is for a plan or --compare"};
     if (options.summary && options.format == OutputFormat::Json)
-        return UsageError{"--summary and --format json are two outputs for one table: choose one"};
+        return EUsageError{"--summary and --format json are two outputs for one table: choose one"};
     if ((s.mode == PlanMode::GoalSeek || s.mode == PlanMode::Sweep) && !s.threads) {
         const char* text = std::getenv("MIRETAN_THREADS");  // NOLINT(concurrency-mt-unsafe)
         if (text && *text) {
             s.threads = ParseThreadCount(text);
             if (!s.threads)
-                return UsageError{"MIRETAN_THREADS='" + QuoteUserText(text) + "' must be " +
-                                  ThreadsRange() + " (four times the cores)"};
+                return EUsageError{"MIRETAN_THREADS='" + QuoteUserText(text) + "' must be " +
+                                   ThreadsRange() + " (four times the cores)"};
         }
     }
     if (s.mode != PlanMode::Plan && (options.pdfPath || options.summary))
-        return UsageError{
+        return EUsageError{
             "--pdf and --summary belong to a plan, not a comparison, goal seek or sweep"};
     if (s.mode != PlanMode::Plan && options.chartPath)
-        return UsageError{"--chart draws a plan, not a comparison, goal seek or sweep"};
+        return EUsageError{"--chart draws a plan, not a comparison, goal seek or sweep"};
     if (options.chartSizeSet && !options.chartPath)
-        return UsageError{"--chart-size belongs to --chart"};
+        return EUsageError{"--chart-size belongs to --chart"};
     if (options.languageSet && !options.pdfPath && !options.chartPath)
-        return UsageError{"--language belongs to --pdf and --chart"};
+        return EUsageError{"--language belongs to --pdf and --chart"};
     if (s.mode != PlanMode::Plan && !options.explain.empty())
-        return UsageError{"--explain belongs to a plan, not a comparison, goal seek or sweep"};
-    if (options.pdfExplain && !options.pdfPath) return UsageError{"--pdf-explain belongs to --pdf"};
+        return EUsageError{"--explain belongs to a plan, not a comparison, goal seek or sweep"};
+    if (options.pdfExplain && !options.pdfPath)
+        return EUsageError{"--pdf-explain belongs to --pdf"};
     if (options.summary && !options.explain.empty())
-        return UsageError{"--explain explains the plan table, not --summary"};
+        return EUsageError{"--explain explains the plan table, not --summary"};
     if (s.mode != PlanMode::Plan && options.xlsxPath)
-        return UsageError{"--xlsx writes the plan table, not a comparison, goal seek or sweep"};
+        return EUsageError{"--xlsx writes the plan table, not a comparison, goal seek or sweep"};
     switch (s.mode) {
         case PlanMode::Plan:
             break;
         case PlanMode::Compare:
             if (s.scenarioPath || s.saveScenarioPath)
-                return UsageError{
+                return EUsageError{
                     "--compare takes its two plans from its own files, not --scenario"};
             break;
         case PlanMode::GoalSeek: {
-            if (!s.vary) return UsageError{"--goal needs --vary registrations|turnover|start-sum"};
+            if (!s.vary) return EUsageError{"--goal needs --vary registrations|turnover|start-sum"};
             if (s.rangeText) {
                 GoalSeekRange range;
                 if (auto error =
@@ -220,14 +221,14 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
                     return error;
                 // Whole numbers are run one by one: the range bounds the runs, as a sweep's.
                 if (!LeverIsAmount(*s.vary) && range.high - range.low >= kMaxWholeGoalSeekRuns)
-                    return UsageError{"--range '" + QuoteUserText(*s.rangeText) + "': more than " +
-                                      std::to_string(kMaxWholeGoalSeekRuns) + " values of " +
-                                      LeverName(*s.vary) + " to run"};
+                    return EUsageError{"--range '" + QuoteUserText(*s.rangeText) + "': more than " +
+                                       std::to_string(kMaxWholeGoalSeekRuns) + " values of " +
+                                       LeverName(*s.vary) + " to run"};
             }
             break;
         }
         case PlanMode::Sweep: {
-            if (!s.measure) return UsageError{"--sweep needs --measure income:M|break-even|total"};
+            if (!s.measure) return EUsageError{"--sweep needs --measure income:M|break-even|total"};
             long long plans = 1;
             std::vector<Lever> seen;
             for (const std::string& text : s.sweepTexts) {
@@ -235,13 +236,13 @@ std::optional<UsageError> CheckScenarioOptions(PlanOptions& options) {
                 if (auto error = ParseSweep(text, axis)) return error;
                 for (const Lever lever : seen)
                     if (lever == axis.lever)
-                        return UsageError{std::string("--sweep varies ") + LeverName(lever) +
-                                          " twice"};
+                        return EUsageError{std::string("--sweep varies ") + LeverName(lever) +
+                                           " twice"};
                 seen.push_back(axis.lever);
                 const long long values = (axis.high - axis.low) / axis.step + 1;
                 if (values > kMaxSweepPlans || plans * values > kMaxSweepPlans)
-                    return UsageError{"--sweep: more than " + std::to_string(kMaxSweepPlans) +
-                                      " plans"};
+                    return EUsageError{"--sweep: more than " + std::to_string(kMaxSweepPlans) +
+                                       " plans"};
                 plans *= values;
             }
             break;

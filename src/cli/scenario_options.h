@@ -35,7 +35,7 @@ struct ScenarioOptions {
 
 struct OptionResult {
     bool known = false;  // the option is one of these
-    std::optional<UsageError> error;
+    std::optional<EUsageError> error;
 };
 
 // `name` is args[i] without an inline "=value"; a value is taken from `inlineValue` or args[++i].
@@ -46,7 +46,7 @@ OptionResult ParseScenarioOption(const std::string& name,
 
 // Checks the options together once all are read (a mode's companions, formats). A goal seek or
 // sweep without --threads takes MIRETAN_THREADS here, where a bad value is a usage error.
-std::optional<UsageError> CheckScenarioOptions(PlanOptions& options);
+std::optional<EUsageError> CheckScenarioOptions(PlanOptions& options);
 
 // The sweep axes and the goal seek's range, as checked by CheckScenarioOptions.
 std::vector<SweepAxis> SweepAxesOf(const ScenarioOptions& options);

@@ -6,12 +6,12 @@
 namespace miretan {
 
 // A bad command line: the message says what is wrong.
-struct UsageError {
+struct EUsageError {
     std::string message;
 };
 
 // What the command prints on stderr for one: the problem and where to look (exit status 2).
-inline std::string UsageErrorText(const UsageError& error) {
+inline std::string UsageErrorText(const EUsageError& error) {
     return "miretan-plan: " + error.message + "\nTry 'miretan-plan --help'.\n";
 }
 

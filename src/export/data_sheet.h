@@ -22,7 +22,7 @@ struct DataCell {
 };
 DataCell ClassifyCell(const std::string& text);
 
-// Throws ExportCause when libxlsxwriter reports a failure.
+// Throws EExportCause when libxlsxwriter reports a failure.
 void WriteDataSheet(lxw_workbook* workbook, const CellTable& table, const WorkbookChart& chart);
 
 }  // namespace miretan::exporting

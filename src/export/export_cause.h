@@ -7,7 +7,7 @@
 
 namespace miretan::exporting {
 
-using ExportCause = platform::FileCause;
+using EExportCause = platform::EFileCause;
 using platform::CauseOfErrno;
 using platform::CauseOfFailure;
 

@@ -12,7 +12,7 @@ namespace miretan::exporting {
 class PendingFile {
 public:
     // Creates the empty temporary file in `folder`, with the permission bits of an existing
-    // target, or those the umask gives a new file. Throws ExportCause.
+    // target, or those the umask gives a new file. Throws EExportCause.
     PendingFile(const std::string& folder, const std::string& target,
                 std::optional<unsigned> keepPermissions);
     ~PendingFile();
@@ -21,10 +21,10 @@ public:
 
     const std::string& Path() const { return path_; }
 
-    // Flushes the file to the disk and returns what the disk holds. Throws ExportCause.
+    // Flushes the file to the disk and returns what the disk holds. Throws EExportCause.
     std::vector<unsigned char> SyncAndRead() const;
 
-    // Renames the file over the target (atomic within one folder). Throws ExportCause.
+    // Renames the file over the target (atomic within one folder). Throws EExportCause.
     void Commit();
 
 private:

@@ -10,7 +10,7 @@
 
 namespace miretan::exporting {
 
-// Throws ExportCause when libxlsxwriter reports a failure. Its success alone does not prove
+// Throws EExportCause when libxlsxwriter reports a failure. Its success alone does not prove
 // the file complete: with its part folder full it still reports success.
 // The sheet "МП" holds the texts, the sheet "Данные" the numbers and `chart`.
 void WriteWorkbook(const CellTable& table, const std::string& path, const std::string& partsFolder,

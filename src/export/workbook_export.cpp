@@ -13,7 +13,7 @@
 
 namespace miretan {
 
-using exporting::ExportCause;
+using exporting::EExportCause;
 
 void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath,
                            const WorkbookChart& chart) {
@@ -30,10 +30,10 @@ void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath
         exporting::WriteWorkbook(table, pending.Path(), stage.Path(), chart);
         const std::string problem = exporting::FindWorkbookProblem(pending.SyncAndRead());
         if (!problem.empty())
-            throw ExportCause("записанная книга неполна (" + problem +
-                              "), возможно, на диске не хватило места");
+            throw EExportCause("записанная книга неполна (" + problem +
+                               "), возможно, на диске не хватило места");
         pending.Commit();
-    } catch (const ExportCause& cause) {
+    } catch (const EExportCause& cause) {
         throw EExportError("Файл \"" + QuoteUserText(targetPath) +
                            "\" не сохранён: " + cause.what());
     } catch (const std::bad_alloc&) {

@@ -31,26 +31,26 @@ std::filesystem::path FollowLinks(const std::string& path) {
         if (notALink) return target;
         target = link.is_absolute() ? link : target.parent_path() / link;
     }
-    throw FileCause(CauseOfErrno(ELOOP));
+    throw EFileCause(CauseOfErrno(ELOOP));
 }
 
 }  // namespace
 
 WriteDestination CheckWriteDestination(const std::string& path) {
-    if (path.empty()) throw FileCause("имя файла не задано");
+    if (path.empty()) throw EFileCause("имя файла не задано");
     const std::filesystem::path target = FollowLinks(path);
     WriteDestination destination;
     destination.target = Utf8OfPath(target);
     destination.folder = target.has_parent_path() ? Utf8OfPath(target.parent_path()) : ".";
     destination.name = Utf8OfPath(target.filename());
     if (destination.name.empty() || destination.name == "." || destination.name == "..")
-        throw FileCause(CauseOfErrno(EISDIR));
+        throw EFileCause(CauseOfErrno(EISDIR));
 
     PathStatus folder;
     ThrowIfFailed(QueryPath(destination.folder, folder));
-    if (folder.kind == PathKind::Missing) throw FileCause("папка не существует");
-    if (folder.kind != PathKind::Directory) throw FileCause(CauseOfErrno(ENOTDIR));
-    if (CheckFolderWritable(destination.folder)) throw FileCause("нет прав на запись в папку");
+    if (folder.kind == PathKind::Missing) throw EFileCause("папка не существует");
+    if (folder.kind != PathKind::Directory) throw EFileCause(CauseOfErrno(ENOTDIR));
+    if (CheckFolderWritable(destination.folder)) throw EFileCause("нет прав на запись в папку");
 
     PathStatus existing;
     ThrowIfFailed(QueryPath(destination.target, existing));
@@ -58,11 +58,11 @@ WriteDestination CheckWriteDestination(const std::string& path) {
         case PathKind::Missing:
             break;
         case PathKind::Directory:
-            throw FileCause(CauseOfErrno(EISDIR));
+            throw EFileCause(CauseOfErrno(EISDIR));
         case PathKind::Other:
-            throw FileCause("на месте файла находится не обычный файл");
+            throw EFileCause("на месте файла находится не обычный файл");
         case PathKind::Regular:
-            if (!existing.writable) throw FileCause("файл защищён от записи");
+            if (!existing.writable) throw EFileCause("файл защищён от записи");
             destination.keepPermissions = existing.permissions;
             break;
     }
@@ -71,7 +71,7 @@ WriteDestination CheckWriteDestination(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WrittenCheck& check,
                          std::size_t limit) {
-    if (bytes.size() > limit) throw FileTooLarge("файл больше " + SizeText(limit));
+    if (bytes.size() > limit) throw EFileTooLarge("файл больше " + SizeText(limit));
     const WriteDestination destination = CheckWriteDestination(path);
     const InterruptCleanup interrupts;
     RemoveStaleTemporaries(destination.folder);
@@ -80,7 +80,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, const 
     // One byte more than was written is enough to see that the disk holds more.
     const std::string written = pending.SyncAndRead(bytes.size() + 1);
     if (written != bytes)
-        throw FileCause(
+        throw EFileCause(
             "записанный файл при проверке отличается, возможно, на диске не хватило места");
     if (check) check(written);
     // The folder is not synced: the file's bytes are on the disk before the rename, so after a

@@ -2,7 +2,7 @@
 #pragma once
 // The one writer of whole files: plan files, the report, the chart's images. The export writes
 // its workbook through libxlsxwriter inside a stage folder of its own, on the same destination
-// checks and causes. Paths are UTF-8 on every system; failures throw FileCause with a Russian
+// checks and causes. Paths are UTF-8 on every system; failures throw EFileCause with a Russian
 // cause (file_causes.h).
 
 #include <cstddef>
@@ -16,7 +16,7 @@
 
 namespace miretan::platform {
 
-// Looks at the bytes read back from the disk and throws FileCause (or its own error) to refuse
+// Looks at the bytes read back from the disk and throws EFileCause (or its own error) to refuse
 // them.
 using WrittenCheck = std::function<void(std::string_view written)>;
 
@@ -26,14 +26,14 @@ inline constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::ma
 // flushes it to the disk, reads it back, checks that the disk holds exactly those bytes and that
 // `check` accepts them, then renames it over the target. A symbolic link is followed, so the file
 // it points to is replaced (a loop of links is refused); an existing target keeps its permission
-// bits. More bytes than `limit` are refused before anything is written (FileTooLarge naming the
+// bits. More bytes than `limit` are refused before anything is written (EFileTooLarge naming the
 // limit). Any failure leaves the old target as it was and no temporary file. SIGINT, SIGTERM and
 // SIGHUP remove the temporary file before they end the program; one that SIGKILL or a crash
 // left, the next write into that folder removes.
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WrittenCheck& check,
                          std::size_t limit = kNoSizeLimit);
 
-// The whole file; FileTooLarge when it holds more than `limit` bytes (found before it is read).
+// The whole file; EFileTooLarge when it holds more than `limit` bytes (found before it is read).
 std::string ReadSmallFile(const std::string& path, std::size_t limit);
 
 // Where a file is to be written, checked before anything is.
@@ -45,7 +45,7 @@ struct WriteDestination {
 };
 
 // Follows the links and checks the folder (there, a folder, writable) and what is at the target
-// (nothing, or a regular file that may be written). Throws FileCause.
+// (nothing, or a regular file that may be written). Throws EFileCause.
 WriteDestination CheckWriteDestination(const std::string& path);
 
 }  // namespace miretan::platform

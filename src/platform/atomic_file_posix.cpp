@@ -20,7 +20,7 @@
 namespace miretan::platform {
 namespace {
 
-[[noreturn]] void ThrowErrno(int error = errno) { throw FileCause(CauseOfErrno(error)); }
+[[noreturn]] void ThrowErrno(int error = errno) { throw EFileCause(CauseOfErrno(error)); }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -92,7 +92,7 @@ PendingWrite::PendingWrite(const WriteDestination& destination) : state_(new Sta
             if (error == EEXIST) continue;
             ::close(s.parentFd);
             // The folder was there a moment ago: this is a folder such as /proc.
-            if (error == ENOENT) throw FileCause("в этой папке нельзя создавать файлы");
+            if (error == ENOENT) throw EFileCause("в этой папке нельзя создавать файлы");
             ThrowErrno(error);
         }
         // Where the file system has no flock, the file stays unlocked; the removal of stale
@@ -110,7 +110,7 @@ PendingWrite::PendingWrite(const WriteDestination& destination) : state_(new Sta
     }
     if (s.fd < 0) {
         ::close(s.parentFd);
-        throw FileCause("не удалось подобрать имя временного файла");
+        throw EFileCause("не удалось подобрать имя временного файла");
     }
     if (destination.keepPermissions &&
         ::fchmod(s.fd, static_cast<mode_t>(*destination.keepPermissions)) != 0) {
@@ -182,12 +182,12 @@ std::string ReadSmallFile(const std::string& path, std::size_t limit) {
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) ThrowErrno();
     if (S_ISDIR(info.st_mode)) ThrowErrno(EISDIR);
-    if (!S_ISREG(info.st_mode)) throw FileCause("это не обычный файл");
+    if (!S_ISREG(info.st_mode)) throw EFileCause("это не обычный файл");
     const std::string tooLarge = "файл больше " + SizeText(limit);
-    if (static_cast<unsigned long long>(info.st_size) > limit) throw FileTooLarge(tooLarge);
+    if (static_cast<unsigned long long>(info.st_size) > limit) throw EFileTooLarge(tooLarge);
     // The file may grow between fstat and read: one byte over the limit is enough to tell.
     std::string bytes = ReadUpTo(fd.Get(), limit < kNoSizeLimit ? limit + 1 : limit);
-    if (bytes.size() > limit) throw FileTooLarge(tooLarge);
+    if (bytes.size() > limit) throw EFileTooLarge(tooLarge);
     return bytes;
 }
 

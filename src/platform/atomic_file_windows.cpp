@@ -19,7 +19,7 @@
 namespace miretan::platform {
 namespace {
 
-[[noreturn]] void ThrowLast() { throw FileCause(CauseOfFailure(LastWindowsFailure())); }
+[[noreturn]] void ThrowLast() { throw EFileCause(CauseOfFailure(LastWindowsFailure())); }
 
 std::string ReadUpTo(HANDLE file, std::size_t limit) {
     std::string bytes;
@@ -60,10 +60,10 @@ PendingWrite::PendingWrite(const WriteDestination& destination) : state_(new Sta
             s.path = path;
             return;
         }
-        const FileFailure failure = LastWindowsFailure();
-        if (failure.error != EEXIST) throw FileCause(CauseOfFailure(failure));
+        const EFileFailure failure = LastWindowsFailure();
+        if (failure.error != EEXIST) throw EFileCause(CauseOfFailure(failure));
     }
-    throw FileCause("не удалось подобрать имя временного файла");
+    throw EFileCause("не удалось подобрать имя временного файла");
 }
 
 PendingWrite::~PendingWrite() {
@@ -120,22 +120,22 @@ void RemoveStaleTemporaries(const std::string& folder) {
 std::string ReadSmallFile(const std::string& path, std::size_t limit) {
     PathStatus status;
     ThrowIfFailed(QueryPath(path, status));
-    if (status.kind == PathKind::Missing) throw FileCause(CauseOfErrno(ENOENT));
-    if (status.kind == PathKind::Directory) throw FileCause(CauseOfErrno(EISDIR));
-    if (status.kind != PathKind::Regular) throw FileCause("это не обычный файл");
+    if (status.kind == PathKind::Missing) throw EFileCause(CauseOfErrno(ENOENT));
+    if (status.kind == PathKind::Directory) throw EFileCause(CauseOfErrno(EISDIR));
+    if (status.kind != PathKind::Regular) throw EFileCause("это не обычный файл");
     const Handle file(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) ThrowLast();
     // A device name (NUL, CON, COM1, also with an extension) has the attributes of a file.
-    if (GetFileType(file.Get()) != FILE_TYPE_DISK) throw FileCause("это не обычный файл");
+    if (GetFileType(file.Get()) != FILE_TYPE_DISK) throw EFileCause("это не обычный файл");
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.Get(), &size)) ThrowLast();
     const std::string tooLarge = "файл больше " + SizeText(limit);
-    if (static_cast<unsigned long long>(size.QuadPart) > limit) throw FileTooLarge(tooLarge);
+    if (static_cast<unsigned long long>(size.QuadPart) > limit) throw EFileTooLarge(tooLarge);
     // The file may grow between the size and the read: one byte over the limit tells.
     std::string bytes = ReadUpTo(file.Get(), limit < kNoSizeLimit ? limit + 1 : limit);
-    if (bytes.size() > limit) throw FileTooLarge(tooLarge);
+    if (bytes.size() > limit) throw EFileTooLarge(tooLarge);
     return bytes;
 }
 

@@ -48,7 +48,7 @@ std::string CauseOfErrno(int error) {
     }
 }
 
-std::string CauseOfFailure(const FileFailure& failure) {
+std::string CauseOfFailure(const EFileFailure& failure) {
     // On Windows: most often the file is open in a spreadsheet.
     if (failure.heldOpen) return "файл открыт в другой программе, например в табличном редакторе";
     if (failure.error == 0) return "ошибка ввода-вывода (" + failure.detail + ")";
@@ -56,7 +56,7 @@ std::string CauseOfFailure(const FileFailure& failure) {
 }
 
 void ThrowIfFailed(const FileResult& result) {
-    if (result) throw FileCause(CauseOfFailure(*result));
+    if (result) throw EFileCause(CauseOfFailure(*result));
 }
 
 std::string SizeText(std::size_t bytes) {

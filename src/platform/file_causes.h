@@ -12,25 +12,25 @@
 
 namespace miretan::platform {
 
-class FileCause : public std::runtime_error {
+class EFileCause : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // A file larger than the limit its reader or writer sets, found before the bytes are read whole
 // or written at all.
-class FileTooLarge : public FileCause {
+class EFileTooLarge : public EFileCause {
 public:
-    using FileCause::FileCause;
+    using EFileCause::EFileCause;
 };
 
 // The cause for an errno value. No system text: it would be English in a Russian sentence.
 std::string CauseOfErrno(int error);
 
 // The cause for a failed file operation (Windows' codes come with their nearest errno value).
-std::string CauseOfFailure(const FileFailure& failure);
+std::string CauseOfFailure(const EFileFailure& failure);
 
-// Throws FileCause with the failure's cause, when there is one.
+// Throws EFileCause with the failure's cause, when there is one.
 void ThrowIfFailed(const FileResult& result);
 
 // «1 МиБ», «64 КиБ», «100 байт»: a size limit as a message names it.

@@ -9,12 +9,12 @@
 namespace miretan::platform {
 
 // Why a file operation failed.
-struct FileFailure {
+struct EFileFailure {
     int error = 0;          // the errno value; Windows' codes are given their nearest one
     bool heldOpen = false;  // another program holds the file open (Windows' sharing violation)
     std::string detail;     // the system's own words for a code without an errno equivalent
 };
-using FileResult = std::optional<FileFailure>;  // empty when the operation succeeded
+using FileResult = std::optional<EFileFailure>;  // empty when the operation succeeded
 
 enum class PathKind { Missing, Directory, Regular, Other };
 

@@ -12,8 +12,8 @@
 namespace miretan::platform {
 namespace {
 
-FileFailure Errno(int error) {
-    FileFailure failure;
+EFileFailure Errno(int error) {
+    EFileFailure failure;
     failure.error = error;
     return failure;
 }

@@ -13,8 +13,8 @@
 namespace miretan::platform {
 
 // Windows' codes in the terms the export words its causes in.
-FileFailure FailureOfWindowsCode(unsigned long code) {
-    FileFailure failure;
+EFileFailure FailureOfWindowsCode(unsigned long code) {
+    EFileFailure failure;
     switch (code) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND:
@@ -70,7 +70,7 @@ FileFailure FailureOfWindowsCode(unsigned long code) {
     return failure;
 }
 
-FileFailure LastWindowsFailure() { return FailureOfWindowsCode(GetLastError()); }
+EFileFailure LastWindowsFailure() { return FailureOfWindowsCode(GetLastError()); }
 
 FileResult QueryPath(const std::string& path, PathStatus& status) {
     status = PathStatus{};
@@ -98,7 +98,7 @@ FileResult CreateExclusiveFile(const std::string& path, std::optional<unsigned>)
                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) return LastWindowsFailure();
     if (!file.Close()) {
-        const FileFailure failure = LastWindowsFailure();
+        const EFileFailure failure = LastWindowsFailure();
         DeleteFileW(WideFromUtf8(path).c_str());
         return failure;
     }
@@ -141,7 +141,7 @@ FileResult MoveOverFile(const std::string& from, const std::string& to) {
     if (MoveFileExW(WideFromUtf8(from).c_str(), target.c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return std::nullopt;
-    const FileFailure failure = LastWindowsFailure();
+    const EFileFailure failure = LastWindowsFailure();
     if (failure.error != EACCES) return failure;
     Handle probe(CreateFileW(target.c_str(), DELETE,
                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

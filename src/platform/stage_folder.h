@@ -14,7 +14,7 @@ namespace miretan::platform {
 
 class StageFolder {
 public:
-    // Creates and locks the folder inside `folder`. Throws FileCause.
+    // Creates and locks the folder inside `folder`. Throws EFileCause.
     explicit StageFolder(const std::string& folder);
     ~StageFolder();
     StageFolder(const StageFolder&) = delete;

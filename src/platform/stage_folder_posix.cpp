@@ -36,7 +36,7 @@ bool StillNamed(int parentFd, const std::string& name, int fd) {
 
 StageFolder::StageFolder(const std::string& folder) {
     parentFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd_ < 0) throw FileCause(CauseOfErrno(errno));
+    if (parentFd_ < 0) throw EFileCause(CauseOfErrno(errno));
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = RandomName();
         int slot = -1;
@@ -49,8 +49,8 @@ StageFolder::StageFolder(const std::string& folder) {
                 const int error = errno;
                 ::close(parentFd_);
                 // The folder was there a moment ago: this is a folder such as /proc.
-                if (error == ENOENT) throw FileCause("в этой папке нельзя создавать файлы");
-                throw FileCause(CauseOfErrno(error));
+                if (error == ENOENT) throw EFileCause("в этой папке нельзя создавать файлы");
+                throw EFileCause(CauseOfErrno(error));
             }
             slot = ArmRemoval(parentFd_, name, RemoveStage);
         }
@@ -61,7 +61,7 @@ StageFolder::StageFolder(const std::string& folder) {
             ::unlinkat(parentFd_, name.c_str(), AT_REMOVEDIR);
             DisarmRemoval(slot);
             ::close(parentFd_);
-            throw FileCause(CauseOfErrno(error));
+            throw EFileCause(CauseOfErrno(error));
         }
         // Where the file system has no flock, a stage stays unlocked; the cleanup of stale
         // stages cannot lock it either and leaves it alone.
@@ -78,7 +78,7 @@ StageFolder::StageFolder(const std::string& folder) {
         ::close(fd);
     }
     ::close(parentFd_);
-    throw FileCause("не удалось подобрать имя временной папки");
+    throw EFileCause("не удалось подобрать имя временной папки");
 }
 
 StageFolder::~StageFolder() {

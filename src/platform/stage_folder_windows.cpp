@@ -36,7 +36,7 @@ StageFolder::StageFolder(const std::string& folder) {
         if (!CreateDirectoryW(platform::WideFromUtf8(path).c_str(), nullptr)) {
             const DWORD code = GetLastError();
             if (code == ERROR_ALREADY_EXISTS) continue;
-            throw FileCause(CauseOfFailure(FailureOfWindowsCode(code)));
+            throw EFileCause(CauseOfFailure(FailureOfWindowsCode(code)));
         }
         // Not the C library's _O_TEMPORARY: it shares deletion, and the lock could be deleted.
         HANDLE lock = CreateFileW(platform::WideFromUtf8(path + "/.lock").c_str(),
@@ -45,15 +45,15 @@ StageFolder::StageFolder(const std::string& folder) {
         if (lock != INVALID_HANDLE_VALUE)
             fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(lock), 0);
         if (fd_ < 0) {
-            const platform::FileFailure failure = platform::LastWindowsFailure();
+            const platform::EFileFailure failure = platform::LastWindowsFailure();
             RemoveStageAt(path);
-            throw FileCause(CauseOfFailure(failure));
+            throw EFileCause(CauseOfFailure(failure));
         }
         name_ = std::move(name);
         path_ = path;
         return;
     }
-    throw FileCause("не удалось подобрать имя временной папки");
+    throw EFileCause("не удалось подобрать имя временной папки");
 }
 
 StageFolder::~StageFolder() {

@@ -32,7 +32,7 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes,
         return {};
     } catch (const Refused& refused) {
         return refused.cause;
-    } catch (const platform::FileCause& cause) {
+    } catch (const platform::EFileCause& cause) {
         return QString::fromStdString(cause.what());
     } catch (const std::bad_alloc&) {
         return QCoreApplication::translate("FileErrors", "не хватает памяти");

@@ -34,14 +34,14 @@ Recovery RecoveryFromJson(std::string_view source, const std::string& path) {
     recovery.scenario = ScenarioFromJson(source, path);  // every check of a plan file
     const Json root = Json::parse(source, nullptr, false);
     const auto note = root.find(kNote);
-    if (note == root.end()) throw ScenarioError(text::NotAPlan(path, text::Missing(kNote)));
-    if (!note->is_object()) throw ScenarioError(text::NotAPlan(path, text::NotAnObject(kNote)));
+    if (note == root.end()) throw EScenarioError(text::NotAPlan(path, text::Missing(kNote)));
+    if (!note->is_object()) throw EScenarioError(text::NotAPlan(path, text::NotAnObject(kNote)));
     for (auto [key, into] :
          {std::pair{"file", &recovery.planFile}, std::pair{"changed", &recovery.changed}}) {
         const std::string where = std::string(kNote) + "." + key;
         const auto value = note->find(key);
-        if (value == note->end()) throw ScenarioError(text::NotAPlan(path, text::Missing(where)));
-        if (!value->is_string()) throw ScenarioError(text::NotAPlan(path, text::NotText(where)));
+        if (value == note->end()) throw EScenarioError(text::NotAPlan(path, text::Missing(where)));
+        if (!value->is_string()) throw EScenarioError(text::NotAPlan(path, text::NotText(where)));
         *into = value->get<std::string>();
     }
     return recovery;
@@ -61,20 +61,20 @@ void SaveRecoveryFile(const Recovery& recovery, const std::string& path) {
             bool same = false;
             try {
                 same = SameRecovery(RecoveryFromJson(readBack, path), recovery);
-            } catch (const ScenarioError&) {
+            } catch (const EScenarioError&) {
             }
-            if (!same) throw platform::FileCause(text::ReadBackDiffers());
+            if (!same) throw platform::EFileCause(text::ReadBackDiffers());
         };
         // No larger than it may be read back.
         platform::WriteFileAtomically(path, text, sameRecovery, kMaxScenarioBytes);
-    } catch (const ScenarioError& error) {
-        throw ScenarioError(text::NotSaved(path, error.what()));
+    } catch (const EScenarioError& error) {
+        throw EScenarioError(text::NotSaved(path, error.what()));
     } catch (const Json::exception&) {
-        throw ScenarioError(text::NotSaved(path, text::NotUtf8()));  // the file's name
-    } catch (const platform::FileCause& cause) {
-        throw ScenarioError(text::NotSaved(path, cause.what()));
+        throw EScenarioError(text::NotSaved(path, text::NotUtf8()));  // the file's name
+    } catch (const platform::EFileCause& cause) {
+        throw EScenarioError(text::NotSaved(path, cause.what()));
     } catch (const std::bad_alloc&) {
-        throw ScenarioError(text::NotSaved(path, text::OutOfMemory()));
+        throw EScenarioError(text::NotSaved(path, text::OutOfMemory()));
     }
 }
 
@@ -82,12 +82,12 @@ Recovery LoadRecoveryFile(const std::string& path) {
     std::string source;
     try {
         source = platform::ReadSmallFile(path, kMaxScenarioBytes);
-    } catch (const platform::FileTooLarge&) {
-        throw ScenarioError(text::NotAPlan(path, text::TooLarge()));
-    } catch (const platform::FileCause& cause) {
-        throw ScenarioError(text::NotOpened(path, cause.what()));
+    } catch (const platform::EFileTooLarge&) {
+        throw EScenarioError(text::NotAPlan(path, text::TooLarge()));
+    } catch (const platform::EFileCause& cause) {
+        throw EScenarioError(text::NotOpened(path, cause.what()));
     } catch (const std::bad_alloc&) {
-        throw ScenarioError(text::NotOpened(path, text::OutOfMemory()));
+        throw EScenarioError(text::NotOpened(path, text::OutOfMemory()));
     }
     return RecoveryFromJson(source, path);
 }

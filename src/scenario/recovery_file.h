@@ -21,11 +21,11 @@ struct Recovery {
     std::string changed;   // the time of the last change
 };
 
-// Written as SaveScenarioFile writes a plan: atomically, read back and checked; ScenarioError
+// Written as SaveScenarioFile writes a plan: atomically, read back and checked; EScenarioError
 // on failure, the old file unchanged.
 void SaveRecoveryFile(const Recovery& recovery, const std::string& path);
 
-// ScenarioError naming the file when it cannot be read, is not a plan or has no recovery note.
+// EScenarioError naming the file when it cannot be read, is not a plan or has no recovery note.
 Recovery LoadRecoveryFile(const std::string& path);
 
 }  // namespace miretan

@@ -12,12 +12,12 @@ Scenario LoadScenarioFile(const std::string& path) {
     std::string text;
     try {
         text = platform::ReadSmallFile(path, kMaxScenarioBytes);
-    } catch (const platform::FileTooLarge&) {
-        throw ScenarioError(scenario_text::NotAPlan(path, scenario_text::TooLarge()));
-    } catch (const platform::FileCause& cause) {
-        throw ScenarioError(scenario_text::NotOpened(path, cause.what()));
+    } catch (const platform::EFileTooLarge&) {
+        throw EScenarioError(scenario_text::NotAPlan(path, scenario_text::TooLarge()));
+    } catch (const platform::EFileCause& cause) {
+        throw EScenarioError(scenario_text::NotOpened(path, cause.what()));
     } catch (const std::bad_alloc&) {
-        throw ScenarioError(scenario_text::NotOpened(path, scenario_text::OutOfMemory()));
+        throw EScenarioError(scenario_text::NotOpened(path, scenario_text::OutOfMemory()));
     }
     return ScenarioFromJson(text, path);
 }
@@ -29,18 +29,18 @@ void SaveScenarioFile(const Scenario& scenario, const std::string& path) {
             bool same = false;
             try {
                 same = SameScenario(ScenarioFromJson(readBack, path), scenario);
-            } catch (const ScenarioError&) {
+            } catch (const EScenarioError&) {
             }
-            if (!same) throw platform::FileCause(scenario_text::ReadBackDiffers());
+            if (!same) throw platform::EFileCause(scenario_text::ReadBackDiffers());
         };
         platform::WriteFileAtomically(path, text, sameScenario, kMaxScenarioBytes);
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         // A text that is not UTF-8: nothing was written.
-        throw ScenarioError(scenario_text::NotSaved(path, error.what()));
-    } catch (const platform::FileCause& cause) {
-        throw ScenarioError(scenario_text::NotSaved(path, cause.what()));
+        throw EScenarioError(scenario_text::NotSaved(path, error.what()));
+    } catch (const platform::EFileCause& cause) {
+        throw EScenarioError(scenario_text::NotSaved(path, cause.what()));
     } catch (const std::bad_alloc&) {
-        throw ScenarioError(scenario_text::NotSaved(path, scenario_text::OutOfMemory()));
+        throw EScenarioError(scenario_text::NotSaved(path, scenario_text::OutOfMemory()));
     }
 }
 

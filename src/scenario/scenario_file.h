@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Opening and saving plan files. Both throw ScenarioError with a message that names the file
+// Opening and saving plan files. Both throw EScenarioError with a message that names the file
 // (as the caller gave its path) and the problem; a failure changes nothing of the caller's.
 
 #include <string>

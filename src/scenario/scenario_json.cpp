@@ -16,7 +16,7 @@ constexpr const char* kFormatName = "miretan-plan";
 constexpr int kVersion = 1;
 
 // A problem found in the text; the caller adds the file's name.
-struct Problem {
+struct ETextProblem {
     std::string what;
 };
 
@@ -26,25 +26,25 @@ std::string Quoted(const std::string& value) {
 
 const Json& Member(const Json& object, const char* key, const std::string& where) {
     const auto found = object.find(key);
-    if (found == object.end()) throw Problem{text::Missing(where)};
+    if (found == object.end()) throw ETextProblem{text::Missing(where)};
     return *found;
 }
 
 const Json& Object(const Json& parent, const char* key) {
     const Json& value = Member(parent, key, key);
-    if (!value.is_object()) throw Problem{text::NotAnObject(key)};
+    if (!value.is_object()) throw ETextProblem{text::NotAnObject(key)};
     return value;
 }
 
 int WholeNumber(const Json& inputs, const char* key, int low, int high) {
     const std::string where = std::string("inputs.") + key;
     const Json& value = Member(inputs, key, where);
-    if (!value.is_number_integer()) throw Problem{text::NotAWholeNumber(where)};
+    if (!value.is_number_integer()) throw ETextProblem{text::NotAWholeNumber(where)};
     // The parser keeps non-negative integers unsigned and negative ones signed.
-    if (!value.is_number_unsigned()) throw Problem{text::OutOfRange(where, low, high)};
+    if (!value.is_number_unsigned()) throw ETextProblem{text::OutOfRange(where, low, high)};
     const auto number = value.get<unsigned long long>();
     if (number < static_cast<unsigned>(low) || number > static_cast<unsigned>(high))
-        throw Problem{text::OutOfRange(where, low, high)};
+        throw ETextProblem{text::OutOfRange(where, low, high)};
     return static_cast<int>(number);
 }
 
@@ -52,7 +52,7 @@ void ReadTable(const Json& tables, SettingsTableId id, CellTable& table) {
     const std::string name = SettingsTableName(id);
     const Json& rows = Member(tables, name.c_str(), "tables." + name);
     const auto wrongShape = [&] {
-        return Problem{text::WrongShape(name, table.ColCount(), table.RowCount())};
+        return ETextProblem{text::WrongShape(name, table.ColCount(), table.RowCount())};
     };
     if (!rows.is_array() || rows.size() != static_cast<size_t>(table.RowCount()))
         throw wrongShape();
@@ -63,45 +63,45 @@ void ReadTable(const Json& tables, SettingsTableId id, CellTable& table) {
         for (int column = 0; column < table.ColCount(); ++column) {
             const Json& cell = cells[static_cast<size_t>(column)];
             if (!cell.is_string())
-                throw Problem{text::NotText("tables." + name + "[" + std::to_string(row) + "][" +
-                                            std::to_string(column) + "]")};
+                throw ETextProblem{text::NotText("tables." + name + "[" + std::to_string(row) +
+                                                 "][" + std::to_string(column) + "]")};
             table.SetCell(column, row, cell.get_ref<const std::string&>());
         }
     }
 }
 
 Scenario Read(std::string_view source) {
-    if (source.size() > kMaxScenarioBytes) throw Problem{text::TooLarge()};
+    if (source.size() > kMaxScenarioBytes) throw ETextProblem{text::TooLarge()};
     Json root;
     try {
         root = Json::parse(source);
     } catch (const Json::parse_error& error) {
-        throw Problem{text::NotJson(error.byte)};
+        throw ETextProblem{text::NotJson(error.byte)};
     } catch (const Json::out_of_range&) {  // a number beyond the double range, such as 1e400
-        throw Problem{text::NumberOutOfRange()};
+        throw ETextProblem{text::NumberOutOfRange()};
     }
     // The parser takes a NUL byte for the end of its input, so whatever follows one would pass
     // unseen; no JSON text holds a raw NUL, so one here is always data after the plan.
     if (const size_t nul = source.find('\0'); nul != std::string_view::npos)
-        throw Problem{text::TrailingData(nul)};
-    if (!root.is_object()) throw Problem{text::RootNotAnObject()};
+        throw ETextProblem{text::TrailingData(nul)};
+    if (!root.is_object()) throw ETextProblem{text::RootNotAnObject()};
     const Json& format = Member(root, "format", "format");
-    if (!format.is_string()) throw Problem{text::FormatNotText()};
+    if (!format.is_string()) throw ETextProblem{text::FormatNotText()};
     if (format.get_ref<const std::string&>() != kFormatName)
-        throw Problem{text::WrongFormat(format.get_ref<const std::string&>())};
+        throw ETextProblem{text::WrongFormat(format.get_ref<const std::string&>())};
     const Json& version = Member(root, "version", "version");
     if (!version.is_number_unsigned() || version.get<unsigned long long>() != kVersion)
-        throw Problem{text::UnknownVersion(version.dump())};
+        throw ETextProblem{text::UnknownVersion(version.dump())};
 
     Scenario scenario = DefaultScenario();
     const Json& inputs = Object(root, "inputs");
     scenario.depth = WholeNumber(inputs, "depth", kMinDepth, kMaxDepth);
     scenario.months = WholeNumber(inputs, "months", 1, kMaxMonths);
     const Json& motivation = Member(inputs, "motivation", "inputs.motivation");
-    if (!motivation.is_string()) throw Problem{text::NotText("inputs.motivation")};
+    if (!motivation.is_string()) throw ETextProblem{text::NotText("inputs.motivation")};
     scenario.motivation = motivation.get<std::string>();
     const Json& newMode = Member(inputs, "new", "inputs.new");
-    if (!newMode.is_boolean()) throw Problem{text::NotTrueOrFalse("inputs.new")};
+    if (!newMode.is_boolean()) throw ETextProblem{text::NotTrueOrFalse("inputs.new")};
     scenario.newMode = newMode.get<bool>();
 
     const Json& tables = Object(root, "tables");
@@ -139,19 +139,19 @@ std::string ScenarioToJson(const Scenario& scenario) {
         out += "\n  }\n}\n";
         return out;
     } catch (const Json::type_error&) {
-        throw ScenarioError(text::NotUtf8());
+        throw EScenarioError(text::NotUtf8());
     }
 }
 
 Scenario ScenarioFromJson(std::string_view source, const std::string& fileNameForMessages) {
     try {
         return Read(source);
-    } catch (const Problem& problem) {
-        throw ScenarioError(text::NotAPlan(fileNameForMessages, problem.what));
+    } catch (const ETextProblem& problem) {
+        throw EScenarioError(text::NotAPlan(fileNameForMessages, problem.what));
     } catch (const std::bad_alloc&) {
-        throw ScenarioError(text::NotOpened(fileNameForMessages, text::OutOfMemory()));
+        throw EScenarioError(text::NotOpened(fileNameForMessages, text::OutOfMemory()));
     } catch (const Json::exception&) {  // any other failure inside the JSON library
-        throw ScenarioError(text::NotAPlan(fileNameForMessages, text::Unreadable()));
+        throw EScenarioError(text::NotAPlan(fileNameForMessages, text::Unreadable()));
     }
 }
 

@@ -25,10 +25,10 @@ namespace miretan {
 
 inline constexpr std::size_t kMaxScenarioBytes = 1 << 20;  // larger files are refused unread
 
-// The file's text. ScenarioError (naming no file) when a text is not valid UTF-8.
+// The file's text. EScenarioError (naming no file) when a text is not valid UTF-8.
 std::string ScenarioToJson(const Scenario& scenario);
 
-// The scenario a file's text describes, or ScenarioError whose message names
+// The scenario a file's text describes, or EScenarioError whose message names
 // `fileNameForMessages` and the problem.
 Scenario ScenarioFromJson(std::string_view source, const std::string& fileNameForMessages);
 

@@ -9,7 +9,7 @@
 namespace miretan {
 
 // A plan file that could not be opened or saved; what() is the whole message.
-class ScenarioError : public std::runtime_error {
+class EScenarioError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -42,7 +42,7 @@ TEST(AtomicFilePosix, ALoopOfLinksIsRefusedAndStaysALink) {
     try {
         WriteFileAtomically(folder / "a.pdf", "pdf", nullptr);
         ADD_FAILURE() << "written";
-    } catch (const FileCause& cause) {
+    } catch (const EFileCause& cause) {
         EXPECT_STREQ(cause.what(), "символические ссылки пути образуют петлю");
     }
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "a.pdf"));
@@ -77,7 +77,7 @@ TEST(AtomicFilePosix, AFileSizeLimitIsAFailureWithItsCause) {
     std::string cause;
     try {
         WriteFileAtomically(folder / "report.pdf", std::string(10000, 'x'), nullptr);
-    } catch (const FileCause& failure) {
+    } catch (const EFileCause& failure) {
         cause = failure.what();
     }
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);

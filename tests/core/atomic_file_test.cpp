@@ -35,9 +35,9 @@ TEST(AtomicFile, ARefusedWriteKeepsTheOldFile) {
     std::string seen;
     const auto refuse = [&seen](std::string_view written) {
         seen = written;
-        throw FileCause("не то");
+        throw EFileCause("не то");
     };
-    EXPECT_THROW(WriteFileAtomically(target, "new", refuse), FileCause);
+    EXPECT_THROW(WriteFileAtomically(target, "new", refuse), EFileCause);
     EXPECT_EQ(seen, "new");  // the check saw what the disk holds
     EXPECT_EQ(folder.Read("report.pdf"), "old");
     EXPECT_EQ(folder.Names(), std::set<std::string>{"report.pdf"});
@@ -53,7 +53,7 @@ TEST(AtomicFile, MoreThanTheLimitIsRefusedBeforeAnythingIsWritten) {
     try {
         WriteFileAtomically(target, bytes, check, 1 << 20);
         ADD_FAILURE() << "written";
-    } catch (const FileTooLarge& error) {
+    } catch (const EFileTooLarge& error) {
         EXPECT_STREQ(error.what(), "файл больше 1 МиБ");
     }
     EXPECT_FALSE(checked);
@@ -83,7 +83,7 @@ TEST(AtomicFile, DestinationsThatCannotTakeAFileHaveTheirOwnCauses) {
         try {
             WriteFileAtomically(c.path, "bytes", nullptr);
             ADD_FAILURE() << "written";
-        } catch (const FileCause& cause) {
+        } catch (const EFileCause& cause) {
             EXPECT_EQ(cause.what(), c.cause);
         }
     }

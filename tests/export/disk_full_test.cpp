@@ -103,7 +103,7 @@ TEST_F(SmallDisk, TheCheckRejectsWhatLibxlsxwriterCallsSuccessWithItsPartFolderF
     const std::string path = folder / "parts-lost.xlsx";
     try {
         exporting::WriteWorkbook(Plan(), path, disk_.Path());
-    } catch (const exporting::ExportCause&) {
+    } catch (const exporting::EExportCause&) {
         return;  // an honest failure is fine too
     }
     const std::string bytes = ReadBytes(path);

@@ -67,13 +67,13 @@ TEST_F(RecoveryFiles, AFileThatIsNoRecoveryIsRefusedWithItsName) {
         try {
             LoadRecoveryFile(path);
             ADD_FAILURE() << "read";
-        } catch (const ScenarioError& error) {
+        } catch (const EScenarioError& error) {
             const std::string message = error.what();
             EXPECT_NE(message.find("damaged.mpplan"), std::string::npos) << message;
             EXPECT_NE(message.find(c.problem), std::string::npos) << message;
         }
     }
-    EXPECT_THROW(LoadRecoveryFile(Path("missing.mpplan")), ScenarioError);
+    EXPECT_THROW(LoadRecoveryFile(Path("missing.mpplan")), EScenarioError);
 }
 
 TEST_F(RecoveryFiles, AFailedWriteKeepsTheOldFile) {
@@ -82,7 +82,7 @@ TEST_F(RecoveryFiles, AFailedWriteKeepsTheOldFile) {
     const std::string before = ReadBytes(path);
     Recovery notUtf8 = EditedRecovery();
     notUtf8.planFile = "\xff\xfe";
-    EXPECT_THROW(SaveRecoveryFile(notUtf8, path), ScenarioError);
+    EXPECT_THROW(SaveRecoveryFile(notUtf8, path), EScenarioError);
     EXPECT_EQ(ReadBytes(path), before);
 }
 

@@ -233,7 +233,7 @@ TEST_P(RefusedFiles, AreRefusedWithTheirMessageAndChangeNothing) {
     try {
         current = LoadScenarioFile(path);
         ADD_FAILURE() << "opened";
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         EXPECT_EQ(error.what(), expected);
     }
     EXPECT_TRUE(SameScenario(current, EditedScenario()));
@@ -248,24 +248,24 @@ TEST_F(ScenarioFiles, FilesThatCannotBeReadNameTheCause) {
         {
             try {
                 LoadScenarioFile(missing);
-            } catch (const ScenarioError& error) {
+            } catch (const EScenarioError& error) {
                 EXPECT_EQ(error.what(),
                           "Файл \"" + missing + "\" не открыт: файл или папка не существует");
                 throw;
             }
         },
-        ScenarioError);
+        EScenarioError);
     try {
         LoadScenarioFile(Folder());
         ADD_FAILURE();
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         EXPECT_EQ(error.what(),
                   "Файл \"" + Folder() + "\" не открыт: на месте файла находится папка");
     }
     try {
         LoadScenarioFile(kDevice);
         ADD_FAILURE();
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         EXPECT_EQ(error.what(),
                   "Файл \"" + std::string(kDevice) + "\" не открыт: это не обычный файл");
     }
@@ -290,7 +290,7 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
     try {
         SaveScenarioFile(unsavable, path);
         ADD_FAILURE();
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         EXPECT_EQ(error.what(),
                   "Файл \"" + path + "\" не сохранён: текст ячейки или поля не в кодировке UTF-8");
     }
@@ -301,14 +301,14 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
     try {
         SaveScenarioFile(DefaultScenario(), noFolder);
         ADD_FAILURE();
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         EXPECT_EQ(error.what(), "Файл \"" + noFolder + "\" не сохранён: папка не существует");
     }
     std::filesystem::create_directory(Path("folder.mpplan"));
     try {
         SaveScenarioFile(DefaultScenario(), Path("folder.mpplan"));
         ADD_FAILURE();
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         EXPECT_EQ(error.what(), "Файл \"" + Path("folder.mpplan") +
                                     "\" не сохранён: на месте файла находится папка");
     }
@@ -319,7 +319,7 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
     try {
         SaveScenarioFile(EditedScenario(), path);
         ADD_FAILURE();
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         EXPECT_EQ(error.what(), "Файл \"" + path + "\" не сохранён: файл защищён от записи");
     }
     std::filesystem::permissions(path, std::filesystem::perms::owner_write,
@@ -329,7 +329,7 @@ TEST_F(ScenarioFiles, AFailedSaveKeepsTheOldFileAndLeavesNothing) {
     if (::geteuid() != 0) {  // root writes anywhere
         std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
-        EXPECT_THROW(SaveScenarioFile(EditedScenario(), path), ScenarioError);
+        EXPECT_THROW(SaveScenarioFile(EditedScenario(), path), EScenarioError);
         std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add);
         EXPECT_EQ(ReadBytes(path), old);
@@ -348,7 +348,7 @@ TEST_F(ScenarioFiles, CyrillicNamesSaveAndOpen) {
     try {
         LoadScenarioFile(missing);
         ADD_FAILURE();
-    } catch (const ScenarioError& error) {
+    } catch (const EScenarioError& error) {
         EXPECT_EQ(error.what(), "Файл \"" + missing + "\" не открыт: файл или папка не существует");
     }
 }
@@ -381,7 +381,7 @@ TEST_F(ScenarioFiles, AFileHeldOpenIsNamedSoAndKept) {
         try {
             SaveScenarioFile(EditedScenario(), path);
             ADD_FAILURE();
-        } catch (const ScenarioError& error) {
+        } catch (const EScenarioError& error) {
             EXPECT_EQ(error.what(), "Файл \"" + path +
                                         "\" не сохранён: файл открыт в другой программе, "
                                         "например в табличном редакторе");
@@ -389,7 +389,7 @@ TEST_F(ScenarioFiles, AFileHeldOpenIsNamedSoAndKept) {
         try {
             LoadScenarioFile(path);
             ADD_FAILURE();
-        } catch (const ScenarioError& error) {
+        } catch (const EScenarioError& error) {
             EXPECT_EQ(error.what(), "Файл \"" + path +
                                         "\" не открыт: файл открыт в другой программе, "
                                         "например в табличном редакторе");

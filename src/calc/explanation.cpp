@@ -73,12 +73,4 @@ std::optional<CellExplanation> ExplanationRecorder::ExplainCell(const CellTable&
     return cell;
 }
 
-std::vector<CellExplanation> ExplanationRecorder::Explain(const CellTable& plan) const {
-    std::vector<CellExplanation> cells;
-    for (int row = 1; row < plan.RowCount(); ++row)
-        for (int column = 1; column < plan.ColCount(); ++column)
-            if (auto cell = ExplainCell(plan, column, row)) cells.push_back(std::move(*cell));
-    return cells;
-}
-
 }  // namespace miretan

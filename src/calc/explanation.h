@@ -60,9 +60,6 @@ public:
     void StoppedReading(const ValueSource& cell, const std::string& text) override;
     void StoppedAt(int node) override;
 
-    // Every cell of every month column of `plan` (below the month header) that the run told of,
-    // row by row; a cell it did not tell of (a stopped run's cells not reached) is left out.
-    std::vector<CellExplanation> Explain(const CellTable& plan) const;
     std::optional<CellExplanation> ExplainCell(const CellTable& plan, int column, int row) const;
     const std::vector<ExplanationNode>& Nodes() const { return nodes_; }
     const std::optional<RunStop>& Stop() const { return stop_; }

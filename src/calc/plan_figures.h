@@ -29,7 +29,6 @@ enum class MoneyRow {
     Income,
 };
 inline constexpr int kMoneyRowCount = 8;
-inline constexpr int kEarningRowCount = 6;  // Motivation .. LeaderBonus: the stacked columns
 
 // The row's label as the plan table writes it ("Мотивация", "ОС", …, "Общий доход лидера").
 const char* MoneyRowLabel(MoneyRow row);

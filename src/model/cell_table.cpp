@@ -126,11 +126,6 @@ void CellTable::SetRowCount(int count) {
     NotifyShape();
 }
 
-void CellTable::SetFixedCols(int count) {
-    fixedCols_ = std::clamp(count, 0, colCount_ - 1);
-    NotifyShape();
-}
-
 void CellTable::SetFixedRows(int count) {
     fixedRows_ = std::clamp(count, 0, rowCount_ - 1);
     NotifyShape();

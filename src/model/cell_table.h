@@ -50,7 +50,6 @@ public:
 
     int FixedCols() const { return fixedCols_; }
     int FixedRows() const { return fixedRows_; }
-    void SetFixedCols(int count);
     void SetFixedRows(int count);
 
     int ColWidth(int column) const;

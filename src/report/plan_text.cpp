@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
-#include <iterator>
 
 namespace miretan {
 namespace {
@@ -12,7 +11,8 @@ namespace {
 constexpr const char* kContext = "PlanText";
 
 // The core's texts as PlanText looks them up: the plan table's rows, then the settings tables.
-constexpr const char* kTexts[] = {
+// Listed for the translation alone: lupdate reads them here, the lookup asks the translator.
+[[maybe_unused]] constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("PlanText", "Месяц"),
     QT_TRANSLATE_NOOP("PlanText", "Личные регистрации"),
     QT_TRANSLATE_NOOP("PlanText", "Регистрации БП"),
@@ -89,13 +89,6 @@ QString PlanText(const std::string& text) { return PlanText(QString::fromStdStri
 
 QString MonthName(int month) {
     return QCoreApplication::translate("PlanText", "%1-й месяц").arg(month);
-}
-
-std::vector<QString> KnownPlanTexts() {
-    std::vector<QString> texts;
-    texts.reserve(std::size(kTexts));
-    for (const char* text : kTexts) texts.push_back(QString::fromUtf8(text));
-    return texts;
 }
 
 }  // namespace miretan

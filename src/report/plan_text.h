@@ -11,7 +11,6 @@
 
 #include <QString>
 #include <string>
-#include <vector>
 
 namespace miretan {
 
@@ -20,8 +19,5 @@ QString PlanText(const std::string& text);
 
 // "5-й месяц", "month 5": a month as the chart's tips and the grids' cells name it.
 QString MonthName(int month);
-
-// Every text the lookup knows, with its numbers as %1, %2, …, as the translation lists them.
-std::vector<QString> KnownPlanTexts();
 
 }  // namespace miretan

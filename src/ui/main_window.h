@@ -139,7 +139,6 @@ public:
     void OnExplainCell(const QModelIndex& index);
     // Selects an operand's cell: in the plan grid, or on the settings page; the motivation field.
     void ShowOperand(const ValueSource& from);
-    ExplanationPanel& ExplanationControls() { return *explanationPanel_; }
     QMenu& PlanCellMenu() { return *planCellMenu_; }  // the plan grid's context menu
     // Whether «Отчёт PDF…» adds the appendix «Как посчитано» (the report dialog's check box).
     bool ReportExplained() const { return reportExplained_; }

@@ -25,9 +25,6 @@ public:
     // Sizes the window's client to `outer` at once, as though it had no frame.
     OuterSizeKeeper(QWidget& window, QSize outer, Held held, Centre centre);
 
-    // The frame margins the client is sized for now.
-    QMargins Frame() const { return frame_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

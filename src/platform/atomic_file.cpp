@@ -6,6 +6,7 @@
 
 #include "platform/interrupt_cleanup.h"
 #include "platform/pending_write.h"
+#include "platform/read_back_fault.h"
 
 namespace miretan::platform {
 namespace {
@@ -78,7 +79,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, const 
     PendingWrite pending(destination);
     pending.Write(bytes);
     // One byte more than was written is enough to see that the disk holds more.
-    const std::string written = pending.SyncAndRead(bytes.size() + 1);
+    std::string written = pending.SyncAndRead(bytes.size() + 1);
+    ReadBackFault::Apply(written);
     if (written != bytes)
         throw EFileCause(
             "записанный файл при проверке отличается, возможно, на диске не хватило места");

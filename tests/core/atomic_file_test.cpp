@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/read_back_fault.h"
 #include "platform/temporary_name.h"
 #include "scratch_folder.h"
 
@@ -41,6 +42,46 @@ TEST(AtomicFile, ARefusedWriteKeepsTheOldFile) {
     EXPECT_EQ(seen, "new");  // the check saw what the disk holds
     EXPECT_EQ(folder.Read("report.pdf"), "old");
     EXPECT_EQ(folder.Names(), std::set<std::string>{"report.pdf"});
+}
+
+// A disk that holds other bytes than it was given (full, failing, changed under the writer) is
+// found by reading the file back: the write is refused before the check sees the bytes.
+TEST(AtomicFile, BytesTheDiskDidNotKeepAreRefused) {
+    const struct {
+        const char* what;
+        ReadBackFault::Alteration alter;
+    } cases[] = {
+        {"the last byte lost", [](std::string& bytes) { bytes.pop_back(); }},
+        {"nothing kept", [](std::string& bytes) { bytes.clear(); }},
+        {"one byte changed", [](std::string& bytes) { bytes[1] = 'X'; }},
+        {"one byte more", [](std::string& bytes) { bytes += '\0'; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder;
+        const std::string target = folder / "план.mpplan";
+        WriteFileAtomically(target, "old", nullptr);
+        bool checked = false;
+        const auto check = [&checked](std::string_view) { checked = true; };
+        {
+            const ReadBackFault fault(c.alter);
+            try {
+                WriteFileAtomically(target, "new plan", check);
+                ADD_FAILURE() << "written";
+            } catch (const EFileCause& cause) {
+                EXPECT_STREQ(cause.what(),
+                             "записанный файл при проверке отличается, возможно, на диске не "
+                             "хватило места");
+            }
+        }
+        EXPECT_FALSE(checked);
+        EXPECT_EQ(folder.Read("план.mpplan"), "old");
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"план.mpplan"});
+        // The same write on a disk that keeps its bytes goes through.
+        WriteFileAtomically(target, "new plan", check);
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(folder.Read("план.mpplan"), "new plan");
+    }
 }
 
 TEST(AtomicFile, MoreThanTheLimitIsRefusedBeforeAnythingIsWritten) {

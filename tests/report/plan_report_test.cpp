@@ -210,17 +210,25 @@ std::vector<PlacedWord> PageOneWords(const std::string& path, double& pageWidth)
     return words;
 }
 
+// The default plan of three lines, run, as a report's content, and a folder to write it in.
+class PlanReportFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run_.Run();
+        content_.plan = &run_.plan;
+        content_.inputs = ReadReportInputs(run_.inputs, run_.settings);
+    }
+
+    PlanRun run_{3, 12};
+    ReportContent content_;
+    ScratchFolder folder_;
+};
+
 // Page 1 reads from the top: the inputs and the summary side by side, then the chart across the
 // page's width below both.
-TEST(PlanReportFile, InputsAndSummaryAcrossTheTopThenTheChartAcrossThePage) {
-    PlanRun run(3, 12);
-    run.Run();
-    ReportContent content;
-    content.plan = &run.plan;
-    content.inputs = ReadReportInputs(run.inputs, run.settings);
-    ScratchFolder folder;
-    const std::string path = folder / "report.pdf";
-    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(path)).toStdString(), "");
+TEST_F(PlanReportFile, InputsAndSummaryAcrossTheTopThenTheChartAcrossThePage) {
+    const std::string path = folder_ / "report.pdf";
+    ASSERT_EQ(WritePlanReport(content_, QString::fromStdString(path)).toStdString(), "");
     double width = 0;
     const std::vector<PlacedWord> words = PageOneWords(path, width);
     ASSERT_GT(width, 0);
@@ -245,20 +253,15 @@ TEST(PlanReportFile, InputsAndSummaryAcrossTheTopThenTheChartAcrossThePage) {
 
 // The appendix «Как посчитано»: every cell of the last month explained after the table, on pages
 // of their own; without explanations the report has no appendix.
-TEST(PlanReportFile, AppendixExplainsTheLastMonth) {
-    PlanRun run(3, 12);
-    ExplanationRecorder recorder(run.settings);
-    run.calculation.RunCalculation(&recorder);
-    ReportContent content;
-    content.plan = &run.plan;
-    content.inputs = ReadReportInputs(run.inputs, run.settings);
-    ScratchFolder folder;
-    const std::string plain = folder / "plain.pdf";
-    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(plain)).toStdString(), "");
-    content.explanations = MonthExplanationWords(run.plan, recorder, 12);
-    ASSERT_EQ(content.explanations.size(), static_cast<size_t>(run.plan.RowCount() - 1));
-    const std::string explained = folder / "explained.pdf";
-    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(explained)).toStdString(), "");
+TEST_F(PlanReportFile, AppendixExplainsTheLastMonth) {
+    ExplanationRecorder recorder(run_.settings);
+    run_.calculation.RunCalculation(&recorder);  // the same plan again, told this time
+    const std::string plain = folder_ / "plain.pdf";
+    ASSERT_EQ(WritePlanReport(content_, QString::fromStdString(plain)).toStdString(), "");
+    content_.explanations = MonthExplanationWords(run_.plan, recorder, 12);
+    ASSERT_EQ(content_.explanations.size(), static_cast<size_t>(run_.plan.RowCount() - 1));
+    const std::string explained = folder_ / "explained.pdf";
+    ASSERT_EQ(WritePlanReport(content_, QString::fromStdString(explained)).toStdString(), "");
 
     EXPECT_EQ(Flat(PdfText(plain)).find("Как посчитано"), std::string::npos);
     const int pages = PageCount(explained);
@@ -270,21 +273,15 @@ TEST(PlanReportFile, AppendixExplainsTheLastMonth) {
     EXPECT_NE(appendix.find("Мотивация, 12-й месяц = 2 × 24,00 × 28,6 % ÷ 100 = 13,73"),
               std::string::npos);
     // Each cell's formula, the last row's too: nothing is cut at a page's end.
-    for (int row = 1; row < run.plan.RowCount(); ++row)
-        EXPECT_NE(appendix.find(run.plan.GetCell(0, row) + ", 12-й месяц"), std::string::npos)
-            << run.plan.GetCell(0, row);
+    for (int row = 1; row < run_.plan.RowCount(); ++row)
+        EXPECT_NE(appendix.find(run_.plan.GetCell(0, row) + ", 12-й месяц"), std::string::npos)
+            << run_.plan.GetCell(0, row);
 }
 
-TEST(PlanReportFile, FontsAreEmbeddedAndTheFileIsOnePdf) {
-    PlanRun run(3, 12);
-    run.Run();
-    ReportContent content;
-    content.plan = &run.plan;
-    content.inputs = ReadReportInputs(run.inputs, run.settings);
-    ScratchFolder folder;
-    const std::string path = folder / "report.pdf";
+TEST_F(PlanReportFile, FontsAreEmbeddedAndTheFileIsOnePdf) {
+    const std::string path = folder_ / "report.pdf";
     WriteBytes(path, "the report of last month");
-    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(path)).toStdString(), "");
+    ASSERT_EQ(WritePlanReport(content_, QString::fromStdString(path)).toStdString(), "");
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
     const std::vector<std::string> fonts = Lines(Poppler(path, "pdffonts"));
@@ -302,7 +299,7 @@ TEST(PlanReportFile, FontsAreEmbeddedAndTheFileIsOnePdf) {
 
 // A table longer than a page: its rows twice over (the money rows stay last, where the figures
 // are read) go on as many pages as they need, each with the header row at its top.
-TEST(PlanReportFile, ALongTableRepeatsItsHeaderRowOnEveryPage) {
+TEST_F(PlanReportFile, ALongTableRepeatsItsHeaderRowOnEveryPage) {
     PlanRun run(12, 12, true);
     run.Run();
     const int rows = run.plan.RowCount();
@@ -310,12 +307,10 @@ TEST(PlanReportFile, ALongTableRepeatsItsHeaderRowOnEveryPage) {
     for (int r = 0; r < twice.RowCount(); ++r)
         for (int c = 0; c < twice.ColCount(); ++c)
             twice.SetCell(c, r, run.plan.GetCell(c, r == 0 ? 0 : 1 + (r - 1) % (rows - 1)));
-    ReportContent content;
-    content.plan = &twice;
-    content.inputs = ReadReportInputs(run.inputs, run.settings);
-    ScratchFolder folder;
-    const std::string path = folder / "long.pdf";
-    ASSERT_EQ(WritePlanReport(content, QString::fromStdString(path)).toStdString(), "");
+    content_.plan = &twice;
+    content_.inputs = ReadReportInputs(run.inputs, run.settings);
+    const std::string path = folder_ / "long.pdf";
+    ASSERT_EQ(WritePlanReport(content_, QString::fromStdString(path)).toStdString(), "");
     const int pages = PageCount(path);
     ASSERT_GE(pages, 3);
     for (int page = 2; page <= pages; ++page) {
@@ -331,12 +326,10 @@ TEST(PlanReportFile, ALongTableRepeatsItsHeaderRowOnEveryPage) {
 
 // A report that cannot be written: the message names the file and the cause, the folder is as
 // it was. A read-only folder by permission bits for a user, by a read-only bind mount for root.
-class ReportFailure : public ::testing::Test {
+class ReportFailure : public PlanReportFile {
 protected:
     void SetUp() override {
-        run_.Run();
-        content_.plan = &run_.plan;
-        content_.inputs = ReadReportInputs(run_.inputs, run_.settings);
+        PlanReportFile::SetUp();
         WriteBytes(folder_ / "отчёт.pdf", "the report of last month\n");
     }
     QString Failed(const std::string& target) {
@@ -346,10 +339,6 @@ protected:
             << message.toStdString();
         return message;
     }
-
-    PlanRun run_{3, 12};
-    ReportContent content_;
-    ScratchFolder folder_;
 };
 
 TEST_F(ReportFailure, MissingFolderOrAFolderInTheWay) {

@@ -6,8 +6,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "report/atomic_file.h"
+#include <string_view>
+
+#include "platform/atomic_file.h"
 #include "report/chart_painter.h"
+#include "report/core_path.h"
+#include "report/not_saved_message.h"
 #include "report/svg_writer.h"
 
 namespace miretan {
@@ -65,14 +69,22 @@ QString SaveChartImage(const ChartModel& chart, const QString& path) {
         return NotSavedMessage(
             path, QCoreApplication::translate("PlanChart", "не удалось закодировать PNG"));
     const bool svg = kind == ImageKind::Svg;
-    const QString cause = WriteFileAtomically(path, bytes, [svg](const QByteArray& written) {
-        const bool whole =
-            svg ? written.trimmed().endsWith("</svg>")
-                : written.startsWith("\x89PNG") && written.endsWith("\xae\x42\x60\x82");
-        return whole ? QString()
-                     : QCoreApplication::translate("PlanChart", "записанный файл неполон");
-    });
-    return cause.isEmpty() ? QString() : NotSavedMessage(path, cause);
+    const auto whole = [svg](std::string_view readBack) {
+        const QByteArray written =
+            QByteArray::fromRawData(readBack.data(), static_cast<qsizetype>(readBack.size()));
+        if (svg ? written.trimmed().endsWith("</svg>")
+                : written.startsWith("\x89PNG") && written.endsWith("\xae\x42\x60\x82"))
+            return;
+        throw platform::EFileCause(
+            QCoreApplication::translate("PlanChart", "записанный файл неполон").toStdString());
+    };
+    try {
+        platform::WriteFileAtomically(CorePath(path),
+                                      {bytes.constData(), std::size_t(bytes.size())}, whole);
+        return {};
+    } catch (const std::exception& failure) {
+        return NotSavedMessage(path, failure);
+    }
 }
 
 }  // namespace miretan

@@ -13,6 +13,7 @@
 #include "report/chart_image.h"
 #include "report/chart_model.h"
 #include "report/interface_translation.h"
+#include "report/not_saved_message.h"
 #include "report/plan_report.h"
 
 namespace {
@@ -37,9 +38,7 @@ std::unique_ptr<QApplication> OffscreenApplication() {
 }
 
 std::string NotSaved(const std::string& path, const std::exception& failure) {
-    return QCoreApplication::translate("FileErrors", "Файл \"%1\" не сохранён: %2")
-        .arg(QString::fromStdString(path), QString::fromUtf8(failure.what()))
-        .toStdString();
+    return miretan::NotSavedMessage(QString::fromStdString(path), failure).toStdString();
 }
 
 }  // namespace

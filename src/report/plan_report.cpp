@@ -11,13 +11,16 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <string_view>
 
 #include "calc/plan_figures.h"
 #include "calc/plan_layout.h"
-#include "report/atomic_file.h"
+#include "platform/atomic_file.h"
 #include "report/chart_model.h"
 #include "report/chart_painter.h"
+#include "report/core_path.h"
 #include "report/explanation_pages.h"
+#include "report/not_saved_message.h"
 #include "report/plan_text.h"
 #include "report/summary_lines.h"
 
@@ -208,10 +211,18 @@ void DrawTablePages(QPdfWriter& writer, QPainter& painter, const QRectF& page,
     }
 }
 
-QString CheckPdf(const QByteArray& written) {
-    if (written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF")) return {};
-    return QCoreApplication::translate(
-        "PlanReport", "записанный файл неполон, возможно, на диске не хватило места");
+bool WholePdf(const QByteArray& bytes) {
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
+// The file writer's check of what the disk holds.
+void CheckWrittenPdf(std::string_view readBack) {
+    if (WholePdf(QByteArray::fromRawData(readBack.data(), static_cast<qsizetype>(readBack.size()))))
+        return;
+    throw platform::EFileCause(
+        QCoreApplication::translate("PlanReport",
+                                    "записанный файл неполон, возможно, на диске не хватило места")
+            .toStdString());
 }
 
 }  // namespace
@@ -254,11 +265,16 @@ QByteArray RenderPlanReport(const ReportContent& content) {
 
 QString WritePlanReport(const ReportContent& content, const QString& path) {
     const QByteArray bytes = RenderPlanReport(content);
-    if (const QString problem = CheckPdf(bytes); !problem.isEmpty())
+    if (!WholePdf(bytes))
         return NotSavedMessage(path,
                                QCoreApplication::translate("PlanReport", "отчёт не построен"));
-    const QString cause = WriteFileAtomically(path, bytes, CheckPdf);
-    return cause.isEmpty() ? QString() : NotSavedMessage(path, cause);
+    try {
+        platform::WriteFileAtomically(
+            CorePath(path), {bytes.constData(), std::size_t(bytes.size())}, CheckWrittenPdf);
+        return {};
+    } catch (const std::exception& failure) {
+        return NotSavedMessage(path, failure);
+    }
 }
 
 }  // namespace miretan

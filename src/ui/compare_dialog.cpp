@@ -11,8 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core_path.h"
 #include "error_box.h"
+#include "report/core_path.h"
 #include "scenario/scenario_file.h"
 #include "table_widget_fill.h"
 

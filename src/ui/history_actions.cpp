@@ -16,12 +16,12 @@
 #include <QScopeGuard>
 #include <QUndoStack>
 
-#include "core_path.h"
 #include "error_box.h"
 #include "main_window.h"
 #include "plan_step.h"
 #include "recent_plans.h"
 #include "recovery_keeper.h"
+#include "report/core_path.h"
 #include "scenario/recovery_file.h"
 
 namespace miretan {

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "core_path.h"
+#include "report/core_path.h"
 
 namespace miretan {
 

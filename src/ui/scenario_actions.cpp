@@ -17,12 +17,12 @@
 #include <QScopeGuard>
 #include <QUndoStack>
 
-#include "core_path.h"
 #include "error_box.h"
 #include "file_dialog.h"
 #include "main_window.h"
 #include "recent_plans.h"
 #include "recovery_keeper.h"
+#include "report/core_path.h"
 #include "report/plan_text.h"
 #include "scenario/scenario_file.h"
 

@@ -8,10 +8,10 @@
 
 #include "chart_page.h"
 #include "compare_dialog.h"
-#include "core_path.h"
 #include "error_box.h"
 #include "goal_seek_dialog.h"
 #include "main_window.h"
+#include "report/core_path.h"
 #include "scenario/scenario_file.h"
 
 namespace miretan {

@@ -20,13 +20,13 @@
 #include <memory>
 
 #include "model/errors.h"
+#include "report/core_path.h"
 #include "scenario/plan_comparison.h"
 #include "scenario/plan_runner.h"
 #include "scenario/scenario_file.h"
 #include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/compare_dialog.h"
-#include "ui/core_path.h"
 #include "ui/goal_seek_dialog.h"
 #include "ui/grid_view.h"
 #include "ui/look.h"

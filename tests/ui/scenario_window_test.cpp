@@ -20,10 +20,10 @@
 #include <memory>
 
 #include "model/errors.h"
+#include "report/core_path.h"
 #include "scenario/scenario_file.h"
 #include "test_support.h"
 #include "ui/about_window.h"
-#include "ui/core_path.h"
 #include "ui/grid_view.h"
 #include "ui/look.h"
 #include "ui/main_window.h"

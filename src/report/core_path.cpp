@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core_path.h"
+#include "report/core_path.h"
 
 #include <QByteArray>
 #include <QDir>

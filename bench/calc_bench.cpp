@@ -24,7 +24,7 @@ const SettingsTables& Settings() {
 
 void Run(benchmark::State& state, Shape shape) {
     const FixedRunInputs inputs = InputsOf(shape);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         CellTable plan = MakePlanTable();
         PlanCalculation calculation(plan, Settings(), inputs);
         calculation.RunCalculation();
@@ -35,7 +35,7 @@ void Run(benchmark::State& state, Shape shape) {
 // The cost of the explanations: the run with a recorder attached, every cell told.
 void RunExplained(benchmark::State& state, Shape shape) {
     const FixedRunInputs inputs = InputsOf(shape);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         CellTable plan = MakePlanTable();
         PlanCalculation calculation(plan, Settings(), inputs);
         ExplanationRecorder recorder(Settings());
@@ -64,7 +64,7 @@ void Floor(benchmark::State& state, Shape shape) {
     const CellTable completed = RunOnce(shape, Settings());
     const FinalTable final = FinalTableOf(completed);
     CheckSameTexts(completed, store(final));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         CellTable plan = store(final);
         benchmark::DoNotOptimize(plan);
     }

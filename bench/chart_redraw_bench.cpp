@@ -45,7 +45,8 @@ struct ChartShowing {
 
 void ChartRedraw(benchmark::State& state) {
     ChartShowing page;
-    for (auto _ : state) UntilRepainted(*page.view, [&] { page.calculate->click(); });
+    for ([[maybe_unused]] auto _ : state)
+        UntilRepainted(*page.view, [&] { page.calculate->click(); });
 }
 
 void ChartRedrawFloor(benchmark::State& state) {
@@ -59,7 +60,8 @@ void ChartRedrawFloor(benchmark::State& state) {
     ChartView view(nullptr);
     view.resize(size);
     UntilRepainted(view, [&] { view.show(); });
-    for (auto _ : state) UntilRepainted(view, [&] { view.SetFigures(figures, std::nullopt); });
+    for ([[maybe_unused]] auto _ : state)
+        UntilRepainted(view, [&] { view.SetFigures(figures, std::nullopt); });
 }
 
 BENCHMARK(ChartRedraw)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);

@@ -46,7 +46,7 @@ void Writer(benchmark::State& state) {
     TempFolder folder;
     const std::string target = (folder.path / "plan.xlsx").string();
     const WorkbookChart chart = PlanWorkbookChart();
-    for (auto _ : state) ExportTableToWorkbook(table, target, chart);
+    for ([[maybe_unused]] auto _ : state) ExportTableToWorkbook(table, target, chart);
     state.counters["rows"] = table.RowCount();
     state.counters["cols"] = table.ColCount();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
@@ -57,7 +57,7 @@ void WriterFloor(benchmark::State& state) {
     TempFolder folder;
     const std::string target = (folder.path / "plan.xlsx").string();
     const std::string parts = folder.path.string();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         lxw_workbook_options options{};
         options.tmpdir = const_cast<char*>(parts.c_str());
         lxw_workbook* workbook = workbook_new_opt(target.c_str(), &options);

@@ -39,7 +39,7 @@ std::string PreviousFormatDecimal(Extended value) {
     // Step 1: 18 significant digits, correctly rounded.
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-    char sig[18];
+    char sig[18] = {};  // "%.17Le" gives all 18 digits of a finite value
     int count = 0;
     const char* p = buffer;
     for (; *p && *p != 'e' && *p != 'E'; ++p)

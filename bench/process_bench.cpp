@@ -50,7 +50,7 @@ const std::string& TextFile() {
 }
 
 void Measure(benchmark::State& state, const std::vector<std::string>& args) {
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         if (RunProcess(args, "/dev/null") != 0) state.SkipWithError("the program failed");
 }
 

@@ -49,7 +49,7 @@ void Report(benchmark::State& state) {
     content.created = QDateTime::currentDateTime();
     TempFolder folder;
     const QString target = QString::fromStdString((folder.path / "report.pdf").string());
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         if (!WritePlanReport(content, target).isEmpty()) std::abort();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target.toStdString()));
 }
@@ -58,7 +58,7 @@ void ReportFloor(benchmark::State& state) {
     const CellTable& table = LargestTable();
     TempFolder folder;
     const QString target = QString::fromStdString((folder.path / "report.pdf").string());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QPdfWriter writer(target);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));

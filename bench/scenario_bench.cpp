@@ -25,7 +25,7 @@ Scenario ScenarioOf(int depth, int months, bool newMode) {
 
 void OneRun(benchmark::State& state, int depth, int months, bool newMode) {
     PlanRunner runner(ScenarioOf(depth, months, newMode));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         runner.Run();
         benchmark::DoNotOptimize(runner.Plan());
     }
@@ -36,7 +36,7 @@ void Sweep10000(benchmark::State& state) {
     const Scenario base = ScenarioOf(12, 12, true);
     const std::vector<SweepAxis> axes = {{Lever::Turnover, 0, 9999, 1}};
     const Measure measure{Measure::Kind::Income, 12};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const SweepResult result =
             RunSweep(base, axes, measure, "income:12", static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(result.table);
@@ -47,7 +47,7 @@ void Sweep10000(benchmark::State& state) {
 void GoalSeekRegistrations(benchmark::State& state) {
     const Scenario base = DefaultScenario();
     const Goal never = *ParseGoal("income:12>=1e30");
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const GoalSeekResult result = SeekGoal(base, never, Lever::Registrations, {0, 100}, 1);
         benchmark::DoNotOptimize(result);
     }

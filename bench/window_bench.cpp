@@ -21,7 +21,7 @@ namespace miretan::bench {
 namespace {
 
 void Window(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto* about = new AboutWindow;
         auto* window = new MainWindow(*about);
         ShowUntilPainted(*window);
@@ -48,7 +48,7 @@ const CellTable& StartUpPlanTable() {
 
 void WindowFloor(benchmark::State& state) {
     const CellTable& plan = StartUpPlanTable();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto* window = new QWidget;
         window->resize(MainWindow::kOuterWidth, MainWindow::kOuterHeight);
         auto* layout = new QVBoxLayout(window);

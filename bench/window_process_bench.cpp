@@ -30,7 +30,7 @@ int RunProcess(const std::string& program) {
 }
 
 void Measure(benchmark::State& state, const std::string& program) {
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         if (RunProcess(program) != 0) state.SkipWithError("the program failed");
 }
 

@@ -385,7 +385,7 @@ private slots:
             if (!box) return false;
             box->setDirectory(folder.path());
             QAbstractProxyModel* proxy = box->proxyModel();
-            auto* files = qobject_cast<QFileSystemModel*>(proxy ? proxy->sourceModel() : nullptr);
+            auto* files = proxy ? qobject_cast<QFileSystemModel*>(proxy->sourceModel()) : nullptr;
             auto* list = box->findChild<QTreeView*>(QStringLiteral("treeView"));
             auto* places = box->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
             QModelIndex name;

@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -123,6 +125,22 @@ private slots:
 
     void init() { OpenWindow(); }
     void cleanup() { CloseWindow(); }
+
+    // The program's icon is read at its first drawing, at whatever size the system asks for.
+    void theProgramIconDrawsItsPictureAtEverySize_data() {
+        QTest::addColumn<int>("side");
+        for (int side : {16, 32, 48, 256}) QTest::addRow("%d", side) << side;
+    }
+    void theProgramIconDrawsItsPictureAtEverySize() {
+        QFETCH(int, side);
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
+        const QImage drawn = icon.pixmap(QSize(side, side)).toImage();
+        QCOMPARE(drawn.size(), QSize(side, side));
+        QVERIFY(qAlpha(drawn.pixel(side / 2, side / 2)) > 0);
+        QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));
+    }
 
     void startsOnTheCalculationPageWithDefaultsAndAnEmptyPlan() {
         ShowWindow();

@@ -136,9 +136,11 @@ private slots:
         const QIcon icon = QApplication::windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
-        const QImage drawn = icon.pixmap(QSize(side, side)).toImage();
-        QCOMPARE(drawn.size(), QSize(side, side));
-        QVERIFY(qAlpha(drawn.pixel(side / 2, side / 2)) > 0);
+        // At a scaled display the pixmap has the screen's pixels for the size asked for.
+        const QPixmap drawn = icon.pixmap(QSize(side, side));
+        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(side, side));
+        const QImage image = drawn.toImage();
+        QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0);
         QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));
     }
 

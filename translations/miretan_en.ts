@@ -216,6 +216,149 @@
     </message>
 </context>
 <context>
+    <name>FileCauses</name>
+    <message>
+        <source>ошибка записи книги: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не хватает памяти для книги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в этой папке нельзя создавать файлы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось подобрать имя временного файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>записанная книга неполна (%1), возможно, на диске не хватило места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation type="unfinished">out of memory</translation>
+    </message>
+    <message>
+        <source>записанный файл при проверке читается иначе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>имя файла не задано</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>папка не существует</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на запись в папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на месте файла находится не обычный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл больше %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>записанный файл при проверке отличается, возможно, на диске не хватило места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл или папка не существует</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>часть пути к папке — файл, а не папка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>папка доступна только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на месте файла находится папка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>символические ссылки пути образуют петлю</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл и его папка на разных дисках</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>система не принимает это имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода (код %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл открыт в другой программе, например в табличном редакторе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 МиБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 КиБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation type="unfinished">%1 bytes</translation>
+    </message>
+    <message>
+        <source>не удалось подобрать имя временной папки</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>План на следующий год, вариант 2.mpplan</source>
@@ -235,6 +378,17 @@
     <message>
         <source>не хватает памяти</source>
         <translation>out of memory</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Файл &quot;%1&quot; не сохранён: %2</source>
+        <translation type="unfinished">The file &quot;%1&quot; was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не открыт: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -395,6 +549,81 @@
     <message>
         <source>записанный файл неполон</source>
         <translation>the written file is incomplete</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFiles</name>
+    <message>
+        <source>Файл &quot;%1&quot; не является планом: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не JSON (ошибка у байта %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл больше 1 МиБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в файле есть число больше примерно 1,8E308 по модулю, такое не читается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>после плана есть посторонние данные (с байта %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>содержимое не читается как JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>содержимое должно быть объектом JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть объектом JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет поля &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>формат &quot;%1&quot;, а не &quot;miretan-plan&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>поле &quot;format&quot; должно быть текстом &quot;miretan-plan&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>версия формата %1 неизвестна этой программе (она читает версию 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть целым числом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть от %2 до %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть текстом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть true или false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>таблица &quot;%1&quot; должна быть списком из %2 строк по %3 ячеек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>текст ячейки или поля не в кодировке UTF-8</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -749,6 +978,49 @@
     <message>
         <source>Вернуться к расчету с этими настройками</source>
         <translation>Back to the calculation with these settings</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookProblems</name>
+    <message>
+        <source>файл обрезан</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет конца архива</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>оглавление архива повреждено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>часть %1 зашифрована</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>часть %1 пуста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>часть %1 не найдена в архиве</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>часть %1 обрезана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>часть %1 повреждена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>часть %1 записана неизвестным способом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет части %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

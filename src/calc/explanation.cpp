@@ -3,14 +3,15 @@
 
 namespace miretan {
 
-int ExplanationRecorder::Leaf(const std::string& text, ValueKind as, const std::string& name,
+int ExplanationRecorder::Leaf(const std::string& text, ValueKind as, const Words& name,
                               const ValueSource& from) {
     ExplanationNode node;
     node.text = text;
     node.as = as;
     node.from = from;
-    node.name = name;
-    if (node.name.empty()) node.name = NameOfLeaf(node, settings_);
+    node.words = name;
+    if (name.IsVerbatim() && name.Text().empty()) node.words = NameOfLeaf(node, settings_);
+    node.name = RussianText(node.words);
     nodes_.push_back(std::move(node));
     return static_cast<int>(nodes_.size()) - 1;
 }

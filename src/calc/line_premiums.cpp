@@ -42,7 +42,7 @@ void ComputeLinePremium(RunContext& run, int month, int premiumRow, int premiumC
     const IntTerm structures = run.ReadInteger(month - 1, lineRow);
     run.WriteDecimal(month, premiumRow,
                      run.Div(run.Mul(structures, run.Mul(percent, turnover)),
-                             run.Constant(100, "делитель процентов")),
+                             run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
                      rule);
 }
 

@@ -99,10 +99,11 @@ std::string StopWords(const ExplainedCells& explained) {
         leaf.text = stop.cellText;
         leaf.from = *stop.cell;
         words += "Не прочитан текст «" + QuoteUserText(stop.cellText) +
-                 "»: " + NameOfLeaf(leaf, recorder.Settings()) + "\n";
+                 "»: " + RussianText(NameOfLeaf(leaf, recorder.Settings())) + "\n";
     } else if (stop.node >= 0) {
         const ExplanationNode& node = recorder.Nodes()[stop.node];
-        words += "Значение вне диапазона: " + ComputationWords(stop.node, recorder.Nodes());
+        words += "Значение вне диапазона: " +
+                 RussianText(ComputationWords(stop.node, recorder.Nodes()));
         if (node.leaf) words += " — " + node.name;
         words += "\n";
     }
@@ -149,11 +150,11 @@ std::string FormatExplanationWords(const CellTable& plan, const ExplainedCells& 
         out += '\n';
         const auto cell = explained.recorder->ExplainCell(plan, month, row);
         if (!cell) {
-            out += plan.GetCell(0, row) + ", " + MonthWords(month) +
+            out += plan.GetCell(0, row) + ", " + RussianText(MonthWords(month)) +
                    ": расчёт остановлен раньше этой ячейки\n";
             continue;
         }
-        out += ExplanationWords(*cell, *explained.recorder);
+        out += RussianText(ExplanationWords(*cell, *explained.recorder));
     }
     if (!explained.stopMessage.empty()) out += '\n' + StopWords(explained);
     return out;
@@ -169,11 +170,12 @@ void AddExplanations(Json& document, const CellTable& plan, const ExplainedCells
             {{"row", cell->row},
              {"month", cell->month},
              {"text", cell->text},
-             {"rule", RuleWords(cell->rule)},
+             {"rule", RussianText(RuleWords(cell->rule))},
              {"format", FormatName(cell->format)},
              {"value", cell->node < 0 ? Json(nullptr) : Tree(cell->node, recorder.Nodes())},
              {"empty_because",
-              cell->emptyBecause ? Json(EmptyReasonWords(*cell->emptyBecause)) : Json(nullptr)}});
+              cell->emptyBecause ? Json(RussianText(EmptyReasonWords(*cell->emptyBecause)))
+                                 : Json(nullptr)}});
     }
     document["explanations"] = std::move(list);
     if (explained.stopMessage.empty()) return;

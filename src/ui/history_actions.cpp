@@ -22,6 +22,7 @@
 #include "plan_step.h"
 #include "recent_plans.h"
 #include "recovery_keeper.h"
+#include "report/translated_words.h"
 #include "scenario/recovery_file.h"
 
 namespace miretan {
@@ -221,7 +222,7 @@ bool MainWindow::OfferRecovery() {
         } catch (const std::exception& error) {
             orphan.SetAside();
             ShowNotice(tr("Несохранённые изменения не восстановлены: %1.")
-                           .arg(QString::fromStdString(error.what())));
+                           .arg(TranslatedMessage(error)));
             continue;
         }
         const QString planFile = QString::fromStdString(found.planFile);

@@ -283,7 +283,7 @@ TEST(Explanation, RecordingLeavesTheFiguresAsTheyAre) {
 
 std::string Formula(const PlanRun& run, const ExplanationRecorder& recorder, int row, int month) {
     const std::optional<CellExplanation> cell = recorder.ExplainCell(run.plan, month, row);
-    return cell ? FormulaWords(*cell, recorder.Nodes()) : "(none)";
+    return cell ? RussianText(FormulaWords(*cell, recorder.Nodes())) : "(none)";
 }
 
 TEST(Explanation, WorkedExamplesInWords) {

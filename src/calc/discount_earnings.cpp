@@ -9,9 +9,11 @@ namespace miretan {
 void WriteDiscountMonthOne(RunContext& run) {
     const DecTerm turnover = run.TurnoverTerm(1);
     const DecTerm percent = run.DiscountPercentTerm(1);
-    run.WriteDecimal(1, DiscountRow(run.Depth()),
-                     run.Div(run.Mul(percent, turnover), run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
-                     CellRule::Discount);
+    run.WriteDecimal(
+        1, DiscountRow(run.Depth()),
+        run.Div(run.Mul(percent, turnover),
+                run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
+        CellRule::Discount);
 }
 
 DecTerm ComputeDiscountEarnings(RunContext& run, int month) {
@@ -32,7 +34,8 @@ DecTerm ComputeDiscountEarnings(RunContext& run, int month) {
 void WriteDiscount(RunContext& run, int month) {
     run.WriteDecimal(
         month, DiscountRow(run.Depth()),
-        run.Div(ComputeDiscountEarnings(run, month), run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
+        run.Div(ComputeDiscountEarnings(run, month),
+                run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
         CellRule::Discount);
 }
 

@@ -107,8 +107,8 @@ std::vector<Words> OperandWords(int node, const std::vector<ExplanationNode>& no
 Words ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& recorder);
 // The explanations of every cell of one month column, in words, one block per cell row by row:
 // the report's appendix.
-std::vector<Words> MonthExplanationWords(const CellTable& plan,
-                                         const ExplanationRecorder& recorder, int month);
+std::vector<Words> MonthExplanationWords(const CellTable& plan, const ExplanationRecorder& recorder,
+                                         int month);
 // The operands of a computation with an address, in the order the formula shows them.
 std::vector<int> AddressedLeaves(int node, const std::vector<ExplanationNode>& nodes);
 // Ordinal forms: «2-й месяц».

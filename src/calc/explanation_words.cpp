@@ -34,8 +34,8 @@ Words StructuresOfLine(const std::string& text, int line, int month) {
     const int32_t last = n % 10;
     const int32_t lastTwo = n % 100;
     if (n == 1)
-        return Words::Of(MIRETAN_PHRASE3("Explanations", "%1 структура %2-й линии %3", "one"),
-                         text, line, InMonth(month));
+        return Words::Of(MIRETAN_PHRASE3("Explanations", "%1 структура %2-й линии %3", "one"), text,
+                         line, InMonth(month));
     if (last == 1 && lastTwo != 11)
         return Words::Of(MIRETAN_PHRASE3("Explanations", "%1 структура %2-й линии %3", "21, 31…"),
                          text, line, InMonth(month));
@@ -141,7 +141,9 @@ Words ExtraTableWords() { return MIRETAN_PHRASE("Explanations", "дополни�
 
 }  // namespace
 
-Words MonthWords(int month) { return Words::Of(MIRETAN_PHRASE("Explanations", "%1-й месяц"), month); }
+Words MonthWords(int month) {
+    return Words::Of(MIRETAN_PHRASE("Explanations", "%1-й месяц"), month);
+}
 
 Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings) {
     const ValueSource& from = leaf.from;
@@ -164,11 +166,10 @@ Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings) {
             return Words::Of(MIRETAN_PHRASE("Explanations", "«%1» (базовые значения)"),
                              Words::PlanData(settings.BaseValuesTable.GetCell(0, r)));
         case SourceTable::Discount:
-            return Words::Of(
-                MIRETAN_PHRASE("Explanations",
-                               "«%1» для ступени «%2» (объёмная скидка, строка %3)"),
-                Words::PlanData(settings.VolumeDiscountTable.GetCell(c, 0)),
-                Words::PlanData(settings.VolumeDiscountTable.GetCell(1, r)), r);
+            return Words::Of(MIRETAN_PHRASE("Explanations",
+                                            "«%1» для ступени «%2» (объёмная скидка, строка %3)"),
+                             Words::PlanData(settings.VolumeDiscountTable.GetCell(c, 0)),
+                             Words::PlanData(settings.VolumeDiscountTable.GetCell(1, r)), r);
         case SourceTable::Premium:
             return Words::Of(
                 MIRETAN_PHRASE("Explanations", "«%1» для скидки «%2» (премии, строка %3)"),
@@ -189,71 +190,84 @@ Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings) {
 Words RuleWords(CellRule rule) {
     switch (rule) {
         case CellRule::Registrations:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Личные регистрации месяца — «Колличество регистраций (ежемесячно)» из базовых "
-                   "значений, перенесённое как есть.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Личные регистрации месяца — «Колличество регистраций (ежемесячно)» из базовых "
+                "значений, перенесённое как есть.");
         case CellRule::PartnerRegistrations:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Регистрации БП — сумма роста всех линий структуры за месяц, без ограничения "
-                   "глубиной.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Регистрации БП — сумма роста всех линий структуры за месяц, без ограничения "
+                "глубиной.");
         case CellRule::LineCount:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Колличество структур линии: в 1-й линии — прошлый месяц плюс регистрации "
-                   "месяца; в каждой следующей — структуры линии выше в прошлом месяце × "
-                   "регистрации (в режиме «Новые» плюс структуры самой линии в прошлом месяце, "
-                   "кроме месяца, номер которого равен номеру линии).");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Колличество структур линии: в 1-й линии — прошлый месяц плюс регистрации "
+                "месяца; в каждой следующей — структуры линии выше в прошлом месяце × "
+                "регистрации (в режиме «Новые» плюс структуры самой линии в прошлом месяце, "
+                "кроме месяца, номер которого равен номеру линии).");
         case CellRule::StructureSize:
             return MIRETAN_PHRASE("Explanations",
                                   "Численность структуры — сумма структур всех линий до глубины.");
         case CellRule::GroupTurnover:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Групповой оборот — структуры каждой линии в месяце её появления (рост по "
-                   "диагонали), × сумма старта; в 1-м месяце — численность структуры × сумма "
-                   "старта.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Групповой оборот — структуры каждой линии в месяце её появления (рост по "
+                "диагонали), × сумма старта; в 1-м месяце — численность структуры × сумма "
+                "старта.");
         case CellRule::PartnersTurnover:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Личный оборот БП — ежемесячный личный оборот лидера плюс тот же оборот "
-                   "каждого партнёра прошлого месяца.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Личный оборот БП — ежемесячный личный оборот лидера плюс тот же оборот "
+                "каждого партнёра прошлого месяца.");
         case CellRule::PersonalGroupTurnover:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Лично-групповой оборот — личный оборот (в 1-м месяце ежемесячный личный "
-                   "оборот, потом личный оборот БП) плюс групповой оборот.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Лично-групповой оборот — личный оборот (в 1-м месяце ежемесячный личный "
+                "оборот, потом личный оборот БП) плюс групповой оборот.");
         case CellRule::Motivation:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Мотивация — регистрации × сумма старта × процент мотивации ÷ 100.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Мотивация — регистрации × сумма старта × процент мотивации ÷ 100.");
         case CellRule::Discount:
-            return MIRETAN_PHRASE("Explanations",
-                                  "ОС — процент ступени скидки месяца от лично-группового оборота 1-го месяца "
-                   "плюс, за каждый прошлый месяц, регистрации × оборот того месяца × разница "
-                   "процентов этого и того месяца; всё ÷ 100.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "ОС — процент ступени скидки месяца от лично-группового оборота 1-го месяца "
+                "плюс, за каждый прошлый месяц, регистрации × оборот того месяца × разница "
+                "процентов этого и того месяца; всё ÷ 100.");
         case CellRule::StartPremium:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Стартовая премия — структуры 1-й линии прошлого месяца × процент стартовой "
-                   "премии для процента скидки месяца × ежемесячный личный оборот ÷ 100; "
-                   "платится при скидке от 6 %, пока оборот не больше трёх месяцев от 12 000.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Стартовая премия — структуры 1-й линии прошлого месяца × процент стартовой "
+                "премии для процента скидки месяца × ежемесячный личный оборот ÷ 100; "
+                "платится при скидке от 6 %, пока оборот не больше трёх месяцев от 12 000.");
         case CellRule::GroupPremium:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Групповая премия — структуры 2-й линии прошлого месяца × процент групповой "
-                   "премии для процента скидки месяца × ежемесячный личный оборот ÷ 100; "
-                   "платится при скидке от 6 %, пока оборот не больше трёх месяцев от 12 000.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Групповая премия — структуры 2-й линии прошлого месяца × процент групповой "
+                "премии для процента скидки месяца × ежемесячный личный оборот ÷ 100; "
+                "платится при скидке от 6 %, пока оборот не больше трёх месяцев от 12 000.");
         case CellRule::DepthPremium:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Премия за глубину — структуры 3-й линии прошлого месяца × процент премии за "
-                   "глубину для процента скидки месяца × ежемесячный личный оборот ÷ 100; "
-                   "платится при скидке от 6 %, пока оборот не больше трёх месяцев от 12 000.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Премия за глубину — структуры 3-й линии прошлого месяца × процент премии за "
+                "глубину для процента скидки месяца × ежемесячный личный оборот ÷ 100; "
+                "платится при скидке от 6 %, пока оборот не больше трёх месяцев от 12 000.");
         case CellRule::LeaderBonus:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Бонусы МИРЕТАН — за каждый месяц с 21%-группами: группы самой глубокой "
-                   "бонусной линии того месяца × оборот квалификационного месяца (первого с "
-                   "лично-групповым оборотом от 6 000, округлённый до целого) × процент из "
-                   "таблицы бонуса лидера (по числу групп 1-й линии, не более 20, и по "
-                   "бонусной линии под самой глубокой) ÷ 100.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Бонусы МИРЕТАН — за каждый месяц с 21%-группами: группы самой глубокой "
+                "бонусной линии того месяца × оборот квалификационного месяца (первого с "
+                "лично-групповым оборотом от 6 000, округлённый до целого) × процент из "
+                "таблицы бонуса лидера (по числу групп 1-й линии, не более 20, и по "
+                "бонусной линии под самой глубокой) ÷ 100.");
         case CellRule::BonusLine:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Бонусная линия — 21%-группы линии: рост линии в месяце, номер которого равен "
-                   "числу групп 1-й линии; группа 1-й линии прибавляется, когда оборот месяца не "
-                   "меньше порога (регистрации, потом регистрации БП, × оборот "
-                   "квалификационного месяца).");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Бонусная линия — 21%-группы линии: рост линии в месяце, номер которого равен "
+                "числу групп 1-й линии; группа 1-й линии прибавляется, когда оборот месяца не "
+                "меньше порога (регистрации, потом регистрации БП, × оборот "
+                "квалификационного месяца).");
         case CellRule::TwentyOneTotal:
             return MIRETAN_PHRASE("Explanations",
                                   "Всего 21%-ников — сумма 21%-групп бонусных линий месяца.");
@@ -261,9 +275,10 @@ Words RuleWords(CellRule rule) {
             return MIRETAN_PHRASE("Explanations",
                                   "Расходы — ежемесячный личный оборот со знаком минус.");
         case CellRule::Income:
-            return MIRETAN_PHRASE("Explanations",
-                                  "Общий доход лидера — сумма денежных строк месяца (мотивация, ОС, три премии, "
-                   "бонусы) плюс расходы.");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "Общий доход лидера — сумма денежных строк месяца (мотивация, ОС, три премии, "
+                "бонусы) плюс расходы.");
     }
     return {};
 }
@@ -271,18 +286,18 @@ Words RuleWords(CellRule rule) {
 Words EmptyReasonWords(EmptyReason why) {
     switch (why) {
         case EmptyReason::FirstMonth:
-            return MIRETAN_PHRASE("Explanations",
-                                  "в 1-м месяце этого ещё нет: нет партнёров прошлого месяца, премий и бонусов, "
-                   "структуры есть только в 1-й линии");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "в 1-м месяце этого ещё нет: нет партнёров прошлого месяца, премий и бонусов, "
+                "структуры есть только в 1-й линии");
         case EmptyReason::UpperLineEmpty:
             return MIRETAN_PHRASE("Explanations",
                                   "в прошлом месяце в линии выше не было структуры");
         case EmptyReason::DiscountBelowMinimum:
-            return MIRETAN_PHRASE("Explanations",
-                                  "процент скидки месяца ниже 6 %");
+            return MIRETAN_PHRASE("Explanations", "процент скидки месяца ниже 6 %");
         case EmptyReason::TooManyHighMonths:
-            return MIRETAN_PHRASE("Explanations",
-                                  "лично-групповой оборот уже больше трёх месяцев не меньше 12 000");
+            return MIRETAN_PHRASE(
+                "Explanations", "лично-групповой оборот уже больше трёх месяцев не меньше 12 000");
         case EmptyReason::PremiumPercentZero:
             return MIRETAN_PHRASE("Explanations",
                                   "процент премии для процента скидки месяца равен 0");
@@ -290,17 +305,17 @@ Words EmptyReasonWords(EmptyReason why) {
             return MIRETAN_PHRASE("Explanations",
                                   "в прошлом месяце в линии премии не было структуры");
         case EmptyReason::NoQualifyingMonth:
-            return MIRETAN_PHRASE("Explanations",
-                                  "ещё нет квалификационного месяца (лично-групповой оборот от 6 000)");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "ещё нет квалификационного месяца (лично-групповой оборот от 6 000)");
         case EmptyReason::QualifyingMonthItself:
-            return MIRETAN_PHRASE("Explanations",
-                                  "это квалификационный месяц: бонусы начисляются с месяца после него");
+            return MIRETAN_PHRASE(
+                "Explanations",
+                "это квалификационный месяц: бонусы начисляются с месяца после него");
         case EmptyReason::NoGroupsInLine:
-            return MIRETAN_PHRASE("Explanations",
-                                  "в этой бонусной линии нет 21%-групп");
+            return MIRETAN_PHRASE("Explanations", "в этой бонусной линии нет 21%-групп");
         case EmptyReason::LineBeyondMonth:
-            return MIRETAN_PHRASE("Explanations",
-                                  "бонусная линия глубже номера месяца");
+            return MIRETAN_PHRASE("Explanations", "бонусная линия глубже номера месяца");
     }
     return {};
 }
@@ -317,8 +332,8 @@ Words FormulaWords(const CellExplanation& cell, const std::vector<ExplanationNod
     return Words::Joined({head, Text(" = "), Infix(cell.node, nodes), Text(" = " + cell.text)});
 }
 
-std::vector<Words> MonthExplanationWords(const CellTable& plan,
-                                         const ExplanationRecorder& recorder, int month) {
+std::vector<Words> MonthExplanationWords(const CellTable& plan, const ExplanationRecorder& recorder,
+                                         int month) {
     std::vector<Words> blocks;
     for (int row = 1; row < plan.RowCount(); ++row)
         if (const auto cell = recorder.ExplainCell(plan, month, row))

@@ -95,7 +95,8 @@ DecTerm ComputeLeaderBonus(RunContext& run, int month) {
     // Without a structure in the qualifying month (no registrations) the month has a total of 0
     // groups and no first bonus line: no 21%-group, nothing paid, and the active line stays.
     if (run.IsEmpty(month, BonusLineRow(state, 1)))
-        return run.Constant(0, MIRETAN_PHRASE("Explanations", "без 21%-групп в 1-й бонусной линии"));
+        return run.Constant(0,
+                            MIRETAN_PHRASE("Explanations", "без 21%-групп в 1-й бонусной линии"));
     DecTerm sum = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int k = 1; k <= month; ++k) {
         assert(state.ActiveBonusLine >= 0 && state.ActiveBonusLine <= kLeaderBonusLines);
@@ -106,8 +107,9 @@ DecTerm ComputeLeaderBonus(RunContext& run, int month) {
         const DecTerm percent = run.LeaderBonusPercent(firstLineGroups, state.ActiveBonusLine + 1);
         const IntTerm groups = DeepestBonusLineCount(run, k);
         const IntTerm paidOn = run.Mul(groups, QualifiedTurnover(run));
-        sum = run.Add(sum,
-                      run.Div(run.Mul(paidOn, percent), run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))));
+        sum = run.Add(
+            sum, run.Div(run.Mul(paidOn, percent),
+                         run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))));
     }
     return sum;
 }

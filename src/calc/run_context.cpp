@@ -93,8 +93,9 @@ DecTerm RunContext::DiscountPercentTelling(int month) {
     const int row = DiscountRowOf(month);
     const Extended value = scales_.DiscountPercentValue(row);
     if (row == 0)
-        return {value, observer_->Leaf(scales_.DiscountPercent(row), ValueKind::Decimal,
-                                       MIRETAN_PHRASE("Explanations", "процент скидки вне всех ступеней"), {})};
+        return {value, observer_->Leaf(
+                           scales_.DiscountPercent(row), ValueKind::Decimal,
+                           MIRETAN_PHRASE("Explanations", "процент скидки вне всех ступеней"), {})};
     return {value, observer_->Leaf(scales_.DiscountPercent(row), ValueKind::Decimal, {},
                                    {SourceTable::Discount, 2, row, {}})};
 }
@@ -103,8 +104,9 @@ DecTerm RunContext::PremiumPercentTelling(int month, int column) {
     const int row = scales_.PremiumRow(DiscountPercentValue(month));
     const Extended value = scales_.PremiumPercentValue(row, column);
     if (row == 0)
-        return {value, observer_->Leaf(scales_.PremiumPercent(row, column), ValueKind::Decimal,
-                                       MIRETAN_PHRASE("Explanations", "премия вне всех ступеней"), {})};
+        return {value,
+                observer_->Leaf(scales_.PremiumPercent(row, column), ValueKind::Decimal,
+                                MIRETAN_PHRASE("Explanations", "премия вне всех ступеней"), {})};
     return {value, observer_->Leaf(scales_.PremiumPercent(row, column), ValueKind::Decimal, {},
                                    {SourceTable::Premium, column, row, {}})};
 }

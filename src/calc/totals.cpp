@@ -8,7 +8,8 @@ namespace miretan {
 
 void WriteExpenses(RunContext& run, int month) {
     run.WriteDecimal(month, run.State().TotalTwentyOneRow + 1,
-                     run.Mul(run.MonthlyPersonalTurnover(), run.Constant(-1, MIRETAN_PHRASE("Explanations", "минус один"))),
+                     run.Mul(run.MonthlyPersonalTurnover(),
+                             run.Constant(-1, MIRETAN_PHRASE("Explanations", "минус один"))),
                      CellRule::Expenses);
 }
 

@@ -46,9 +46,10 @@ void WriteMotivation(RunContext& run, int month) {
     const DecTerm startSum = run.StartSum();
     const DecTerm percent = run.MotivationPercent();
     const DecTerm product = run.Mul(run.Mul(registrations, startSum), percent);
-    run.WriteDecimal(month, MotivationRow(run.Depth()),
-                     run.Div(product, run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
-                     CellRule::Motivation);
+    run.WriteDecimal(
+        month, MotivationRow(run.Depth()),
+        run.Div(product, run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
+        CellRule::Motivation);
 }
 
 }  // namespace miretan

@@ -102,8 +102,8 @@ std::string StopWords(const ExplainedCells& explained) {
                  "»: " + RussianText(NameOfLeaf(leaf, recorder.Settings())) + "\n";
     } else if (stop.node >= 0) {
         const ExplanationNode& node = recorder.Nodes()[stop.node];
-        words += "Значение вне диапазона: " +
-                 RussianText(ComputationWords(stop.node, recorder.Nodes()));
+        words +=
+            "Значение вне диапазона: " + RussianText(ComputationWords(stop.node, recorder.Nodes()));
         if (node.leaf) words += " — " + node.name;
         words += "\n";
     }
@@ -173,9 +173,9 @@ void AddExplanations(Json& document, const CellTable& plan, const ExplainedCells
              {"rule", RussianText(RuleWords(cell->rule))},
              {"format", FormatName(cell->format)},
              {"value", cell->node < 0 ? Json(nullptr) : Tree(cell->node, recorder.Nodes())},
-             {"empty_because",
-              cell->emptyBecause ? Json(RussianText(EmptyReasonWords(*cell->emptyBecause)))
-                                 : Json(nullptr)}});
+             {"empty_because", cell->emptyBecause
+                                   ? Json(RussianText(EmptyReasonWords(*cell->emptyBecause)))
+                                   : Json(nullptr)}});
     }
     document["explanations"] = std::move(list);
     if (explained.stopMessage.empty()) return;

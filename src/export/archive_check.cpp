@@ -123,12 +123,14 @@ std::optional<Words> WorkbookProblem(std::span<const unsigned char> bytes) {
         const std::string name(rawName.begin(), rawName.end());
         at += CentralSize + nameLength + extraLength;
 
-        if (flags & 1) return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 зашифрована"), name);
+        if (flags & 1)
+            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 зашифрована"), name);
         if (size == 0) return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 пуста"), name);
         if (!in.Has(local, LocalSize + nameLength) || in.U32(local) != LocalSignature ||
             in.U16(local + 26) != nameLength ||
             !std::ranges::equal(in.Bytes(local + LocalSize, nameLength), rawName))
-            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 не найдена в архиве"), name);
+            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 не найдена в архиве"),
+                             name);
         const size_t data = local + LocalSize + nameLength + in.U16(local + 28);
         if (!in.Has(data, packedSize) || data + packedSize > dirOffset)
             return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 обрезана"), name);
@@ -139,10 +141,12 @@ std::optional<Words> WorkbookProblem(std::span<const unsigned char> bytes) {
             content.assign(packed.begin(), packed.end());
         } else if (method == Z_DEFLATED) {
             auto inflated = Inflate(packed, size);
-            if (!inflated) return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 повреждена"), name);
+            if (!inflated)
+                return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 повреждена"), name);
             content = std::move(*inflated);
         } else {
-            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 записана неизвестным способом"), name);
+            return Words::Of(
+                MIRETAN_PHRASE("WorkbookProblems", "часть %1 записана неизвестным способом"), name);
         }
         if (crc32(0, content.data(), static_cast<uInt>(content.size())) != crc)
             return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 повреждена"), name);
@@ -153,7 +157,8 @@ std::optional<Words> WorkbookProblem(std::span<const unsigned char> bytes) {
     }
     if (at != *end) return MIRETAN_PHRASE("WorkbookProblems", "оглавление архива повреждено");
     for (const char* part : RequiredParts)
-        if (!names.contains(part)) return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "нет части %1"), part);
+        if (!names.contains(part))
+            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "нет части %1"), part);
     return std::nullopt;
 }
 

@@ -87,7 +87,8 @@ void WriteDataSheet(lxw_workbook* workbook, const CellTable& table, const Workbo
     lxw_format* integer = workbook_add_format(workbook);
     lxw_format* amount = workbook_add_format(workbook);
     lxw_format* label = workbook_add_format(workbook);
-    if (!sheet || !integer || !amount || !label) throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
+    if (!sheet || !integer || !amount || !label)
+        throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
     format_set_num_format(integer, "0");
     format_set_num_format(amount, "0.00");
     format_set_bold(label);

@@ -105,7 +105,8 @@ void WriteWorkbook(const CellTable& table, const std::string& path, const std::s
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "МП");
     lxw_format* text = workbook_add_format(workbook.get());
     lxw_format* textBold = workbook_add_format(workbook.get());
-    if (!sheet || !text || !textBold) throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
+    if (!sheet || !text || !textBold)
+        throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
     format_set_num_format(text, "@");
     format_set_num_format(textBold, "@");
     format_set_bold(textBold);

@@ -29,10 +29,11 @@ void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath
                                        destination.keepPermissions);
         exporting::WriteWorkbook(table, pending.Path(), stage.Path(), chart);
         if (const auto problem = exporting::WorkbookProblem(pending.SyncAndRead()))
-            throw ExportCause(Words::Of(
-                MIRETAN_PHRASE("FileCauses",
-                               "записанная книга неполна (%1), возможно, на диске не хватило места"),
-                *problem));
+            throw ExportCause(
+                Words::Of(MIRETAN_PHRASE(
+                              "FileCauses",
+                              "записанная книга неполна (%1), возможно, на диске не хватило места"),
+                          *problem));
         pending.Commit();
     } catch (const ExportCause& cause) {
         throw EExportError(Words::Of(MIRETAN_PHRASE("FileMessages", "Файл \"%1\" не сохранён: %2"),

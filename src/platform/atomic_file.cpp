@@ -48,9 +48,11 @@ WriteDestination CheckWriteDestination(const std::string& path) {
 
     PathStatus folder;
     ThrowIfFailed(QueryPath(destination.folder, folder));
-    if (folder.kind == PathKind::Missing) throw FileCause(MIRETAN_PHRASE("FileCauses", "папка не существует"));
+    if (folder.kind == PathKind::Missing)
+        throw FileCause(MIRETAN_PHRASE("FileCauses", "папка не существует"));
     if (folder.kind != PathKind::Directory) throw FileCause(CauseOfErrno(ENOTDIR));
-    if (CheckFolderWritable(destination.folder)) throw FileCause(MIRETAN_PHRASE("FileCauses", "нет прав на запись в папку"));
+    if (CheckFolderWritable(destination.folder))
+        throw FileCause(MIRETAN_PHRASE("FileCauses", "нет прав на запись в папку"));
 
     PathStatus existing;
     ThrowIfFailed(QueryPath(destination.target, existing));
@@ -60,9 +62,11 @@ WriteDestination CheckWriteDestination(const std::string& path) {
         case PathKind::Directory:
             throw FileCause(CauseOfErrno(EISDIR));
         case PathKind::Other:
-            throw FileCause(MIRETAN_PHRASE("FileCauses", "на месте файла находится не обычный файл"));
+            throw FileCause(
+                MIRETAN_PHRASE("FileCauses", "на месте файла находится не обычный файл"));
         case PathKind::Regular:
-            if (!existing.writable) throw FileCause(MIRETAN_PHRASE("FileCauses", "файл защищён от записи"));
+            if (!existing.writable)
+                throw FileCause(MIRETAN_PHRASE("FileCauses", "файл защищён от записи"));
             destination.keepPermissions = existing.permissions;
             break;
     }
@@ -71,7 +75,9 @@ WriteDestination CheckWriteDestination(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WrittenCheck& check,
                          std::size_t limit) {
-    if (bytes.size() > limit) throw FileTooLarge(Words::Of(MIRETAN_PHRASE("FileCauses", "файл больше %1"), SizeText(limit)));
+    if (bytes.size() > limit)
+        throw FileTooLarge(
+            Words::Of(MIRETAN_PHRASE("FileCauses", "файл больше %1"), SizeText(limit)));
     const WriteDestination destination = CheckWriteDestination(path);
     const InterruptCleanup interrupts;
     RemoveStaleTemporaries(destination.folder);

@@ -50,9 +50,12 @@ Words CauseOfErrno(int error) {
 
 Words CauseOfFailure(const FileFailure& failure) {
     // On Windows: most often the file is open in a spreadsheet.
-    if (failure.heldOpen) return MIRETAN_PHRASE("FileCauses", "файл открыт в другой программе, например в табличном редакторе");
+    if (failure.heldOpen)
+        return MIRETAN_PHRASE("FileCauses",
+                              "файл открыт в другой программе, например в табличном редакторе");
     if (failure.error == 0)
-        return Words::Of(MIRETAN_PHRASE("FileCauses", "ошибка ввода-вывода (код %1)"), failure.detail);
+        return Words::Of(MIRETAN_PHRASE("FileCauses", "ошибка ввода-вывода (код %1)"),
+                         failure.detail);
     return CauseOfErrno(failure.error);
 }
 
@@ -64,7 +67,8 @@ Words SizeText(std::size_t bytes) {
     constexpr std::size_t kKibi = 1024;
     if (bytes >= kKibi * kKibi && bytes % (kKibi * kKibi) == 0)
         return Words::Of(MIRETAN_PHRASE("FileCauses", "%1 МиБ"), bytes / (kKibi * kKibi));
-    if (bytes >= kKibi && bytes % kKibi == 0) return Words::Of(MIRETAN_PHRASE("FileCauses", "%1 КиБ"), bytes / kKibi);
+    if (bytes >= kKibi && bytes % kKibi == 0)
+        return Words::Of(MIRETAN_PHRASE("FileCauses", "%1 КиБ"), bytes / kKibi);
     return Words::Of(MIRETAN_PHRASE("FileCauses", "%1 байт"), bytes);
 }
 

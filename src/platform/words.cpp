@@ -71,9 +71,8 @@ std::string WordedText(const Words& words, const Wording& wording) {
 }
 
 std::string RussianText(const Words& words) {
-    static const Wording russian{
-        [](const Phrase& phrase) { return std::string(phrase.pattern); },
-        [](const std::string& text) { return text; }};
+    static const Wording russian{[](const Phrase& phrase) { return std::string(phrase.pattern); },
+                                 [](const std::string& text) { return text; }};
     return WordedText(words, russian);
 }
 

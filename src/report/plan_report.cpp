@@ -18,9 +18,9 @@
 #include "report/chart_model.h"
 #include "report/chart_painter.h"
 #include "report/explanation_pages.h"
-#include "report/translated_words.h"
 #include "report/plan_text.h"
 #include "report/summary_lines.h"
+#include "report/translated_words.h"
 
 namespace miretan {
 namespace {

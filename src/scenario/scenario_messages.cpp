@@ -25,8 +25,8 @@ Words NotJson(size_t byteOffset) {
 Words TooLarge() { return MIRETAN_PHRASE("PlanFiles", "файл больше 1 МиБ"); }
 
 Words NumberOutOfRange() {
-    return MIRETAN_PHRASE("PlanFiles",
-                          "в файле есть число больше примерно 1,8E308 по модулю, такое не читается");
+    return MIRETAN_PHRASE(
+        "PlanFiles", "в файле есть число больше примерно 1,8E308 по модулю, такое не читается");
 }
 
 Words TrailingData(size_t byteOffset) {
@@ -89,7 +89,9 @@ Words WrongShape(const std::string& table, int columns, int rows) {
         table, rows, columns);
 }
 
-Words NotUtf8() { return MIRETAN_PHRASE("PlanFiles", "текст ячейки или поля не в кодировке UTF-8"); }
+Words NotUtf8() {
+    return MIRETAN_PHRASE("PlanFiles", "текст ячейки или поля не в кодировке UTF-8");
+}
 
 Words ReadBackDiffers() {
     return MIRETAN_PHRASE("FileCauses", "записанный файл при проверке читается иначе");

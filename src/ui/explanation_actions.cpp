@@ -65,7 +65,8 @@ void MainWindow::OnExplainCell(const QModelIndex& index) {
             const int month = index.column();
             if (!index.isValid() || row < 1 || month < 1) return;
             if (!explanations_) {
-                explanationPanel_->ShowNote(QT_TR_NOOP("Расчёта ещё не было: нажмите «Расчитать МП»."));
+                explanationPanel_->ShowNote(
+                    QT_TR_NOOP("Расчёта ещё не было: нажмите «Расчитать МП»."));
                 return;
             }
             if (const auto cell = explanations_->ExplainCell(planTable_, month, row)) {

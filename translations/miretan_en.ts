@@ -1104,6 +1104,18 @@
         <source>%1-й месяц</source>
         <translation>month %1</translation>
     </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>План</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Итого</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>QTabBar</name>
@@ -1272,6 +1284,10 @@
     <message>
         <source>Окупаемость, месяц</source>
         <translation>Break-even, month</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

@@ -101,8 +101,10 @@ Words FormatWords(CellFormat format);
 Words FormulaWords(const CellExplanation& cell, const std::vector<ExplanationNode>& nodes);
 // A computation alone, written out as FormulaWords writes it.
 Words ComputationWords(int node, const std::vector<ExplanationNode>& nodes);
-// The operands with an address, each once, as «60,00 — name» in the order the formula shows them.
-std::vector<Words> OperandWords(int node, const std::vector<ExplanationNode>& nodes);
+// The operands with an address, each text and name once, in the order the formula shows them.
+std::vector<int> ListedOperands(int node, const std::vector<ExplanationNode>& nodes);
+// An operand as its line names it: «60,00 — name».
+Words OperandWords(const ExplanationNode& leaf);
 // The explanation in words, a few lines: the formula (or why the cell is empty) and the rule.
 Words ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& recorder);
 // The explanations of every cell of one month column, in words, one block per cell row by row:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/explanation.h"
@@ -363,17 +364,21 @@ Words FormatWords(CellFormat format) {
     return {};
 }
 
-std::vector<Words> OperandWords(int node, const std::vector<ExplanationNode>& nodes) {
+std::vector<int> ListedOperands(int node, const std::vector<ExplanationNode>& nodes) {
     // Each operand once, in the order the formula shows them first.
-    std::vector<Words> operands;
-    std::vector<std::string> listed;
+    std::vector<int> listed;
+    std::vector<std::pair<std::string, std::string>> seen;
     for (int at : AddressedLeaves(node, nodes)) {
-        std::string line = nodes[at].text + " — " + nodes[at].name;
-        if (std::find(listed.begin(), listed.end(), line) != listed.end()) continue;
-        listed.push_back(std::move(line));
-        operands.push_back(Words::Joined({Text(nodes[at].text + " — "), nodes[at].words}));
+        auto key = std::make_pair(nodes[at].text, nodes[at].name);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        seen.push_back(std::move(key));
+        listed.push_back(at);
     }
-    return operands;
+    return listed;
+}
+
+Words OperandWords(const ExplanationNode& leaf) {
+    return Words::Joined({Text(leaf.text + " — "), leaf.words});
 }
 
 Words ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& recorder) {
@@ -383,9 +388,9 @@ Words ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& r
     if (cell.node < 0) return Words::Joined(std::move(parts));
     parts.push_back(FormatWords(cell.format));
     parts.push_back(Text("\n"));
-    for (Words& operand : OperandWords(cell.node, nodes)) {
+    for (int at : ListedOperands(cell.node, nodes)) {
         parts.push_back(Text("  "));
-        parts.push_back(std::move(operand));
+        parts.push_back(OperandWords(nodes[at]));
         parts.push_back(Text("\n"));
     }
     return Words::Joined(std::move(parts));

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explanation_panel.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -82,15 +80,8 @@ void ExplanationPanel::Show(const CellExplanation& cell, const ExplanationRecord
     const std::vector<ExplanationNode>& nodes = recorder.Nodes();
     shown_ = Shown{FormulaWords(cell, nodes), RuleWords(cell.rule), std::nullopt, {}, nullptr};
     if (cell.node >= 0) shown_.format = FormatWords(cell.format);
-    std::vector<Words> operands = OperandWords(cell.node, nodes);
-    std::vector<int> addressed = AddressedLeaves(cell.node, nodes);
-    // OperandWords lists each operand once: the first leaf of each line is its address.
-    std::vector<std::string> listed;
-    for (int at : addressed) {
+    for (int at : ListedOperands(cell.node, nodes)) {
         const ExplanationNode& leaf = nodes[at];
-        std::string line = leaf.text + " — " + leaf.name;
-        if (std::find(listed.begin(), listed.end(), line) != listed.end()) continue;
-        listed.push_back(std::move(line));
         auto* link = new QPushButton(formula_->parentWidget());
         link->setObjectName(QStringLiteral("ExplanationOperand"));
         link->setFlat(true);
@@ -102,8 +93,8 @@ void ExplanationPanel::Show(const CellExplanation& cell, const ExplanationRecord
         connect(link, &QPushButton::clicked, this, [this, from] { choose_(from); });
         operandsLayout_->addWidget(link);
         operands_.push_back(link);
+        shown_.operands.push_back(OperandWords(leaf));
     }
-    shown_.operands = std::move(operands);
     ShowWords();
     show();
 }

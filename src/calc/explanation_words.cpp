@@ -102,7 +102,7 @@ const char* Sign(Operation operation) {
 
 bool IsStart(const ExplanationNode& node) { return node.leaf && node.name == kStartName; }
 
-Words Grouped(Words words) { return Words::Joined({Text("("), std::move(words), Text(")")}); }
+Words Grouped(Words words) { return Words::Joined(Text("("), std::move(words), Text(")")); }
 
 Words Infix(int at, const std::vector<ExplanationNode>& nodes) {
     const ExplanationNode& node = nodes[at];
@@ -125,7 +125,7 @@ Words Infix(int at, const std::vector<ExplanationNode>& nodes) {
                           (node.operation == Operation::Sub || node.operation == Operation::Div ||
                            right.operation == Operation::Sub || right.operation == Operation::Div));
     if (rightGroups) b = Grouped(std::move(b));
-    return Words::Joined({std::move(a), Text(Sign(node.operation)), std::move(b)});
+    return Words::Joined(std::move(a), Text(Sign(node.operation)), std::move(b));
 }
 
 void CollectAddressed(int at, const std::vector<ExplanationNode>& nodes, std::vector<int>& out) {
@@ -136,6 +136,11 @@ void CollectAddressed(int at, const std::vector<ExplanationNode>& nodes, std::ve
     }
     CollectAddressed(node.left, nodes, out);
     CollectAddressed(node.right, nodes, out);
+}
+
+// «Стартовая премия, 2-й месяц»: a row of the plan table in a month.
+Words RowInMonth(const std::string& row, int month) {
+    return Words::Of(MIRETAN_PHRASE("Explanations", "%1, %2-й месяц"), Words::PlanData(row), month);
 }
 
 Words ExtraTableWords() { return MIRETAN_PHRASE("Explanations", "дополнительные бонусы"); }
@@ -154,7 +159,7 @@ Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings) {
         case SourceTable::None:
             return leaf.words;
         case SourceTable::Plan:
-            return Words::Joined({Words::PlanData(from.name), Text(", "), MonthWords(c)});
+            return RowInMonth(from.name, c);
         case SourceTable::Input:
             if (from.name == "motivation")
                 return MIRETAN_PHRASE("Explanations", "мотивация, % (поле ввода)");
@@ -322,15 +327,14 @@ Words EmptyReasonWords(EmptyReason why) {
 }
 
 Words FormulaWords(const CellExplanation& cell, const std::vector<ExplanationNode>& nodes) {
-    const Words head =
-        Words::Joined({Words::PlanData(cell.row), Text(", "), MonthWords(cell.month)});
+    const Words head = RowInMonth(cell.row, cell.month);
     if (cell.node < 0)
         return Words::Of(MIRETAN_PHRASE("Explanations", "%1: пусто — %2"), head,
                          cell.emptyBecause ? EmptyReasonWords(*cell.emptyBecause) : Text(""));
     if (cell.format == CellFormat::Copy)
         return Words::Of(MIRETAN_PHRASE("Explanations", "%1 = %2 (перенесено из: %3)"), head,
                          cell.text, nodes[cell.node].words);
-    return Words::Joined({head, Text(" = "), Infix(cell.node, nodes), Text(" = " + cell.text)});
+    return Words::Joined(head, Text(" = "), Infix(cell.node, nodes), Text(" = " + cell.text));
 }
 
 std::vector<Words> MonthExplanationWords(const CellTable& plan, const ExplanationRecorder& recorder,
@@ -378,13 +382,16 @@ std::vector<int> ListedOperands(int node, const std::vector<ExplanationNode>& no
 }
 
 Words OperandWords(const ExplanationNode& leaf) {
-    return Words::Joined({Text(leaf.text + " — "), leaf.words});
+    return Words::Joined(Text(leaf.text + " — "), leaf.words);
 }
 
 Words ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& recorder) {
     const std::vector<ExplanationNode>& nodes = recorder.Nodes();
-    std::vector<Words> parts{FormulaWords(cell, nodes), Text("\n"), RuleWords(cell.rule),
-                             Text("\n")};
+    std::vector<Words> parts;
+    parts.push_back(FormulaWords(cell, nodes));
+    parts.push_back(Text("\n"));
+    parts.push_back(RuleWords(cell.rule));
+    parts.push_back(Text("\n"));
     if (cell.node < 0) return Words::Joined(std::move(parts));
     parts.push_back(FormatWords(cell.format));
     parts.push_back(Text("\n"));

@@ -3,77 +3,113 @@
 
 namespace miretan {
 
+struct Words::Data {
+    Kind kind = Kind::Verbatim;
+    Phrase phrase;
+    std::string text;
+    std::vector<Words> arguments;
+};
+
+namespace {
+
+const std::string kNoText;
+const std::vector<Words> kNoArguments;
+const Phrase kNoPhrase;
+
+}  // namespace
+
+Words::Words(const Phrase& phrase)
+    : data_(std::make_shared<const Data>(Data{Kind::Phrase, phrase, {}, {}})) {}
+
 Words Words::Verbatim(std::string text) {
-    Words words;
-    words.text_ = std::move(text);
-    return words;
+    if (text.empty()) return Words();
+    return Words(std::make_shared<const Data>(Data{Kind::Verbatim, {}, std::move(text), {}}));
 }
 
 Words Words::PlanData(std::string text) {
-    Words words;
-    words.kind_ = Kind::PlanData;
-    words.text_ = std::move(text);
-    return words;
+    return Words(std::make_shared<const Data>(Data{Kind::PlanData, {}, std::move(text), {}}));
 }
 
 Words Words::Joined(std::vector<Words> parts) {
-    Words words;
-    words.kind_ = Kind::Joined;
-    words.arguments_ = std::move(parts);
-    return words;
+    return Words(std::make_shared<const Data>(Data{Kind::Joined, {}, {}, std::move(parts)}));
 }
 
 Words Words::Of(const Phrase& phrase, std::vector<Words> arguments) {
-    Words words;
-    words.kind_ = Kind::Phrase;
-    words.phrase_ = phrase;
-    words.arguments_ = std::move(arguments);
-    return words;
+    return Words(
+        std::make_shared<const Data>(Data{Kind::Phrase, phrase, {}, std::move(arguments)}));
 }
+
+Words::Kind Words::GetKind() const { return data_ ? data_->kind : Kind::Verbatim; }
+const Phrase& Words::GetPhrase() const { return data_ ? data_->phrase : kNoPhrase; }
+const std::string& Words::Text() const { return data_ ? data_->text : kNoText; }
+const std::vector<Words>& Words::Arguments() const {
+    return data_ ? data_->arguments : kNoArguments;
+}
+
+namespace {
+
+// Appends the pattern, each %N as `argument(N - 1)` appends it; a % without such a number stays.
+template <typename AppendArgument>
+void AppendFilled(std::string& out, std::string_view pattern, size_t count,
+                  const AppendArgument& argument) {
+    size_t from = 0;
+    for (size_t at = pattern.find('%'); at != std::string_view::npos;
+         at = pattern.find('%', at + 1)) {
+        if (at + 1 >= pattern.size()) break;
+        const char digit = pattern[at + 1];
+        if (digit < '1' || digit > '9' || static_cast<size_t>(digit - '1') >= count) continue;
+        out.append(pattern.substr(from, at - from));
+        argument(static_cast<size_t>(digit - '1'));
+        from = at + 2;
+        at = from - 1;
+    }
+    out.append(pattern.substr(from));
+}
+
+// The Russian needs no lookup: every pattern and plan data text as written.
+void AppendWords(std::string& out, const Words& words, const Wording* wording) {
+    switch (words.GetKind()) {
+        case Words::Kind::Verbatim:
+            out += words.Text();
+            return;
+        case Words::Kind::PlanData:
+            out += wording ? wording->planData(words.Text()) : words.Text();
+            return;
+        case Words::Kind::Joined:
+            for (const Words& part : words.Arguments()) AppendWords(out, part, wording);
+            return;
+        case Words::Kind::Phrase:
+            break;
+    }
+    const std::vector<Words>& arguments = words.Arguments();
+    const auto argument = [&](size_t index) { AppendWords(out, arguments[index], wording); };
+    if (!wording) {
+        AppendFilled(out, words.GetPhrase().pattern, arguments.size(), argument);
+        return;
+    }
+    const std::string pattern = wording->pattern(words.GetPhrase());
+    AppendFilled(out, pattern, arguments.size(), argument);
+}
+
+}  // namespace
 
 std::string FillPattern(std::string_view pattern, const std::vector<std::string>& arguments) {
     std::string out;
     out.reserve(pattern.size());
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const size_t index = static_cast<size_t>(pattern[i + 1] - '1');
-            if (index < arguments.size()) {
-                out += arguments[index];
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
+    AppendFilled(out, pattern, arguments.size(), [&](size_t index) { out += arguments[index]; });
     return out;
 }
 
 std::string WordedText(const Words& words, const Wording& wording) {
-    switch (words.GetKind()) {
-        case Words::Kind::Verbatim:
-            return words.Text();
-        case Words::Kind::PlanData:
-            return wording.planData(words.Text());
-        case Words::Kind::Joined: {
-            std::string out;
-            for (const Words& part : words.Arguments()) out += WordedText(part, wording);
-            return out;
-        }
-        case Words::Kind::Phrase:
-            break;
-    }
-    std::vector<std::string> arguments;
-    arguments.reserve(words.Arguments().size());
-    for (const Words& argument : words.Arguments())
-        arguments.push_back(WordedText(argument, wording));
-    return FillPattern(wording.pattern(words.GetPhrase()), arguments);
+    std::string out;
+    AppendWords(out, words, &wording);
+    return out;
 }
 
 std::string RussianText(const Words& words) {
-    static const Wording russian{[](const Phrase& phrase) { return std::string(phrase.pattern); },
-                                 [](const std::string& text) { return text; }};
-    return WordedText(words, russian);
+    std::string out;
+    AppendWords(out, words, nullptr);
+    return out;
 }
 
 }  // namespace miretan

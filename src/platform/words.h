@@ -33,40 +33,54 @@ class Words {
 public:
     enum class Kind { Verbatim, Phrase, PlanData, Joined };
 
-    Words() = default;
+    Words() = default;  // the empty verbatim text
     // A pattern without arguments.
-    Words(const Phrase& phrase) : kind_(Kind::Phrase), phrase_(phrase) {}  // NOLINT(*-explicit-*)
+    Words(const Phrase& phrase);  // NOLINT(*-explicit-*)
     // A text that is the same in every language: a file's name, a number, a user's input.
     static Words Verbatim(std::string text);
     // A text of the plan's own data (a row label, a settings table's header): the same text in
     // the core, shown in another language through the plan's text lookup (report/plan_text.h).
     static Words PlanData(std::string text);
-    // The parts one after the other.
-    static Words Joined(std::vector<Words> parts);
     static Words Of(const Phrase& phrase, std::vector<Words> arguments = {});
     template <typename... Arguments>
     static Words Of(const Phrase& phrase, Arguments&&... arguments) {
-        return Of(phrase, std::vector<Words>{Argument(std::forward<Arguments>(arguments))...});
+        return Of(phrase, List(std::forward<Arguments>(arguments)...));
+    }
+    // The parts one after the other.
+    static Words Joined(std::vector<Words> parts);
+    template <typename... Parts>
+    static Words Joined(Parts&&... parts) {
+        return Joined(List(std::forward<Parts>(parts)...));
     }
 
-    Kind GetKind() const { return kind_; }
-    bool IsVerbatim() const { return kind_ == Kind::Verbatim; }
-    const Phrase& GetPhrase() const { return phrase_; }
-    const std::string& Text() const { return text_; }  // of a verbatim text or plan data
+    Kind GetKind() const;
+    bool IsVerbatim() const { return GetKind() == Kind::Verbatim; }
+    const Phrase& GetPhrase() const;
+    const std::string& Text() const;  // of a verbatim text or plan data
     // The pattern's arguments, or the joined parts.
-    const std::vector<Words>& Arguments() const { return arguments_; }
+    const std::vector<Words>& Arguments() const;
 
 private:
+    // Moved into place, not copied as the elements of an initializer list would be.
+    template <typename... Items>
+    static std::vector<Words> List(Items&&... items) {
+        std::vector<Words> list;
+        list.reserve(sizeof...(Items));
+        (list.push_back(Argument(std::forward<Items>(items))), ...);
+        return list;
+    }
     static Words Argument(Words words) { return words; }
     static Words Argument(std::string text) { return Verbatim(std::move(text)); }
     static Words Argument(const char* text) { return Verbatim(text); }
     static Words Argument(int number) { return Verbatim(std::to_string(number)); }
     static Words Argument(size_t number) { return Verbatim(std::to_string(number)); }
 
-    Kind kind_ = Kind::Verbatim;
-    Phrase phrase_;
-    std::string text_;
-    std::vector<Words> arguments_;
+    struct Data;
+    explicit Words(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+
+    // Shared and never changed: words are copied often (into explanations, into exceptions)
+    // and take the room of one pointer pair where they are kept.
+    std::shared_ptr<const Data> data_;
 };
 
 // The pattern with %1 … %9 replaced by the arguments; a % not followed by such a digit stays,
@@ -87,11 +101,11 @@ std::string RussianText(const Words& words);
 class WordedError : public std::runtime_error {
 public:
     explicit WordedError(const Words& words)
-        : std::runtime_error(RussianText(words)), words_(std::make_shared<const Words>(words)) {}
-    const Words& GetWords() const { return *words_; }
+        : std::runtime_error(RussianText(words)), words_(words) {}
+    const Words& GetWords() const { return words_; }
 
 private:
-    std::shared_ptr<const Words> words_;  // shared: an exception is copied without throwing
+    Words words_;  // copied without throwing, as an exception must be
 };
 
 }  // namespace miretan

@@ -447,6 +447,10 @@
         <source>минус один</source>
         <translation>minus one</translation>
     </message>
+    <message>
+        <source>%1, %2-й месяц</source>
+        <translation>%1, month %2</translation>
+    </message>
 </context>
 <context>
     <name>FileCauses</name>

@@ -65,7 +65,7 @@ TEST(WordsTest, NestedMessagesReadAsTheirRussianSentence) {
          "Файл \"d.mpplan\" не является планом: таблица \"base\" должна быть списком из 5 строк "
          "по 2 ячеек"},
         {platform::CauseOfErrno(12345), "ошибка ввода-вывода (код 12345)"},
-        {platform::SizeText(64 * 1024), "64 КиБ"},
+        {platform::SizeText(65536), "64 КиБ"},
         {Words::Joined({Words::PlanData("ОС"), Words::Verbatim(", "),
                         Words::Of(MIRETAN_PHRASE("Tests", "%1-й месяц"), 3)}),
          "ОС, 3-й месяц"},
@@ -86,8 +86,8 @@ TEST(WordsTest, AnotherWordingChangesPatternsAndPlanDataOnly) {
 TEST(WordsTest, AWordedErrorSaysItsRussian) {
     const ScenarioError error(scenario_text::NotOpened("e.mpplan", scenario_text::OutOfMemory()));
     EXPECT_STREQ(error.what(), "Файл \"e.mpplan\" не открыт: не хватает памяти");
-    const ScenarioError copy = error;
-    EXPECT_EQ(RussianText(copy.GetWords()), error.what());
+    const std::vector<ScenarioError> copies{error};
+    EXPECT_EQ(RussianText(copies.front().GetWords()), error.what());
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ int ExplanationRecorder::Leaf(const std::string& text, ValueKind as, const Words
     node.as = as;
     node.from = from;
     node.words = name;
-    if (name.IsVerbatim() && name.Text().empty()) node.words = NameOfLeaf(node, settings_);
-    node.name = RussianText(node.words);
+    // Named when shown, from the source alone; only the settings' texts are kept now.
+    if (name.IsVerbatim() && name.Text().empty() && NameReadsSettings(from.table))
+        node.words = NameOfLeaf(node, settings_);
     nodes_.push_back(std::move(node));
     return static_cast<int>(nodes_.size()) - 1;
 }

@@ -25,8 +25,9 @@ struct ExplanationNode {
     int right = -1;
     std::string text;
     ValueKind as = ValueKind::Integer;
-    std::string name;  // in Russian: the words below as the plan command prints them
-    Words words;       // the leaf's name as words, for the interface's language
+    // The leaf's name as the run gave it, or as the settings said at the run's time; empty when
+    // its source names it alone (a plan cell, an input): LeafNameWords has it either way.
+    Words words;
     ValueSource from;  // SourceTable::None: a constant or a value the run keeps
 };
 
@@ -92,6 +93,12 @@ private:
 // RussianText, the window and the report word them in their language. The leaf's name as a
 // reader reads it: where it came from.
 Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings);
+// Whether NameOfLeaf reads the settings for a leaf from this source (their texts may change after
+// the run, so the recorder names such leaves as it records them).
+bool NameReadsSettings(SourceTable table);
+// A recorded leaf's name, and the same in Russian as the plan command prints it.
+Words LeafNameWords(const ExplanationNode& leaf);
+std::string LeafName(const ExplanationNode& leaf);
 Words RuleWords(CellRule rule);
 Words EmptyReasonWords(EmptyReason why);
 // How the value became text: «Записано целым числом.».

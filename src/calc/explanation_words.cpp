@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,14 +70,19 @@ bool IsPercent(const ValueSource& from) {
     }
 }
 
+// The pattern of the name the run gave a leaf, or "" for a leaf its source names.
+std::string_view NamedAs(const ExplanationNode& leaf) {
+    return leaf.words.GetKind() == Words::Kind::Phrase ? leaf.words.GetPhrase().pattern : "";
+}
+
 // A leaf as the formula shows it: its text, with the unit a reader needs.
 Words LeafWords(const ExplanationNode& leaf) {
     if (leaf.from.table == SourceTable::Plan) {
         if (const int line = LineOfLabel(leaf.from.name))
             return StructuresOfLine(leaf.text, line, leaf.from.column);
     }
-    if (IsPercent(leaf.from) || leaf.name.rfind("процент", 0) == 0 ||
-        leaf.name.rfind("премия вне", 0) == 0)
+    const std::string_view named = NamedAs(leaf);
+    if (IsPercent(leaf.from) || named.starts_with("процент") || named.starts_with("премия вне"))
         return Text(leaf.text + " %");
     return Text(leaf.text);
 }
@@ -100,7 +106,7 @@ const char* Sign(Operation operation) {
     return " ? ";
 }
 
-bool IsStart(const ExplanationNode& node) { return node.leaf && node.name == kStartName; }
+bool IsStart(const ExplanationNode& node) { return node.leaf && NamedAs(node) == kStartName; }
 
 Words Grouped(Words words) { return Words::Joined(Text("("), std::move(words), Text(")")); }
 
@@ -151,15 +157,14 @@ Words MonthWords(int month) {
     return Words::Of(MIRETAN_PHRASE("Explanations", "%1-й месяц"), month);
 }
 
-Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings) {
+namespace {
+
+// The name of a leaf whose source says it all: no settings' text in it.
+Words NameFromSource(const ExplanationNode& leaf) {
     const ValueSource& from = leaf.from;
-    const int c = from.column;
-    const int r = from.row;
     switch (from.table) {
-        case SourceTable::None:
-            return leaf.words;
         case SourceTable::Plan:
-            return RowInMonth(from.name, c);
+            return RowInMonth(from.name, from.column);
         case SourceTable::Input:
             if (from.name == "motivation")
                 return MIRETAN_PHRASE("Explanations", "мотивация, % (поле ввода)");
@@ -168,6 +173,26 @@ Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings) {
             if (from.name == "depth")
                 return MIRETAN_PHRASE("Explanations", "глубина структуры (поле ввода)");
             return MIRETAN_PHRASE("Explanations", "режим «Новые» (поле ввода)");
+        case SourceTable::Leader:
+            return Words::Of(MIRETAN_PHRASE("Explanations",
+                                            "процент бонуса лидера: %1-я бонусная линия, %2 "
+                                            "21%-групп в 1-й линии (бонус лидера)"),
+                             from.row, from.column);
+        case SourceTable::Extra:
+            return Words::Of(MIRETAN_PHRASE("Explanations", "%1, столбец %2, строка %3"),
+                             ExtraTableWords(), from.column, from.row);
+        default:
+            return leaf.words;
+    }
+}
+
+}  // namespace
+
+Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings) {
+    const ValueSource& from = leaf.from;
+    const int c = from.column;
+    const int r = from.row;
+    switch (from.table) {
         case SourceTable::Base:
             return Words::Of(MIRETAN_PHRASE("Explanations", "«%1» (базовые значения)"),
                              Words::PlanData(settings.BaseValuesTable.GetCell(0, r)));
@@ -181,17 +206,24 @@ Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings) {
                 MIRETAN_PHRASE("Explanations", "«%1» для скидки «%2» (премии, строка %3)"),
                 Words::PlanData(settings.PremiumTable.GetCell(c, 0)),
                 Words::PlanData(settings.PremiumTable.GetCell(1, r)), r);
-        case SourceTable::Leader:
-            return Words::Of(MIRETAN_PHRASE("Explanations",
-                                            "процент бонуса лидера: %1-я бонусная линия, %2 "
-                                            "21%-групп в 1-й линии (бонус лидера)"),
-                             r, c);
-        case SourceTable::Extra:
-            return Words::Of(MIRETAN_PHRASE("Explanations", "%1, столбец %2, строка %3"),
-                             ExtraTableWords(), c, r);
+        default:
+            return NameFromSource(leaf);
     }
-    return leaf.words;
 }
+
+bool NameReadsSettings(SourceTable table) {
+    return table == SourceTable::Base || table == SourceTable::Discount ||
+           table == SourceTable::Premium;
+}
+
+Words LeafNameWords(const ExplanationNode& leaf) {
+    if (!leaf.words.IsVerbatim() || !leaf.words.Text().empty() ||
+        NameReadsSettings(leaf.from.table))
+        return leaf.words;
+    return NameFromSource(leaf);
+}
+
+std::string LeafName(const ExplanationNode& leaf) { return RussianText(LeafNameWords(leaf)); }
 
 Words RuleWords(CellRule rule) {
     switch (rule) {
@@ -333,7 +365,7 @@ Words FormulaWords(const CellExplanation& cell, const std::vector<ExplanationNod
                          cell.emptyBecause ? EmptyReasonWords(*cell.emptyBecause) : Text(""));
     if (cell.format == CellFormat::Copy)
         return Words::Of(MIRETAN_PHRASE("Explanations", "%1 = %2 (перенесено из: %3)"), head,
-                         cell.text, nodes[cell.node].words);
+                         cell.text, LeafNameWords(nodes[cell.node]));
     return Words::Joined(head, Text(" = "), Infix(cell.node, nodes), Text(" = " + cell.text));
 }
 
@@ -373,7 +405,7 @@ std::vector<int> ListedOperands(int node, const std::vector<ExplanationNode>& no
     std::vector<int> listed;
     std::vector<std::pair<std::string, std::string>> seen;
     for (int at : AddressedLeaves(node, nodes)) {
-        auto key = std::make_pair(nodes[at].text, nodes[at].name);
+        auto key = std::make_pair(nodes[at].text, LeafName(nodes[at]));
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
         seen.push_back(std::move(key));
         listed.push_back(at);
@@ -382,7 +414,7 @@ std::vector<int> ListedOperands(int node, const std::vector<ExplanationNode>& no
 }
 
 Words OperandWords(const ExplanationNode& leaf) {
-    return Words::Joined(Text(leaf.text + " — "), leaf.words);
+    return Words::Joined(Text(leaf.text + " — "), LeafNameWords(leaf));
 }
 
 Words ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& recorder) {

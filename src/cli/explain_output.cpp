@@ -71,7 +71,7 @@ Json Tree(int at, const std::vector<ExplanationNode>& nodes) {
     if (node.leaf)
         return {{"text", node.text},
                 {"as", node.as == ValueKind::Integer ? "integer" : "decimal"},
-                {"name", node.name},
+                {"name", LeafName(node)},
                 {"from", Address(node.from)}};
     return {{"op", OperationName(node.operation)},
             {"args", Json::array({Tree(node.left, nodes), Tree(node.right, nodes)})}};
@@ -104,7 +104,7 @@ std::string StopWords(const ExplainedCells& explained) {
         const ExplanationNode& node = recorder.Nodes()[stop.node];
         words +=
             "Значение вне диапазона: " + RussianText(ComputationWords(stop.node, recorder.Nodes()));
-        if (node.leaf) words += " — " + node.name;
+        if (node.leaf) words += " — " + LeafName(node);
         words += "\n";
     }
     return words;

@@ -106,7 +106,7 @@ void ExpectLeavesTrue(int at, const ExplanationRecorder& recorder, const PlanRun
     const ValueSource& from = node.from;
     switch (from.table) {
         case SourceTable::None:
-            EXPECT_FALSE(node.name.empty()) << where;
+            EXPECT_FALSE(LeafName(node).empty()) << where;
             break;
         case SourceTable::Plan: {
             const int row = RowOfLabel(run.plan, from.name);

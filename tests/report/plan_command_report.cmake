@@ -31,6 +31,11 @@ run_plan(1 --format tsv --pdf ${WORK}/нет/отчёт.pdf)
 if(NOT err MATCHES "Файл \"${WORK}/нет/отчёт.pdf\" не сохранён: папка не существует\\.\n$")
   message(FATAL_ERROR "unexpected stderr: ${err}")
 endif()
+# The report's language words its failure too, the cause included.
+run_plan(1 --format tsv --pdf ${WORK}/нет/отчёт.pdf --language en)
+if(NOT err MATCHES "The file \"${WORK}/нет/отчёт.pdf\" was not saved: the folder does not exist\\.\n$")
+  message(FATAL_ERROR "unexpected stderr: ${err}")
+endif()
 
 run_plan(0 --summary)
 if(NOT out STREQUAL "break_even\t4\ncompleted_months\t12\ntotal_income\t48622,68\nlast_income\t17456,09\neffective_rate\t2,54\n")

@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>%1: пусто — %2</source>
-        <translation>%1: empty, %2</translation>
+        <translation>%1: empty — %2</translation>
     </message>
     <message>
         <source>%1 = %2 (перенесено из: %3)</source>

@@ -38,7 +38,7 @@ CellTable BreakEvenRows(const PlanComparison& comparison) {
     rows.SetCell(0, 0, CompareDialog::tr("План").toStdString());
     rows.SetCell(1, 0, CompareDialog::tr("Окупаемость, месяц").toStdString());
     rows.SetCell(0, 1, "A");
-    // The month, or the dialog's own «нет» where the plan's «нет» is the core's.
+    // «нет» in the dialog's language: the core's table keeps its Russian one.
     const auto month = [](const ComparedPlan& plan) {
         return plan.figures.breakEvenMonth ? BreakEvenText(plan)
                                            : CompareDialog::tr("нет").toStdString();

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,6 +407,43 @@ private slots:
         for (const QString& text : sought)
             if (!text.startsWith(QStringLiteral("GoalAmountEdit")))
                 QVERIFY2(!HasCyrillic(text), qPrintable(text));
+    }
+
+    // The report dialog's appendix «Как посчитано» is written in the window's language.
+    void theReportsAppendixIsInEnglish() {
+        ChooseByClicks(QStringLiteral("English"));
+        ShowTab(0);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("explained.pdf"));
+        ModalCatcher chooser([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            if (!dialog) return false;
+            auto* option = dialog->findChild<QCheckBox*>(QStringLiteral("SaveDialogOption"));
+            if (option)
+                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return true;
+        });
+        ModalCatcher done([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (!box) return false;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return true;
+        });
+        Click("ReportButton");
+        QVERIFY(chooser.Caught());
+        QVERIFY(window_->ReportExplained());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        const qsizetype appendix = words.indexOf(QStringLiteral("How it was calculated\n"));
+        QVERIFY2(appendix >= 0, qPrintable(words));
+        const QString explained = words.mid(appendix);
+        QVERIFY(explained.contains(
+            QStringLiteral("Motivation, month 12 = 2 × 24,00 × 28,6 % ÷ 100 = 13,73")));
+        QVERIFY2(!HasCyrillic(explained), qPrintable(explained));
     }
 
     // The undo and redo buttons name their steps in the language shown, also the steps made

@@ -14,10 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -26,6 +24,7 @@
 #include <map>
 #include <set>
 
+#include "read_back.h"
 #include "report/interface_translation.h"
 #include "test_support.h"
 #include "ui/about_window.h"
@@ -115,25 +114,15 @@ protected:
 
 // The workbook's sheet names, then each sheet's first column, one line each.
 QString WorkbookLabels(const QString& path) {
-    QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"),  // the system one, with openpyxl
-
-                 {QStringLiteral("-c"), QStringLiteral(R"(
-import sys, openpyxl
-book = openpyxl.load_workbook(sys.argv[1])
-print("|".join(book.sheetnames))
-for sheet in book.worksheets:
-    print("|".join(str(row[0].value) for row in sheet.iter_rows(max_col=1)))
-)"),
-                  path});
-    reader.waitForFinished(30000);
-    return QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError());
+    return miretan::testing::ReadBack(QStringLiteral("read_first_columns.py"), path);
 }
 
 }  // namespace
 
 class LanguageTest : public QObject, WindowFixture<TestWindow> {
     Q_OBJECT
+
+    QTemporaryDir home_;  // the settings of this run alone
 
     void ShowTab(int index) {
         auto* tabs = Find<QTabWidget>("PageControl1");
@@ -171,7 +160,7 @@ class LanguageTest : public QObject, WindowFixture<TestWindow> {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);  // the remembered language stays the test's
+        QVERIFY(miretan::testing::UseOwnDataFolders(home_));  // the remembered language
         miretan::ApplyLook(*qApp);
     }
     void init() {

@@ -18,6 +18,7 @@ void DrawWrapped(QPainter& painter, const QRect& cell, const QString& text) {
     qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(cell.width());
+        line.setLeadingIncluded(true);  // lines as far apart as the font's line spacing
         line.setPosition(QPointF(0, y));
         y += line.height();
     }

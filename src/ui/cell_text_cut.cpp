@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QTextLayout>
+#include <cmath>
 
 namespace miretan {
 
@@ -14,22 +15,32 @@ bool LineIsCut(const QFont& font, const QRect& room, const QString& text) {
     return metrics.horizontalAdvance(text) > room.width() || metrics.height() > room.height();
 }
 
-bool WrappedIsCut(const QFont& font, const QRect& cell, const QString& text) {
+struct Wrapped {
+    qreal height = 0;
+    bool tooWide = false;  // a word longer than a line
+};
+
+Wrapped Wrap(const QFont& font, int width, const QString& text) {
     QTextLayout layout(text, font);
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.beginLayout();
-    qreal bottom = 0;
-    bool tooWide = false;
+    Wrapped wrapped;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(cell.width());
-        line.setPosition(QPointF(0, bottom));
-        bottom += line.height();
-        tooWide = tooWide || line.naturalTextWidth() > cell.width();  // a word longer than a line
+        line.setLineWidth(width);
+        line.setLeadingIncluded(true);  // as DrawCellText spaces them
+        line.setPosition(QPointF(0, wrapped.height));
+        wrapped.height += line.height();
+        wrapped.tooWide = wrapped.tooWide || line.naturalTextWidth() > width;
     }
     layout.endLayout();
-    return tooWide || bottom > cell.height();
+    return wrapped;
+}
+
+bool WrappedIsCut(const QFont& font, const QRect& cell, const QString& text) {
+    const Wrapped wrapped = Wrap(font, cell.width(), text);
+    return wrapped.tooWide || wrapped.height > cell.height();
 }
 
 }  // namespace
@@ -45,6 +56,10 @@ bool CellTextIsCut(const QFont& font, const QRect& cell, const QString& text, Ce
             return WrappedIsCut(font, cell, text);
     }
     return false;
+}
+
+int WrappedTextHeight(const QFont& font, int width, const QString& text) {
+    return static_cast<int>(std::ceil(Wrap(font, width, text).height));
 }
 
 }  // namespace miretan

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "report/interface_translation.h"
@@ -31,6 +32,23 @@ StringGrid* Grid(QGroupBox& box, const char* name, CellTable& table, QRect geome
     grid->setObjectName(QLatin1String(name));
     grid->setGeometry(geometry);
     return grid;
+}
+
+// The grid grows down when its rows need more than its height (a header row as high as its
+// wrapped texts), and the box around it with it; neither ever becomes narrower or lower than
+// it was built.
+void FollowRowHeights(QGroupBox& box, StringGrid& grid) {
+    const QSize gridSize = grid.size();
+    const QSize boxSize = box.size();
+    auto fit = [&box, &grid, gridSize, boxSize] {
+        int rows = 2 * grid.frameWidth();
+        for (int row = 0; row < grid.model()->rowCount(); ++row) rows += grid.rowHeight(row);
+        const int more = std::max(0, rows - gridSize.height());
+        grid.resize(gridSize.width(), gridSize.height() + more);
+        box.resize(boxSize.width(), boxSize.height() + more);
+    };
+    QObject::connect(&grid, &StringGrid::SectionsSized, &box, fit);
+    fit();
 }
 
 }  // namespace
@@ -61,6 +79,7 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
     p.premiumBox = Box(page, "GroupBox3", QRect(8, 328, 561, 169));
     p.premiumGrid = Grid(*p.premiumBox, "StringGrid3", tables.PremiumTable, QRect(16, 24, 529, 129),
                          drawnBlock(&DrawPremiumCell, SettingsTableId::Premium, true));
+    FollowRowHeights(*p.premiumBox, *p.premiumGrid);
 
     p.applyButton = Make<QPushButton>(page, "BitBtn1", QRect(8, 508, 124, 34));
     p.applyButton->setIcon(p.applyButton->style()->standardIcon(QStyle::SP_DialogApplyButton));

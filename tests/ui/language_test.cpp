@@ -11,11 +11,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@
 
 #include "read_back.h"
 #include "report/interface_translation.h"
+#include "settings/settings_tables.h"
 #include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/chart_view.h"
@@ -97,6 +100,48 @@ std::map<QString, QString> ShownTexts(const QWidget& window) {
 bool Bilingual(const QString& key) {
     return key.startsWith(QStringLiteral("LanguageCaption.")) ||
            key.startsWith(QStringLiteral("LanguageBox."));
+}
+
+// The header cells of a grid whose text does not show whole, measured with the grid's font: a
+// wrapped one broken at words to its cell's width and as high as its lines, another one line
+// beside the delegate's margin.
+QStringList CutHeaders(const miretan::StringGrid& grid) {
+    static const std::map<QString, miretan::SettingsTableId> drawn{
+        {QStringLiteral("StringGrid2"), miretan::SettingsTableId::VolumeDiscount},
+        {QStringLiteral("StringGrid3"), miretan::SettingsTableId::Premium},
+        {QStringLiteral("StringGrid5"), miretan::SettingsTableId::LeaderBonus}};
+    const auto table = drawn.find(grid.objectName());
+    const QFontMetrics metrics(grid.font());
+    const QAbstractItemModel& model = grid.Model();
+    QStringList cut;
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex cell = model.index(row, column);
+            const QString text = cell.data().toString();
+            if (!cell.data(miretan::CellTableModel::FixedCellRole).toBool() || text.isEmpty())
+                continue;
+            const QSize room = grid.visualRect(cell).size();  // inside the grid lines
+            const bool wrapped =
+                table != drawn.end() &&
+                miretan::DrawingOf(table->second, column, row) == miretan::CellDrawing::Wrapped;
+            const QSize needed =
+                wrapped ? metrics
+                              .boundingRect(QRect(QPoint(), QSize(room.width(), 10000)),
+                                            Qt::AlignHCenter | Qt::TextWordWrap, text)
+                              .size()
+                        : QSize(metrics.horizontalAdvance(text) + 2, metrics.height());
+            if (needed.width() > room.width() || needed.height() > room.height())
+                cut << QStringLiteral("%1 %2:%3 «%4» needs %5×%6 in %7×%8")
+                           .arg(grid.objectName())
+                           .arg(column)
+                           .arg(row)
+                           .arg(text)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+    return cut;
 }
 
 // The window with the workbook's file dialog and its done box answered.
@@ -414,6 +459,18 @@ private slots:
                 }
             }
         }
+        QStringList cut;
+        for (const auto* grid : window_->findChildren<miretan::StringGrid*>())
+            cut << CutHeaders(*grid);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+        // The premiums' grid, grown to its header row, shows every row; its box stays above the
+        // row of buttons.
+        ShowTab(1);
+        const auto* premiums = Find<miretan::StringGrid>("StringGrid3");
+        QVERIFY(!premiums->verticalScrollBar()->isVisible());
+        QVERIFY(!premiums->horizontalScrollBar()->isVisible());
+        QVERIFY(Find<QWidget>("GroupBox3")->geometry().bottom() <
+                Find<QWidget>("BitBtn1")->geometry().top());
         const QTabBar* bar = Find<QTabWidget>("PageControl1")->tabBar();
         for (int i = 0; i < bar->count(); ++i)
             QVERIFY2(

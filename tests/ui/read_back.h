@@ -37,8 +37,8 @@ inline QString ReadBack(const QString& script, const QString& path,
     {
         QFile request(folder.filePath(name + QStringLiteral(".partial")));
         if (!request.open(QIODevice::WriteOnly)) return QStringLiteral("no request written");
-        request.write(
-            QStringList({script, QDir::toNativeSeparators(path)} + arguments).join(u'\n').toUtf8());
+        const QStringList lines = QStringList{script, QDir::toNativeSeparators(path)} + arguments;
+        request.write(lines.join(u'\n').toUtf8());
     }
     QFile::rename(folder.filePath(name + QStringLiteral(".partial")),
                   folder.filePath(name + QStringLiteral(".request")));

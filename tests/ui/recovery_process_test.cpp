@@ -137,7 +137,7 @@ class RecoveryProcessTest : public QObject {
         process->setProgram(QApplication::applicationFilePath());
         process->setArguments({QStringLiteral("--window"), mode, home_.path()});
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start();
+        process->start(QIODevice::ReadWrite | QIODevice::Text);  // CR LF on Windows
         windows_.push_back(std::move(process));
         return *windows_.back();
     }

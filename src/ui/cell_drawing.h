@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QTextLayout>
 
 #include "settings/settings_tables.h"
 
@@ -15,6 +16,15 @@ struct CellColours {
     QColor background;
     QColor text;
 };
+
+// The lines of a wrapped cell: `layout`'s text broken at words to `width`, each line centred,
+// from the top, spaced as QPainter::drawText spaces wrapped lines (the font's leading between
+// them; a line's own glyphs may come from a fallback font without it). Measured and drawn alike.
+struct WrappedLines {
+    qreal height = 0;
+    bool tooWide = false;  // a word longer than a line
+};
+WrappedLines LayOutWrapped(QTextLayout& layout, int width);
 
 // Fills the cell and draws its text in one of the three ways.
 void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, CellDrawing drawing,

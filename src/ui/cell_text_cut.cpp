@@ -5,6 +5,8 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "cell_drawing.h"
+
 namespace miretan {
 
 namespace {
@@ -15,31 +17,13 @@ bool LineIsCut(const QFont& font, const QRect& room, const QString& text) {
     return metrics.horizontalAdvance(text) > room.width() || metrics.height() > room.height();
 }
 
-struct Wrapped {
-    qreal height = 0;
-    bool tooWide = false;  // a word longer than a line
-};
-
-Wrapped Wrap(const QFont& font, int width, const QString& text) {
+WrappedLines Wrap(const QFont& font, int width, const QString& text) {
     QTextLayout layout(text, font);
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    Wrapped wrapped;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setLeadingIncluded(true);  // as DrawCellText spaces them
-        line.setPosition(QPointF(0, wrapped.height));
-        wrapped.height += line.height();
-        wrapped.tooWide = wrapped.tooWide || line.naturalTextWidth() > width;
-    }
-    layout.endLayout();
-    return wrapped;
+    return LayOutWrapped(layout, width);
 }
 
 bool WrappedIsCut(const QFont& font, const QRect& cell, const QString& text) {
-    const Wrapped wrapped = Wrap(font, cell.width(), text);
+    const WrappedLines wrapped = Wrap(font, cell.width(), text);
     return wrapped.tooWide || wrapped.height > cell.height();
 }
 

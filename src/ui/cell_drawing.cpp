@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cell_drawing.h"
 
-#include <QFontMetricsF>
 #include <QTextLayout>
 
 namespace miretan {
@@ -26,12 +25,10 @@ WrappedLines LayOutWrapped(QTextLayout& layout, int width) {
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(layout.font()).leading();
     WrappedLines lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (line.lineNumber() > 0) lines.height += leading;
         line.setPosition(QPointF(0, lines.height));
         lines.height += line.height();
         lines.tooWide = lines.tooWide || line.naturalTextWidth() > width;

@@ -17,9 +17,9 @@ struct CellColours {
     QColor text;
 };
 
-// The lines of a wrapped cell: `layout`'s text broken at words to `width`, each line centred,
-// from the top, spaced as QPainter::drawText spaces wrapped lines (the font's leading between
-// them; a line's own glyphs may come from a fallback font without it). Measured and drawn alike.
+// The lines of a wrapped cell: `layout`'s text broken at words to `width`, each line centred and
+// as high as its glyphs (which may come from a fallback font), one under the other from the top
+// without the font's leading: a header keeps its lines close. Measured and drawn alike.
 struct WrappedLines {
     qreal height = 0;
     bool tooWide = false;  // a word longer than a line

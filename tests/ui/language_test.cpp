@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -102,9 +105,27 @@ bool Bilingual(const QString& key) {
            key.startsWith(QStringLiteral("LanguageBox."));
 }
 
-// The header cells of a grid whose text does not show whole, measured with the grid's font: a
-// wrapped one broken at words to its cell's width and as high as its lines, another one line
-// beside the delegate's margin.
+// The size a wrapped header's text takes: broken at words to `width`, line under line, each as
+// high as its glyphs need (a fallback font's may need more than the grid's font).
+QSize WrappedSize(const QFont& font, int width, const QString& text) {
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QSizeF size;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        size =
+            QSizeF(std::max(size.width(), line.naturalTextWidth()), size.height() + line.height());
+    }
+    layout.endLayout();
+    return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
+}
+
+// The header cells of a grid whose text does not show whole, measured with the grid's font in
+// the cell inside the grid lines: a wrapped one as above, another one line beside the delegate's
+// margin.
 QStringList CutHeaders(const miretan::StringGrid& grid) {
     static const std::map<QString, miretan::SettingsTableId> drawn{
         {QStringLiteral("StringGrid2"), miretan::SettingsTableId::VolumeDiscount},
@@ -124,12 +145,9 @@ QStringList CutHeaders(const miretan::StringGrid& grid) {
             const bool wrapped =
                 table != drawn.end() &&
                 miretan::DrawingOf(table->second, column, row) == miretan::CellDrawing::Wrapped;
-            const QSize needed =
-                wrapped ? metrics
-                              .boundingRect(QRect(QPoint(), QSize(room.width(), 10000)),
-                                            Qt::AlignHCenter | Qt::TextWordWrap, text)
-                              .size()
-                        : QSize(metrics.horizontalAdvance(text) + 2, metrics.height());
+            const QSize needed = wrapped
+                                     ? WrappedSize(grid.font(), room.width(), text)
+                                     : QSize(metrics.horizontalAdvance(text) + 2, metrics.height());
             if (needed.width() > room.width() || needed.height() > room.height())
                 cut << QStringLiteral("%1 %2:%3 «%4» needs %5×%6 in %7×%8")
                            .arg(grid.objectName())

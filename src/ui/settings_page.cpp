@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "report/interface_translation.h"
 #include "widget_helpers.h"
@@ -33,6 +34,9 @@ StringGrid* Grid(QGroupBox& box, const char* name, CellTable& table, QRect geome
     grid->setGeometry(geometry);
     return grid;
 }
+
+constexpr int kPremiumBoxHeight = 169;  // as built, before any growth
+constexpr int kRowGap = 11;             // from the box's bottom to the row under it
 
 // The grid grows down when its rows need more than its height (a header row as high as its
 // wrapped texts), and the box around it with it; neither ever becomes narrower or lower than
@@ -76,7 +80,7 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
         *p.volumeDiscountBox, "StringGrid2", tables.VolumeDiscountTable, QRect(16, 24, 473, 156),
         drawnBlock(&DrawVolumeDiscountCell, SettingsTableId::VolumeDiscount, true));
 
-    p.premiumBox = Box(page, "GroupBox3", QRect(8, 328, 561, 169));
+    p.premiumBox = Box(page, "GroupBox3", QRect(8, 328, 561, kPremiumBoxHeight));
     p.premiumGrid = Grid(*p.premiumBox, "StringGrid3", tables.PremiumTable, QRect(16, 24, 529, 129),
                          drawnBlock(&DrawPremiumCell, SettingsTableId::Premium, true));
     FollowRowHeights(*p.premiumBox, *p.premiumGrid);
@@ -108,6 +112,23 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
                  p.leaderBonusGrid, p.extraBonusGrid, p.languageBox});
     RetranslateSettingsPage(p);
     return p;
+}
+
+void KeepRowBelowPremiums(const SettingsPage& p) {
+    QGroupBox* box = p.premiumBox;
+    QWidget& page = *box->parentWidget();
+    const int builtBottom = box->y() + kPremiumBoxHeight;
+    std::vector<std::pair<QWidget*, QPoint>> row;  // each with its place as built
+    for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->y() >= builtBottom) row.emplace_back(child, child->pos());
+    if (row.empty()) return;
+    const int rowTop = builtBottom + kRowGap;
+    auto follow = [box, row, rowTop] {
+        const int down = std::max(0, box->y() + box->height() + kRowGap - rowTop);
+        for (const auto& [widget, place] : row) widget->move(place.x(), place.y() + down);
+    };
+    QObject::connect(p.premiumGrid, &StringGrid::SectionsSized, box, follow);  // after the box
+    follow();
 }
 
 void RetranslateSettingsPage(const SettingsPage& p) {

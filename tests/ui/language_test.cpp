@@ -482,13 +482,17 @@ private slots:
             cut << CutHeaders(*grid);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
         // The premiums' grid, grown to its header row, shows every row; its box stays above the
-        // row of buttons.
+        // row of buttons, which stays on the page.
         ShowTab(1);
         const auto* premiums = Find<miretan::StringGrid>("StringGrid3");
         QVERIFY(!premiums->verticalScrollBar()->isVisible());
         QVERIFY(!premiums->horizontalScrollBar()->isVisible());
-        QVERIFY(Find<QWidget>("GroupBox3")->geometry().bottom() <
-                Find<QWidget>("BitBtn1")->geometry().top());
+        const QRect apply = Find<QWidget>("BitBtn1")->geometry();
+        QVERIFY(Find<QWidget>("GroupBox3")->geometry().bottom() < apply.top());
+        for (const char* name : {"OpenPlanButton", "SavePlanButton", "SavePlanAsButton",
+                                 "PinPlanButton", "ComparePlansButton", "GoalSeekButton"})
+            QVERIFY2(Find<QWidget>(name)->y() == apply.y(), name);  // one row
+        QVERIFY(apply.bottom() < Find<QWidget>("TabSheet2")->height());
         const QTabBar* bar = Find<QTabWidget>("PageControl1")->tabBar();
         for (int i = 0; i < bar->count(); ++i)
             QVERIFY2(

@@ -752,6 +752,17 @@
     </message>
 </context>
 <context>
+    <name>WorkbookFile</name>
+    <message>
+        <source>Файл «%1» не сохранён: модуль записи книг %2 не найден рядом с программой. Установите программу заново.</source>
+        <translation>The file “%1” was not saved: the workbook writer module %2 was not found beside the program. Please install the program again.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не сохранён: модуль записи книг %2 не загружается (%3).</source>
+        <translation>The file “%1” was not saved: the workbook writer module %2 could not be loaded (%3).</translation>
+    </message>
+</context>
+<context>
     <name>miretan::AboutWindow</name>
     <message>
         <source>Свободная программа: GNU General Public License версии 3 или любой более поздней</source>

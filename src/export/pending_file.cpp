@@ -23,13 +23,15 @@ PendingFile::PendingFile(const std::string& folder, const std::string& target,
         if (const auto failure = platform::CreateExclusiveFile(path, keepPermissions)) {
             if (failure->error == EEXIST) continue;
             // The folder was there a moment ago: this is a folder such as /proc.
-            if (failure->error == ENOENT) throw EExportCause("в этой папке нельзя создавать файлы");
+            if (failure->error == ENOENT)
+                throw EExportCause(
+                    MIRETAN_PHRASE("FileCauses", "в этой папке нельзя создавать файлы"));
             throw EExportCause(CauseOfFailure(*failure));
         }
         path_ = std::move(path);
         return;
     }
-    throw EExportCause("не удалось подобрать имя временного файла");
+    throw EExportCause(MIRETAN_PHRASE("FileCauses", "не удалось подобрать имя временного файла"));
 }
 
 PendingFile::~PendingFile() {

@@ -38,7 +38,7 @@ std::filesystem::path FollowLinks(const std::string& path) {
 }  // namespace
 
 WriteDestination CheckWriteDestination(const std::string& path) {
-    if (path.empty()) throw EFileCause("имя файла не задано");
+    if (path.empty()) throw EFileCause(MIRETAN_PHRASE("FileCauses", "имя файла не задано"));
     const std::filesystem::path target = FollowLinks(path);
     WriteDestination destination;
     destination.target = Utf8OfPath(target);
@@ -49,9 +49,11 @@ WriteDestination CheckWriteDestination(const std::string& path) {
 
     PathStatus folder;
     ThrowIfFailed(QueryPath(destination.folder, folder));
-    if (folder.kind == PathKind::Missing) throw EFileCause("папка не существует");
+    if (folder.kind == PathKind::Missing)
+        throw EFileCause(MIRETAN_PHRASE("FileCauses", "папка не существует"));
     if (folder.kind != PathKind::Directory) throw EFileCause(CauseOfErrno(ENOTDIR));
-    if (CheckFolderWritable(destination.folder)) throw EFileCause("нет прав на запись в папку");
+    if (CheckFolderWritable(destination.folder))
+        throw EFileCause(MIRETAN_PHRASE("FileCauses", "нет прав на запись в папку"));
 
     PathStatus existing;
     ThrowIfFailed(QueryPath(destination.target, existing));
@@ -61,9 +63,11 @@ WriteDestination CheckWriteDestination(const std::string& path) {
         case PathKind::Directory:
             throw EFileCause(CauseOfErrno(EISDIR));
         case PathKind::Other:
-            throw EFileCause("на месте файла находится не обычный файл");
+            throw EFileCause(
+                MIRETAN_PHRASE("FileCauses", "на месте файла находится не обычный файл"));
         case PathKind::Regular:
-            if (!existing.writable) throw EFileCause("файл защищён от записи");
+            if (!existing.writable)
+                throw EFileCause(MIRETAN_PHRASE("FileCauses", "файл защищён от записи"));
             destination.keepPermissions = existing.permissions;
             break;
     }
@@ -72,7 +76,9 @@ WriteDestination CheckWriteDestination(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WrittenCheck& check,
                          std::size_t limit) {
-    if (bytes.size() > limit) throw EFileTooLarge("файл больше " + SizeText(limit));
+    if (bytes.size() > limit)
+        throw EFileTooLarge(
+            Words::Of(MIRETAN_PHRASE("FileCauses", "файл больше %1"), SizeText(limit)));
     const WriteDestination destination = CheckWriteDestination(path);
     const InterruptCleanup interrupts;
     RemoveStaleTemporaries(destination.folder);
@@ -82,8 +88,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, const 
     std::string written = pending.SyncAndRead(bytes.size() + 1);
     ReadBackFault::Apply(written);
     if (written != bytes)
-        throw EFileCause(
-            "записанный файл при проверке отличается, возможно, на диске не хватило места");
+        throw EFileCause(MIRETAN_PHRASE(
+            "FileCauses",
+            "записанный файл при проверке отличается, возможно, на диске не хватило места"));
     if (check) check(written);
     // The folder is not synced: the file's bytes are on the disk before the rename, so after a
     // crash the folder holds either the old file or the whole new one.

@@ -53,7 +53,7 @@ StageFolder::StageFolder(const std::string& folder) {
         path_ = path;
         return;
     }
-    throw EFileCause("не удалось подобрать имя временной папки");
+    throw EFileCause(MIRETAN_PHRASE("FileCauses", "не удалось подобрать имя временной папки"));
 }
 
 StageFolder::~StageFolder() {

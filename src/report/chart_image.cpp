@@ -75,8 +75,7 @@ QString SaveChartImage(const ChartModel& chart, const QString& path) {
         if (svg ? written.trimmed().endsWith("</svg>")
                 : written.startsWith("\x89PNG") && written.endsWith("\xae\x42\x60\x82"))
             return;
-        throw platform::EFileCause(
-            QCoreApplication::translate("PlanChart", "записанный файл неполон").toStdString());
+        throw platform::EFileCause(MIRETAN_PHRASE("PlanChart", "записанный файл неполон"));
     };
     try {
         platform::WriteFileAtomically(CorePath(path),

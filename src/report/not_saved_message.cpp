@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <new>
 
+#include "report/translated_words.h"
+
 namespace miretan {
 
 QString NotSavedMessage(const QString& path, const QString& cause) {
@@ -15,7 +17,7 @@ QString NotSavedMessage(const QString& path, const std::exception& failure) {
     if (dynamic_cast<const std::bad_alloc*>(&failure))
         return NotSavedMessage(path,
                                QCoreApplication::translate("FileErrors", "не хватает памяти"));
-    return NotSavedMessage(path, QString::fromUtf8(failure.what()));
+    return NotSavedMessage(path, TranslatedMessage(failure));
 }
 
 }  // namespace miretan

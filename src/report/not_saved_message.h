@@ -12,8 +12,8 @@ namespace miretan {
 // «Файл "path" не сохранён: cause».
 QString NotSavedMessage(const QString& path, const QString& cause);
 
-// The same for what writing the file threw: the writer's cause (or a check's), or memory that
-// ran out («не хватает памяти»).
+// The same for what writing the file threw: the writer's cause (or a check's) in the interface's
+// language, or memory that ran out («не хватает памяти»).
 QString NotSavedMessage(const QString& path, const std::exception& failure);
 
 }  // namespace miretan

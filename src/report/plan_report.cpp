@@ -23,6 +23,7 @@
 #include "report/not_saved_message.h"
 #include "report/plan_text.h"
 #include "report/summary_lines.h"
+#include "report/translated_words.h"
 
 namespace miretan {
 namespace {
@@ -219,10 +220,8 @@ bool WholePdf(const QByteArray& bytes) {
 void CheckWrittenPdf(std::string_view readBack) {
     if (WholePdf(QByteArray::fromRawData(readBack.data(), static_cast<qsizetype>(readBack.size()))))
         return;
-    throw platform::EFileCause(
-        QCoreApplication::translate("PlanReport",
-                                    "записанный файл неполон, возможно, на диске не хватило места")
-            .toStdString());
+    throw platform::EFileCause(MIRETAN_PHRASE(
+        "PlanReport", "записанный файл неполон, возможно, на диске не хватило места"));
 }
 
 }  // namespace
@@ -256,9 +255,14 @@ QByteArray RenderPlanReport(const ReportContent& content) {
         const PlanFigures figures = ReadPlanFigures(*content.plan, content.inputs.depth);
         DrawFirstPage(painter, page, content, figures);
         DrawTablePages(writer, painter, page, *content.plan);
-        if (!content.explanations.empty())
-            DrawExplanationPages(writer, painter, page, content.explanations, ReportFont(11, true),
+        if (!content.explanations.empty()) {
+            // Worded here, in the report's language.
+            std::vector<std::string> blocks;
+            blocks.reserve(content.explanations.size());
+            for (const Words& block : content.explanations) blocks.push_back(TranslatedText(block));
+            DrawExplanationPages(writer, painter, page, blocks, ReportFont(11, true),
                                  ReportFont(kTableFontPoints));
+        }
     }
     return bytes;
 }

@@ -68,11 +68,11 @@ void SaveRecoveryFile(const Recovery& recovery, const std::string& path) {
         // No larger than it may be read back.
         platform::WriteFileAtomically(path, text, sameRecovery, kMaxScenarioBytes);
     } catch (const EScenarioError& error) {
-        throw EScenarioError(text::NotSaved(path, error.what()));
+        throw EScenarioError(text::NotSaved(path, error.GetWords()));
     } catch (const Json::exception&) {
         throw EScenarioError(text::NotSaved(path, text::NotUtf8()));  // the file's name
     } catch (const platform::EFileCause& cause) {
-        throw EScenarioError(text::NotSaved(path, cause.what()));
+        throw EScenarioError(text::NotSaved(path, cause.GetWords()));
     } catch (const std::bad_alloc&) {
         throw EScenarioError(text::NotSaved(path, text::OutOfMemory()));
     }
@@ -85,7 +85,7 @@ Recovery LoadRecoveryFile(const std::string& path) {
     } catch (const platform::EFileTooLarge&) {
         throw EScenarioError(text::NotAPlan(path, text::TooLarge()));
     } catch (const platform::EFileCause& cause) {
-        throw EScenarioError(text::NotOpened(path, cause.what()));
+        throw EScenarioError(text::NotOpened(path, cause.GetWords()));
     } catch (const std::bad_alloc&) {
         throw EScenarioError(text::NotOpened(path, text::OutOfMemory()));
     }

@@ -36,7 +36,7 @@ TEST(AtomicFile, ARefusedWriteKeepsTheOldFile) {
     std::string seen;
     const auto refuse = [&seen](std::string_view written) {
         seen = written;
-        throw EFileCause("не то");
+        throw EFileCause(Words::Verbatim("не то"));
     };
     EXPECT_THROW(WriteFileAtomically(target, "new", refuse), EFileCause);
     EXPECT_EQ(seen, "new");  // the check saw what the disk holds

@@ -16,7 +16,7 @@ constexpr double kNumberWidth = 12;
 void Check(lxw_error error) {
     if (error != LXW_NO_ERROR)
         throw EExportCause(Words::Of(MIRETAN_PHRASE("FileCauses", "ошибка записи книги: %1"),
-                                    std::string(lxw_strerror(error))));
+                                     std::string(lxw_strerror(error))));
 }
 
 bool Digits(const std::string& text, size_t from, size_t to) {
@@ -47,7 +47,8 @@ lxw_chart* AddChart(lxw_workbook* workbook, uint8_t type, const CellTable& table
     const auto lastCol = static_cast<lxw_col_t>(table.ColCount() - 1);
     for (const lxw_row_t row : rows) {
         lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-        if (!series) throw EExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
+        if (!series)
+            throw EExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
         chart_series_set_categories(series, sheetName, 0, 1, 0, lastCol);
         chart_series_set_values(series, sheetName, row, 1, row, lastCol);
         chart_series_set_name_range(series, sheetName, row, 0);

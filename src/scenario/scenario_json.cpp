@@ -63,8 +63,8 @@ void ReadTable(const Json& tables, SettingsTableId id, CellTable& table) {
         for (int column = 0; column < table.ColCount(); ++column) {
             const Json& cell = cells[static_cast<size_t>(column)];
             if (!cell.is_string())
-                throw ETextProblem{text::NotText("tables." + name + "[" + std::to_string(row) + "][" +
-                                            std::to_string(column) + "]")};
+                throw ETextProblem{text::NotText("tables." + name + "[" + std::to_string(row) +
+                                                 "][" + std::to_string(column) + "]")};
             table.SetCell(column, row, cell.get_ref<const std::string&>());
         }
     }

@@ -4,9 +4,14 @@
 // gives, after the run, one explanation per cell of every month column of the finished table,
 // with the words that describe them. Everything is the run's own texts; nothing is computed again.
 
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,26 +69,52 @@ public:
     // row by row; a cell it did not tell of (a stopped run's cells not reached) is left out.
     std::vector<CellExplanation> Explain(const CellTable& plan) const;
     std::optional<CellExplanation> ExplainCell(const CellTable& plan, int column, int row) const;
-    const std::vector<ExplanationNode>& Nodes() const { return nodes_; }
+    // The nodes with their texts and names, made at the first call (and for nodes recorded since).
+    const std::vector<ExplanationNode>& Nodes() const;
+    ExplanationNode Node(int at) const;
     const std::optional<RunStop>& Stop() const { return stop_; }
     // Cells told of more than once, by (month, label): a fault of the run's telling.
     const std::vector<std::pair<int, std::string>>& ToldTwice() const { return twice_; }
     const SettingsTables& Settings() const { return settings_; }
 
 private:
+    // A node as recorded, without strings: an operation's operands, or a leaf's text (a range of
+    // texts_) and its name and source name (indices into names_, -1 for none). A leaf named by
+    // its source alone gets its name when the nodes are made; a leaf whose name reads the
+    // settings is named at once, since the settings may change after the run.
+    struct Packed {
+        int32_t first = -1;   // an operation's left node; a leaf's text offset
+        int32_t second = -1;  // an operation's right node; a leaf's source column
+        int32_t row = 0;      // a leaf's source row
+        int32_t textLength = 0;
+        int32_t name = -1;
+        int32_t sourceName = -1;
+        int8_t operation = -1;  // -1 for a leaf
+        ValueKind as = ValueKind::Integer;
+        SourceTable table = SourceTable::None;
+    };
     struct Told {
         CellRule rule;
         CellFormat format;
         int node;
         std::optional<EmptyReason> why;
     };
+    int Intern(std::string_view text);
+    int Interned(std::string_view text) const;  // -1 when never interned
+    ValueSource SourceOf(const Packed& leaf) const;
     void Tell(int column, const std::string& label, Told told);
 
     const SettingsTables& settings_;
-    std::vector<ExplanationNode> nodes_;
-    std::map<std::pair<int, std::string>, Told> told_;
+    std::vector<Packed> packed_;
+    std::string texts_;
+    std::deque<std::string> names_;  // a deque keeps the views of nameIndex_ valid
+    std::unordered_map<std::string_view, int> nameIndex_;
+    std::unordered_map<int64_t, int> settingsNames_;  // by table, column and row
+    std::map<std::pair<int, int>, Told> told_;        // by month and interned label
     std::vector<std::pair<int, std::string>> twice_;
     std::optional<RunStop> stop_;
+    mutable std::mutex madeLock_;
+    mutable std::vector<ExplanationNode> made_;
 };
 
 // The words (explanation_words.cpp). The leaf's name as a reader reads it: where it came from.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_label.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -9,7 +10,9 @@ namespace miretan {
 PictureLabel::PictureLabel(const QString& resource, QSize frame, Qt::CursorShape cursor,
                            QWidget* parent)
     : QLabel(parent) {
-    QPixmap picture(resource);
+    // Read without QPixmap's loading by name, which keeps the full-size picture in the pixmap
+    // cache for the program's life; the label shows only its scaled copy.
+    QPixmap picture = QPixmap::fromImage(QImageReader(resource).read());
     if (picture.width() > frame.width() || picture.height() > frame.height())
         picture = picture.scaled(frame, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setPixmap(picture);

@@ -5,12 +5,6 @@ namespace miretan {
 
 namespace {
 
-// A leaf whose name quotes the settings tables' texts.
-bool NamedFromSettings(SourceTable table) {
-    return table == SourceTable::Base || table == SourceTable::Discount ||
-           table == SourceTable::Premium;
-}
-
 int64_t SettingsKey(const ValueSource& from) {
     return (int64_t{static_cast<int>(from.table)} << 58) |
            (int64_t{from.column & 0x1FFFFFFF} << 29) | int64_t{from.row & 0x1FFFFFFF};
@@ -18,26 +12,27 @@ int64_t SettingsKey(const ValueSource& from) {
 
 }  // namespace
 
-int ExplanationRecorder::Intern(std::string_view text) {
-    if (const auto found = nameIndex_.find(text); found != nameIndex_.end()) return found->second;
-    const int index = static_cast<int>(names_.size());
-    names_.emplace_back(text);
-    nameIndex_.emplace(names_.back(), index);
+int ExplanationRecorder::Intern(std::string_view label) {
+    if (const auto found = labelIndex_.find(label); found != labelIndex_.end())
+        return found->second;
+    const int index = static_cast<int>(labels_.size());
+    labels_.emplace_back(label);
+    labelIndex_.emplace(labels_.back(), index);
     return index;
 }
 
-int ExplanationRecorder::Interned(std::string_view text) const {
-    const auto found = nameIndex_.find(text);
-    return found == nameIndex_.end() ? -1 : found->second;
+int ExplanationRecorder::Interned(std::string_view label) const {
+    const auto found = labelIndex_.find(label);
+    return found == labelIndex_.end() ? -1 : found->second;
 }
 
 ValueSource ExplanationRecorder::SourceOf(const Packed& leaf) const {
     if (leaf.operation >= 0) return {};
     return {leaf.table, leaf.second, leaf.row,
-            leaf.sourceName < 0 ? std::string() : names_[static_cast<size_t>(leaf.sourceName)]};
+            leaf.label < 0 ? std::string() : labels_[static_cast<size_t>(leaf.label)]};
 }
 
-int ExplanationRecorder::Leaf(const std::string& text, ValueKind as, const std::string& name,
+int ExplanationRecorder::Leaf(const std::string& text, ValueKind as, const Words& name,
                               const ValueSource& from) {
     Packed leaf;
     leaf.first = static_cast<int32_t>(texts_.size());
@@ -47,17 +42,22 @@ int ExplanationRecorder::Leaf(const std::string& text, ValueKind as, const std::
     leaf.table = from.table;
     leaf.second = from.column;
     leaf.row = from.row;
-    if (!from.name.empty()) leaf.sourceName = Intern(from.name);
-    if (!name.empty()) {
-        leaf.name = Intern(name);
-    } else if (NamedFromSettings(from.table)) {
-        const auto [at, inserted] = settingsNames_.try_emplace(SettingsKey(from), -1);
+    if (!from.name.empty()) leaf.label = Intern(from.name);
+    if (!name.IsVerbatim() || !name.Text().empty()) {
+        leaf.words = static_cast<int32_t>(words_.size());
+        words_.push_back(name);
+    } else if (NameReadsSettings(from.table)) {
+        // Named now, once per settings cell: the settings' texts may change after the run.
+        const auto [at, inserted] = settingsWords_.try_emplace(SettingsKey(from), -1);
         if (inserted) {
             ExplanationNode named;
+            named.text = text;
+            named.as = as;
             named.from = from;
-            at->second = Intern(NameOfLeaf(named, settings_));
+            at->second = static_cast<int>(words_.size());
+            words_.push_back(NameOfLeaf(named, settings_));
         }
-        leaf.name = at->second;
+        leaf.words = at->second;
     }
     packed_.push_back(leaf);
     return static_cast<int>(packed_.size()) - 1;
@@ -86,10 +86,7 @@ ExplanationNode ExplanationRecorder::Node(int at) const {
                      static_cast<size_t>(packed.textLength));
     node.as = packed.as;
     node.from = SourceOf(packed);
-    if (packed.name >= 0)
-        node.name = names_[static_cast<size_t>(packed.name)];
-    else
-        node.name = NameOfLeaf(node, settings_);
+    if (packed.words >= 0) node.words = words_[static_cast<size_t>(packed.words)];
     return node;
 }
 

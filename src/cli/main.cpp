@@ -74,8 +74,9 @@ bool WriteWorkbook(const CellTable& plan, const std::string& path) {
         std::cerr << "miretan-plan: " << error << '\n';
         return false;
     }
-    if (write(plan, path.c_str(), PlanWorkbookChart(), error)) return true;
-    std::cerr << error << '\n';
+    Words failure;
+    if (write(plan, path.c_str(), PlanWorkbookChart(), failure)) return true;
+    std::cerr << ErrorBoxText(RussianText(failure)) << '\n';
     return false;
 }
 

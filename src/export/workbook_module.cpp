@@ -10,12 +10,14 @@
 
 extern "C" __attribute__((visibility("default"))) bool MiretanWriteWorkbook(
     const miretan::CellTable& table, const char* path, const miretan::WorkbookChart& chart,
-    std::string& error) {
+    miretan::Words& error) {
     try {
         miretan::ExportTableToWorkbook(table, path, chart);
         return true;
+    } catch (const miretan::WordedError& failure) {
+        error = failure.GetWords();
     } catch (const std::exception& failure) {
-        error = miretan::ErrorBoxText(failure);
-        return false;
+        error = miretan::Words::Verbatim(miretan::ErrorBoxText(failure));
     }
+    return false;
 }

@@ -8,6 +8,7 @@
 
 #include "model/cell_table.h"
 #include "model/workbook_chart.h"
+#include "platform/words.h"
 
 namespace miretan {
 
@@ -17,6 +18,7 @@ inline constexpr const char* kWorkbookEntry = "MiretanWriteWorkbook";
 }  // namespace miretan
 
 // Writes the table to the workbook at `path` (UTF-8) with ExportTableToWorkbook and `chart`.
-// On failure returns false with the error box's text (with its full stop) in `error`.
+// On failure returns false with the message in `error` as words, so that the window can word it
+// in its language; ErrorBoxText of their Russian is the error box's text.
 extern "C" bool MiretanWriteWorkbook(const miretan::CellTable& table, const char* path,
-                                     const miretan::WorkbookChart& chart, std::string& error);
+                                     const miretan::WorkbookChart& chart, miretan::Words& error);

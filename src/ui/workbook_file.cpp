@@ -8,8 +8,10 @@
 #include "calc/plan_workbook_chart.h"
 #include "core_path.h"
 #include "export/workbook_module.h"
+#include "model/errors.h"
 #include "platform/program_module.h"
 #include "report/plan_text.h"
+#include "report/translated_words.h"
 
 namespace miretan {
 
@@ -51,9 +53,9 @@ QString WriteWorkbookFile(const CellTable& plan, const QString& path) {
                    "Файл «%1» не сохранён: модуль записи книг %2 не загружается (%3).")
             .arg(file, module, QString::fromStdString(reason));
     }
-    std::string error;
+    Words error;
     if (write(plan, CorePath(path).c_str(), ShownWorkbookChart(), error)) return {};
-    return QString::fromStdString(error);
+    return QString::fromStdString(ErrorBoxText(TranslatedText(error)));
 }
 
 }  // namespace miretan

@@ -106,7 +106,7 @@ void ExpectLeavesTrue(int at, const ExplanationRecorder& recorder, const PlanRun
     const ValueSource& from = node.from;
     switch (from.table) {
         case SourceTable::None:
-            EXPECT_FALSE(node.name.empty()) << where;
+            EXPECT_FALSE(LeafName(node).empty()) << where;
             break;
         case SourceTable::Plan: {
             const int row = RowOfLabel(run.plan, from.name);
@@ -303,6 +303,7 @@ TEST(Explanation, SettingsEditedAfterTheRunChangeNoExplanation) {
 
         const std::vector<ExplanationNode>& nodes = askedLater.Nodes();
         ASSERT_EQ(nodes.size(), expected.size()) << newMode;
+        bool quotesSettings = false;
         for (size_t at = 0; at < nodes.size(); ++at) {
             const ExplanationNode& node = nodes[at];
             const ExplanationNode& want = expected[at];
@@ -316,18 +317,24 @@ TEST(Explanation, SettingsEditedAfterTheRunChangeNoExplanation) {
             }
             EXPECT_EQ(node.text, want.text) << where;
             EXPECT_EQ(node.as, want.as) << where;
-            EXPECT_EQ(node.name, want.name) << where;
+            EXPECT_EQ(LeafName(node), LeafName(want)) << where;
+            if (NameReadsSettings(want.from.table)) {
+                quotesSettings = true;
+                EXPECT_EQ(LeafName(node).find("изменено"), std::string::npos) << where;
+                EXPECT_FALSE(LeafName(node).empty()) << where;
+            }
             EXPECT_EQ(node.from.table, want.from.table) << where;
             EXPECT_EQ(node.from.column, want.from.column) << where;
             EXPECT_EQ(node.from.row, want.from.row) << where;
             EXPECT_EQ(node.from.name, want.from.name) << where;
         }
+        EXPECT_TRUE(quotesSettings) << newMode;
     }
 }
 
 std::string Formula(const PlanRun& run, const ExplanationRecorder& recorder, int row, int month) {
     const std::optional<CellExplanation> cell = recorder.ExplainCell(run.plan, month, row);
-    return cell ? FormulaWords(*cell, recorder.Nodes()) : "(none)";
+    return cell ? RussianText(FormulaWords(*cell, recorder.Nodes())) : "(none)";
 }
 
 TEST(Explanation, WorkedExamplesInWords) {

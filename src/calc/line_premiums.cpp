@@ -17,16 +17,18 @@ CellRule RuleOfPremiumColumn(int premiumColumn) {
     if (premiumColumn == 3) return CellRule::GroupPremium;
     return CellRule::DepthPremium;
 }
-}  // namespace
 
-bool IsPremiumEligible(RunContext& run, int month) {
+template <typename Run>
+bool IsPremiumEligible(Run& run, int month) {
     int highMonths = 0;
     for (int k = 1; k <= month; ++k)
         if (run.Turnover(k) >= kHighTurnover) ++highMonths;
     return highMonths <= kMostHighTurnoverMonths;
 }
+}  // namespace
 
-void ComputeLinePremium(RunContext& run, int month, int premiumRow, int premiumColumn, int line) {
+template <typename Run>
+void ComputeLinePremium(Run& run, int month, int premiumRow, int premiumColumn, int line) {
     const CellRule rule = RuleOfPremiumColumn(premiumColumn);
     const auto empty = [&](EmptyReason why) { run.LeaveEmpty(month, premiumRow, rule, why); };
     if (run.DiscountPercentValue(month) < kMinimumDiscountPercent)
@@ -45,5 +47,8 @@ void ComputeLinePremium(RunContext& run, int month, int premiumRow, int premiumC
                              run.Constant(100, "делитель процентов")),
                      rule);
 }
+
+template void ComputeLinePremium(PlainRun&, int, int, int, int);
+template void ComputeLinePremium(ExplainingRun&, int, int, int, int);
 
 }  // namespace miretan

@@ -68,7 +68,7 @@ namespace {
 
 // The cells the first month leaves empty: it has no partners of an earlier month, no premium and
 // no bonus, and only the first line has structures.
-void ExplainFirstMonthEmpties(const RunContext& run, const RunState& state) {
+void ExplainFirstMonthEmpties(const ExplainingRun& run, const RunState& state) {
     const int depth = run.Depth();
     const auto empty = [&](int row, CellRule rule) {
         run.LeaveEmpty(1, row, rule, EmptyReason::FirstMonth);
@@ -85,6 +85,36 @@ void ExplainFirstMonthEmpties(const RunContext& run, const RunState& state) {
     empty(state.TotalTwentyOneRow, CellRule::TwentyOneTotal);
 }
 
+// Every month in the plan's order, then the trimming.
+template <typename Run>
+void RunMonths(Run& run) {
+    for (int month = 1; month <= run.Months(); ++month) {
+        if (month == 1) {
+            WriteStructureMonthOne(run);
+            WriteGroupTurnover(run, 1);
+            WritePersonalGroupTurnover(run, 1);
+            WriteMotivation(run, 1);
+            WriteDiscountMonthOne(run);
+            if constexpr (Run::kExplains) ExplainFirstMonthEmpties(run, run.State());
+        } else {
+            WriteStructureMonth(run, month);
+            WriteGroupTurnover(run, month);
+            WritePartnersTurnover(run, month);
+            WritePersonalGroupTurnover(run, month);
+            WriteMotivation(run, month);
+            WriteDiscount(run, month);
+            const int depth = run.Depth();
+            ComputeLinePremium(run, month, StartPremiumRow(depth), 2, 1);
+            ComputeLinePremium(run, month, GroupPremiumRow(depth), 3, 2);
+            ComputeLinePremium(run, month, DepthPremiumRow(depth), 4, 3);
+            WriteLeaderBonus(run, month);
+        }
+        WriteExpenses(run, month);
+        WriteIncome(run, month);
+    }
+    TrimEmptyBonusRows(run);
+}
+
 }  // namespace
 
 void PlanCalculation::RunCalculation(RunObserver* observer) {
@@ -94,33 +124,13 @@ void PlanCalculation::RunCalculation(RunObserver* observer) {
     state_.GrowthMatrix = {};
     state_.FirstLineGroupCount = 0;
 
-    RunContext run(plan_, settings_, inputs_, state_, observer);
-    for (int month = 1; month <= inputs_.MonthCount(); ++month) {
-        if (month == 1) {
-            WriteStructureMonthOne(run);
-            WriteGroupTurnover(run, 1);
-            WritePersonalGroupTurnover(run, 1);
-            WriteMotivation(run, 1);
-            WriteDiscountMonthOne(run);
-            if (run.Explaining()) ExplainFirstMonthEmpties(run, state_);
-        } else {
-            WriteStructureMonth(run, month);
-            WriteGroupTurnover(run, month);
-            WritePartnersTurnover(run, month);
-            WritePersonalGroupTurnover(run, month);
-            WriteMotivation(run, month);
-            WriteDiscount(run, month);
-            const int depth = inputs_.Depth();
-            ComputeLinePremium(run, month, StartPremiumRow(depth), 2, 1);
-            ComputeLinePremium(run, month, GroupPremiumRow(depth), 3, 2);
-            ComputeLinePremium(run, month, DepthPremiumRow(depth), 4, 3);
-            WriteLeaderBonus(run, month);
-        }
-        WriteExpenses(run, month);
-        run.WriteDecimal(month, state_.TotalTwentyOneRow + 2, ComputeIncome(run, month),
-                         CellRule::Income);
+    if (observer) {
+        ExplainingRun run(plan_, settings_, inputs_, state_, observer);
+        RunMonths(run);
+    } else {
+        PlainRun run(plan_, settings_, inputs_, state_);
+        RunMonths(run);
     }
-    TrimEmptyBonusRows(run);
 }
 
 }  // namespace miretan

@@ -10,9 +10,10 @@
 // itself), and a later read of that cell as the same kind uses it. Every other cell (texts copied
 // from the settings, exponent forms, cells read as the other kind) is read from its text.
 //
-// The steps compute on terms (run_terms.h) through the arithmetic here: with an observer
-// attached every read value becomes a leaf and every operation a node, in the order performed,
-// and every cell written or left empty is told; without one only the values are computed.
+// The steps compute on terms (run_terms.h) through the arithmetic here. The context, and every
+// step with it, is compiled twice from the same source: ExplainingRun tells an observer every
+// read value as a leaf and every operation as a node, in the order performed, and every cell
+// written or left empty; PlainRun computes only the values and holds no code of the observer.
 
 #include <cstdint>
 #include <memory>
@@ -55,8 +56,11 @@ private:
 using RememberedDecimal = Remembered<Extended, ParseDecimal>;
 using RememberedInteger = Remembered<int32_t, ParseInteger>;
 
+template <bool Explains>
 class RunContext {
 public:
+    static constexpr bool kExplains = Explains;
+
     RunContext(CellTable& plan, const SettingsTables& settings, const RunInputs& inputs,
                RunState& state, RunObserver* observer = nullptr)
         : plan_(plan),
@@ -74,19 +78,16 @@ public:
     int Depth() const { return inputs_.Depth(); }
     int Months() const { return inputs_.MonthCount(); }
     bool NewMode() const { return inputs_.NewMode(); }
-    bool Explaining() const { return observer_ != nullptr; }
 
     // The field is read at each use; its text is read again only when it differs.
     DecTerm MotivationPercent() {
-        if (observer_) [[unlikely]]
-            return MotivationTelling();
+        if constexpr (Explains) return MotivationTelling();
         return DecTerm(motivation_.Of(inputs_.MotivationPercent()));
     }
     // LeaderBonusTable cell (column, row), read from its text when first asked in the run.
     // A run reads only a few of them, so they are kept in a short list.
     DecTerm LeaderBonusPercent(int column, int row) {
-        if (observer_) [[unlikely]]
-            return LeaderBonusTelling(column, row);
+        if constexpr (Explains) return LeaderBonusTelling(column, row);
         return DecTerm(LeaderBonusPercentValue(column, row));
     }
 
@@ -95,15 +96,13 @@ public:
     const std::string& Cell(int column, int row) const { return plan_.GetCell(column, row); }
     bool IsEmpty(int column, int row) const { return Cell(column, row).empty(); }
     IntTerm ReadInteger(int column, int row) const {
-        if (observer_) [[unlikely]]
-            return ReadIntegerTelling(column, row);
+        if constexpr (Explains) return ReadIntegerTelling(column, row);
         const int at = KnownAt(column, row);
         if (at >= 0 && knownKinds_[at] == Kind::Integer) return {knownNumbers_[at].integer, -1};
         return {ParseInteger(Cell(column, row)), -1};
     }
     DecTerm ReadDecimal(int column, int row) const {
-        if (observer_) [[unlikely]]
-            return ReadDecimalTelling(column, row);
+        if constexpr (Explains) return ReadDecimalTelling(column, row);
         const int at = KnownAt(column, row);
         if (at >= 0 && knownKinds_[at] == Kind::Decimal) return DecTerm(knownNumbers_[at].decimal);
         return DecTerm(ParseDecimal(Cell(column, row)));
@@ -111,18 +110,19 @@ public:
 
     // A number the run uses that no cell holds: a constant of the rules or a value it keeps.
     IntTerm Constant(int32_t value, const char* name) const {
-        if (observer_) [[unlikely]]
-            return {value, KeptLeaf(value, name)};
+        if constexpr (Explains) return {value, KeptLeaf(value, name)};
         return {value, -1};
     }
     // The name is a view, so that a run without an observer makes no text of it.
     IntTerm Kept(int32_t value, std::string_view name) const {
-        if (observer_) [[unlikely]]
-            return {value, KeptLeaf(value, name)};
+        if constexpr (Explains) return {value, KeptLeaf(value, name)};
         return {value, -1};
     }
     // The leaf of a text the run copies without reading it: a plan cell or a base value.
-    int CopiedText(SourceTable table, int column, int row) const;
+    int CopiedText(SourceTable table, int column, int row) const {
+        if constexpr (Explains) return CopiedTextLeaf(table, column, row);
+        return -1;
+    }
 
     IntTerm Add(IntTerm a, IntTerm b) {
         return Combine(Operation::Add, a, b, [](int32_t x, int32_t y) { return AddInt(x, y); });
@@ -150,7 +150,7 @@ public:
     // A step that is no operation of a tree (a rounding) and may fail: the observer is told the
     // term it failed on.
     template <typename Step>
-    [[gnu::noinline, gnu::cold]] auto Telling(const DecTerm& on, Step step) -> decltype(step()) {
+    auto Telling(const DecTerm& on, Step step) -> decltype(step()) {
         try {
             return step();
         } catch (...) {
@@ -163,8 +163,7 @@ public:
     void Copy(int column, int row, const std::string& text, int from, CellRule rule) {
         plan_.SetCell(column, row, text);
         if (const int at = KnownAt(column, row); at >= 0) knownKinds_[at] = Kind::Text;
-        if (observer_) [[unlikely]]
-            TellWrote(column, row, from, CellFormat::Copy, rule);
+        if constexpr (Explains) TellWrote(column, row, from, CellFormat::Copy, rule);
     }
     void WriteInteger(int column, int row, IntTerm term, CellRule rule) {
         plan_.SetCell(column, row, FormatInteger(term.value));
@@ -172,8 +171,7 @@ public:
             knownKinds_[at] = Kind::Integer;
             knownNumbers_[at].integer = term.value;
         }
-        if (observer_) [[unlikely]]
-            TellWrote(column, row, term.node, CellFormat::Integer, rule);
+        if constexpr (Explains) TellWrote(column, row, term.node, CellFormat::Integer, rule);
     }
     void WriteDecimal(int column, int row, DecTerm term, CellRule rule) {
         const FormattedDecimal formatted = FormatDecimalParts(term.value);
@@ -182,12 +180,10 @@ public:
             knownKinds_[at] = formatted.fixed ? Kind::Decimal : Kind::Text;
             knownNumbers_[at].decimal = ValueOfCents(formatted.cents);
         }
-        if (observer_) [[unlikely]]
-            TellWrote(column, row, term.node, CellFormat::Decimal, rule);
+        if constexpr (Explains) TellWrote(column, row, term.node, CellFormat::Decimal, rule);
     }
     void LeaveEmpty(int column, int row, CellRule rule, EmptyReason why) const {
-        if (observer_) [[unlikely]]
-            observer_->LeftEmpty(column, row, Label(row), rule, why);
+        if constexpr (Explains) observer_->LeftEmpty(column, row, Label(row), rule, why);
     }
 
     const CellTable& Plan() const { return plan_; }
@@ -198,23 +194,19 @@ public:
         return settings_.BaseValuesTable.GetCell(kValueColumn, kRegistrationsPerMonthRow);
     }
     IntTerm RegistrationsAsInteger() {
-        if (observer_) [[unlikely]]
-            return RegistrationsIntegerTelling();
+        if constexpr (Explains) return RegistrationsIntegerTelling();
         return {registrationsInteger_.Of(RegistrationsText()), -1};
     }
     DecTerm RegistrationsAsDecimal() {
-        if (observer_) [[unlikely]]
-            return BaseTelling(kRegistrationsPerMonthRow, registrations_);
+        if constexpr (Explains) return BaseTelling(kRegistrationsPerMonthRow, registrations_);
         return DecTerm(registrations_.Of(RegistrationsText()));
     }
     DecTerm StartSum() {
-        if (observer_) [[unlikely]]
-            return BaseTelling(kStartSumRow, startSum_);
+        if constexpr (Explains) return BaseTelling(kStartSumRow, startSum_);
         return DecTerm(startSum_.Of(settings_.BaseValuesTable.GetCell(kValueColumn, kStartSumRow)));
     }
     DecTerm MonthlyPersonalTurnover() {
-        if (observer_) [[unlikely]]
-            return BaseTelling(kMonthlyPersonalTurnoverRow, personalTurnover_);
+        if constexpr (Explains) return BaseTelling(kMonthlyPersonalTurnoverRow, personalTurnover_);
         return DecTerm(personalTurnover_.Of(
             settings_.BaseValuesTable.GetCell(kValueColumn, kMonthlyPersonalTurnoverRow)));
     }
@@ -226,13 +218,11 @@ public:
     Extended Turnover(int month) {
         const int at = KnownAt(month, PersonalGroupTurnoverRow(Depth()));
         if (at >= 0 && knownKinds_[at] == Kind::Decimal) return knownNumbers_[at].decimal;
-        if (observer_) [[unlikely]]
-            return TurnoverTelling(month);
+        if constexpr (Explains) return TurnoverTelling(month);
         return turnovers_[month].Of(TurnoverText(month));
     }
     DecTerm TurnoverTerm(int month) {
-        if (observer_) [[unlikely]]
-            return TurnoverTermTelling(month);
+        if constexpr (Explains) return TurnoverTermTelling(month);
         return DecTerm(Turnover(month));
     }
 
@@ -244,8 +234,7 @@ public:
         return scales_.DiscountPercentValue(DiscountRowOf(month));
     }
     DecTerm DiscountPercentTerm(int month) {
-        if (observer_) [[unlikely]]
-            return DiscountPercentTelling(month);
+        if constexpr (Explains) return DiscountPercentTelling(month);
         return DecTerm(DiscountPercentValue(month));
     }
     // The premium percent of `column` for the month's discount percent.
@@ -254,8 +243,7 @@ public:
         return scales_.PremiumPercentValue(row, column);
     }
     DecTerm PremiumPercentTerm(int month, int column) {
-        if (observer_) [[unlikely]]
-            return PremiumPercentTelling(month, column);
+        if constexpr (Explains) return PremiumPercentTelling(month, column);
         return DecTerm(PremiumPercentValue(month, column));
     }
 
@@ -290,12 +278,14 @@ private:
         return value;
     }
 
-    // The same reads with an observer (run_context.cpp): each value a leaf, each failure told.
+    // The same reads with an observer (run_context.cpp, for ExplainingRun only): each value a
+    // leaf, each failure told.
     DecTerm MotivationTelling();
     DecTerm LeaderBonusTelling(int column, int row);
     IntTerm ReadIntegerTelling(int column, int row) const;
     DecTerm ReadDecimalTelling(int column, int row) const;
     int KeptLeaf(int32_t value, std::string_view name) const;
+    int CopiedTextLeaf(SourceTable table, int column, int row) const;
     void TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const;
     IntTerm RegistrationsIntegerTelling();
     DecTerm BaseTelling(int row, RememberedDecimal& remembered);
@@ -320,13 +310,11 @@ private:
     }
     template <typename Term, typename Compute>
     Term Combine(Operation operation, Term a, Term b, Compute compute) {
-        if (observer_) [[unlikely]]
-            return CombineTelling(operation, a, b, compute);
+        if constexpr (Explains) return CombineTelling(operation, a, b, compute);
         return Term{compute(a.value, b.value), -1};
     }
     template <typename Term, typename Compute>
-    [[gnu::noinline, gnu::cold]] Term CombineTelling(Operation operation, Term a, Term b,
-                                                     Compute compute) {
+    Term CombineTelling(Operation operation, Term a, Term b, Compute compute) {
         const int node = observer_->Combine(operation, a.node, b.node);
         try {
             return Term{compute(a.value, b.value), node};
@@ -363,5 +351,10 @@ private:
     RememberedDecimal personalTurnover_;
     RememberedDecimal turnovers_[kMaxMonths + 1];  // by month, 1..kMaxMonths
 };
+
+// The run as the window and the plan command make it, and the run that explains its figures.
+using PlainRun = RunContext<false>;
+using ExplainingRun = RunContext<true>;
+extern template class RunContext<true>;
 
 }  // namespace miretan

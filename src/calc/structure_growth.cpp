@@ -9,7 +9,8 @@
 
 namespace miretan {
 
-void WriteStructureMonthOne(RunContext& run) {
+template <typename Run>
+void WriteStructureMonthOne(Run& run) {
     run.Copy(1, kPersonalRegistrationsRow, run.RegistrationsText(),
              run.CopiedText(SourceTable::Base, kValueColumn, kRegistrationsPerMonthRow),
              CellRule::Registrations);
@@ -22,7 +23,8 @@ void WriteStructureMonthOne(RunContext& run) {
 
 namespace {
 
-void WriteLineCounts(RunContext& run, int month, IntTerm registrations) {
+template <typename Run>
+void WriteLineCounts(Run& run, int month, IntTerm registrations) {
     const int previous = month - 1;
     for (int line = 1; line <= run.Depth(); ++line) {
         const int row = LineCountRow(line);
@@ -45,10 +47,11 @@ void WriteLineCounts(RunContext& run, int month, IntTerm registrations) {
 // The matrix keeps values no cell shows; an observer sees each as a named leaf. The loop runs
 // months × months times a run, so without an observer it takes the plain integers; with one the
 // same operations on terms.
-void UpdateGrowthMatrix(RunContext& run, int month, IntTerm registrations) {
+template <typename Run>
+void UpdateGrowthMatrix(Run& run, int month, IntTerm registrations) {
     GrowthMatrixType& matrix = run.State().GrowthMatrix;
     const int j = month - 1;
-    if (!run.Explaining()) {
+    if constexpr (!Run::kExplains) {
         const int32_t r = registrations.value;
         for (int line = 1; line <= run.Months(); ++line) {
             if (line == 1) {
@@ -73,7 +76,8 @@ void UpdateGrowthMatrix(RunContext& run, int month, IntTerm registrations) {
     }
 }
 
-void WriteStructureSize(RunContext& run, int month) {
+template <typename Run>
+void WriteStructureSize(Run& run, int month) {
     IntTerm size = run.Constant(0, "начальная сумма");
     for (int line = 1; line <= run.Depth(); ++line)
         if (!run.IsEmpty(month, LineCountRow(line)))
@@ -81,10 +85,11 @@ void WriteStructureSize(RunContext& run, int month) {
     run.WriteInteger(month, kStructureSizeRow, size, CellRule::StructureSize);
 }
 
-void WritePartnerRegistrations(RunContext& run, int month) {
+template <typename Run>
+void WritePartnerRegistrations(Run& run, int month) {
     const GrowthMatrixType& matrix = run.State().GrowthMatrix;
     IntTerm sum = run.Constant(0, "начальная сумма");
-    if (!run.Explaining()) {
+    if constexpr (!Run::kExplains) {
         for (int i = 0; i < month; ++i) sum.value = AddInt(sum.value, matrix[i][month - 1]);
     } else {
         for (int i = 0; i < month; ++i) sum = run.Add(sum, GrowthTerm(run, i + 1, month));
@@ -94,7 +99,7 @@ void WritePartnerRegistrations(RunContext& run, int month) {
 
 }  // namespace
 
-IntTerm GrowthLeaf(const RunContext& run, int line, int month) {
+IntTerm GrowthLeaf(const ExplainingRun& run, int line, int month) {
     const int32_t value = run.State().GrowthMatrix[line - 1][month - 1];
     const std::string name =
         "рост " + std::to_string(line) + "-й линии в " + std::to_string(month) + "-м месяце";
@@ -107,7 +112,8 @@ int32_t GrowthDiagonalSum(const RunState& state, int month) {
     return sum;
 }
 
-void WriteStructureMonth(RunContext& run, int month) {
+template <typename Run>
+void WriteStructureMonth(Run& run, int month) {
     run.Copy(month, kPersonalRegistrationsRow, run.RegistrationsText(),
              run.CopiedText(SourceTable::Base, kValueColumn, kRegistrationsPerMonthRow),
              CellRule::Registrations);
@@ -119,5 +125,10 @@ void WriteStructureMonth(RunContext& run, int month) {
     WriteStructureSize(run, month);
     WritePartnerRegistrations(run, month);
 }
+
+template void WriteStructureMonthOne(PlainRun&);
+template void WriteStructureMonthOne(ExplainingRun&);
+template void WriteStructureMonth(PlainRun&, int);
+template void WriteStructureMonth(ExplainingRun&, int);
 
 }  // namespace miretan

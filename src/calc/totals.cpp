@@ -6,13 +6,16 @@
 
 namespace miretan {
 
-void WriteExpenses(RunContext& run, int month) {
+template <typename Run>
+void WriteExpenses(Run& run, int month) {
     run.WriteDecimal(month, run.State().TotalTwentyOneRow + 1,
                      run.Mul(run.MonthlyPersonalTurnover(), run.Constant(-1, "минус один")),
                      CellRule::Expenses);
 }
 
-DecTerm ComputeIncome(RunContext& run, int month) {
+namespace {
+template <typename Run>
+DecTerm ComputeIncome(Run& run, int month) {
     const int depth = run.Depth();
     DecTerm sum = run.Constant(0, "начальная сумма");
     for (int row = MotivationRow(depth); row <= BonusHeaderRowOf(depth); ++row)
@@ -20,5 +23,17 @@ DecTerm ComputeIncome(RunContext& run, int month) {
     const DecTerm expenses = run.ReadDecimal(month, run.State().TotalTwentyOneRow + 1);
     return run.Add(sum, expenses);
 }
+}  // namespace
+
+template <typename Run>
+void WriteIncome(Run& run, int month) {
+    run.WriteDecimal(month, run.State().TotalTwentyOneRow + 2, ComputeIncome(run, month),
+                     CellRule::Income);
+}
+
+template void WriteExpenses(PlainRun&, int);
+template void WriteExpenses(ExplainingRun&, int);
+template void WriteIncome(PlainRun&, int);
+template void WriteIncome(ExplainingRun&, int);
 
 }  // namespace miretan

@@ -71,7 +71,9 @@ public:
           knownCols_(plan.ColCount()),
           knownKinds_(static_cast<size_t>(plan.ColCount()) * plan.RowCount(), Kind::Text),
           knownNumbers_(new KnownNumber[knownKinds_.size()]),
-          scales_(settings, observer) {}
+          scales_(settings, observer) {
+        leaderPercents_.reserve(kMaxMonths);
+    }
 
     RunState& State() { return state_; }
     const RunState& State() const { return state_; }
@@ -231,7 +233,13 @@ public:
         return scales_.DiscountPercent(DiscountRowOf(month));
     }
     Extended DiscountPercentValue(int month) {
-        return scales_.DiscountPercentValue(DiscountRowOf(month));
+        DiscountOfMonth& known = discountRows_[month];
+        DiscountRowOf(month);
+        if (!known.percentRead) {
+            known.percent = scales_.DiscountPercentValue(known.row);
+            known.percentRead = true;
+        }
+        return known.percent;
     }
     DecTerm DiscountPercentTerm(int month) {
         if constexpr (Explains) return DiscountPercentTelling(month);
@@ -239,8 +247,10 @@ public:
     }
     // The premium percent of `column` for the month's discount percent.
     Extended PremiumPercentValue(int month, int column) {
-        const int row = scales_.PremiumRow(DiscountPercentValue(month));
-        return scales_.PremiumPercentValue(row, column);
+        const Extended percent = DiscountPercentValue(month);
+        DiscountOfMonth& known = discountRows_[month];
+        if (known.premiumRow < 0) known.premiumRow = scales_.PremiumRow(percent);
+        return scales_.PremiumPercentValue(known.premiumRow, column);
     }
     DecTerm PremiumPercentTerm(int month, int column) {
         if constexpr (Explains) return PremiumPercentTelling(month, column);
@@ -260,13 +270,16 @@ private:
         const size_t at = static_cast<size_t>(row) * knownCols_ + column;
         return at < knownKinds_.size() ? static_cast<int>(at) : -1;
     }
-    // The discount row of a month's turnover, looked up again only when the turnover differs.
+    // The discount row of a month's turnover, looked up again only when the turnover differs;
+    // its percent and the premium row of that percent are then looked up again too.
     int DiscountRowOf(int month) {
         const Extended turnover = Turnover(month);
         DiscountOfMonth& known = discountRows_[month];
         if (known.row < 0 || !(known.turnover == turnover)) {
             known.row = scales_.DiscountRow(turnover);
             known.turnover = turnover;
+            known.percentRead = false;
+            known.premiumRow = -1;
         }
         return known.row;
     }
@@ -336,6 +349,9 @@ private:
     struct DiscountOfMonth {
         int row = -1;  // not looked up yet
         Extended turnover = 0;
+        bool percentRead = false;
+        Extended percent = 0;
+        int premiumRow = -1;  // not looked up yet
     };
     DiscountOfMonth discountRows_[kMaxMonths + 1];  // by month, 1..kMaxMonths
     RememberedInteger registrationsInteger_;

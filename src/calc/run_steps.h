@@ -42,9 +42,9 @@ void WriteDiscountMonthOne(Run& run);
 template <typename Run>
 void WriteDiscount(Run& run, int month);
 
-// Line premiums: start (column 2, line 1), group (3, 2), depth (4, 3).
+// Line premiums, in this order: start (column 2, line 1), group (3, 2), depth (4, 3).
 template <typename Run>
-void ComputeLinePremium(Run& run, int month, int premiumRow, int premiumColumn, int line);
+void WriteLinePremiums(Run& run, int month);
 
 // Leader bonus.
 template <typename Run>

@@ -73,7 +73,7 @@ IntTerm RunContext<Explains>::RegistrationsIntegerTelling() {
 }
 
 template <bool Explains>
-DecTerm RunContext<Explains>::BaseTelling(int row, RememberedDecimal& remembered) {
+DecTerm RunContext<Explains>::BaseTelling(int row, SettingDecimal& remembered) {
     const std::string& text = settings_.BaseValuesTable.GetCell(kValueColumn, row);
     const ValueSource source{SourceTable::Base, kValueColumn, row, {}};
     const Extended value = Reading(source, text, [&] { return remembered.Of(text); });

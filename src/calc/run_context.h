@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every step of a run works on: the plan table, the settings, the window's inputs and the
-// run state. Values are read from their texts at each use; the scale lookups are remembered
-// within a run, since the tables cannot change while it runs, and so are the values of the texts
-// read most often (Remembered).
+// run state. Values are read from their texts at each use; the scale lookups and the settings'
+// base values are read once a run (ReadOnce), since the tables cannot change while it runs, and
+// the values of the other texts read most often are remembered while their text stays
+// (Remembered).
 //
 // A figure the run writes keeps beside its text the value that reading that text gives (a
 // fixed-form decimal: its hundredths over 100, exactly what ParseDecimal makes of it; an integer:
@@ -15,8 +16,9 @@
 // read value as a leaf and every operation as a node, in the order performed, and every cell
 // written or left empty; PlainRun computes only the values and holds no code of the observer.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +56,28 @@ private:
 };
 
 using RememberedDecimal = Remembered<Extended, ParseDecimal>;
-using RememberedInteger = Remembered<int32_t, ParseInteger>;
+
+// The value of a settings cell, read from its text when first asked: the settings cannot change
+// while a run runs, so the text is not looked at again. A text that fails ends the run at its
+// first reading, as it would at every one.
+template <typename Value, Value (*Parse)(std::string_view)>
+class ReadOnce {
+public:
+    Value Of(std::string_view text) {
+        if (!known_) {
+            value_ = Parse(text);
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    bool known_ = false;
+    Value value_{};
+};
+
+using SettingDecimal = ReadOnce<Extended, ParseDecimal>;
+using SettingInteger = ReadOnce<int32_t, ParseInteger>;
 
 template <bool Explains>
 class RunContext {
@@ -69,8 +92,7 @@ public:
           state_(state),
           observer_(observer),
           knownCols_(plan.ColCount()),
-          knownKinds_(static_cast<size_t>(plan.ColCount()) * plan.RowCount(), Kind::Text),
-          knownNumbers_(new KnownNumber[knownKinds_.size()]),
+          knownCells_(std::min(plan.ColCount() * plan.RowCount(), kMostCells)),
           scales_(settings, observer) {
         leaderPercents_.reserve(kMaxMonths);
     }
@@ -268,7 +290,7 @@ private:
     int KnownAt(int column, int row) const {
         if (column < 0 || row < 0 || column >= knownCols_) return -1;
         const size_t at = static_cast<size_t>(row) * knownCols_ + column;
-        return at < knownKinds_.size() ? static_cast<int>(at) : -1;
+        return at < static_cast<size_t>(knownCells_) ? static_cast<int>(at) : -1;
     }
     // The discount row of a month's turnover, looked up again only when the turnover differs;
     // its percent and the premium row of that percent are then looked up again too.
@@ -301,7 +323,7 @@ private:
     int CopiedTextLeaf(SourceTable table, int column, int row) const;
     void TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const;
     IntTerm RegistrationsIntegerTelling();
-    DecTerm BaseTelling(int row, RememberedDecimal& remembered);
+    DecTerm BaseTelling(int row, SettingDecimal& remembered);
     Extended TurnoverTelling(int month);
     DecTerm TurnoverTermTelling(int month);
     DecTerm DiscountPercentTelling(int month);
@@ -342,9 +364,12 @@ private:
     const RunInputs& inputs_;
     RunState& state_;
     RunObserver* observer_;
+    // Inside the run's context, not on the heap: the largest layout is small.
+    static constexpr int kMostCells = (kMaxMonths + 1) * PlanRowCount(kMaxDepth, kMaxMonths);
     int knownCols_;
-    std::vector<Kind> knownKinds_;
-    std::unique_ptr<KnownNumber[]> knownNumbers_;
+    int knownCells_;
+    std::array<Kind, kMostCells> knownKinds_{};  // all Text
+    std::array<KnownNumber, kMostCells> knownNumbers_;
     ScaleLookups scales_;
     struct DiscountOfMonth {
         int row = -1;  // not looked up yet
@@ -354,7 +379,7 @@ private:
         int premiumRow = -1;  // not looked up yet
     };
     DiscountOfMonth discountRows_[kMaxMonths + 1];  // by month, 1..kMaxMonths
-    RememberedInteger registrationsInteger_;
+    SettingInteger registrationsInteger_;
     struct LeaderPercent {
         int column;
         int row;
@@ -362,9 +387,9 @@ private:
     };
     std::vector<LeaderPercent> leaderPercents_;
     RememberedDecimal motivation_;
-    RememberedDecimal registrations_;
-    RememberedDecimal startSum_;
-    RememberedDecimal personalTurnover_;
+    SettingDecimal registrations_;
+    SettingDecimal startSum_;
+    SettingDecimal personalTurnover_;
     RememberedDecimal turnovers_[kMaxMonths + 1];  // by month, 1..kMaxMonths
 };
 

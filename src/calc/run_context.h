@@ -91,6 +91,8 @@ public:
           inputs_(inputs),
           state_(state),
           observer_(observer),
+          depth_(inputs.Depth()),
+          months_(inputs.MonthCount()),
           knownCols_(plan.ColCount()),
           knownCells_(std::min(plan.ColCount() * plan.RowCount(), kMostCells)),
           scales_(settings, observer) {
@@ -99,8 +101,9 @@ public:
 
     RunState& State() { return state_; }
     const RunState& State() const { return state_; }
-    int Depth() const { return inputs_.Depth(); }
-    int Months() const { return inputs_.MonthCount(); }
+    // The plan table was laid out for these two, so they hold for the whole run.
+    int Depth() const { return depth_; }
+    int Months() const { return months_; }
     bool NewMode() const { return inputs_.NewMode(); }
 
     // The field is read at each use; its text is read again only when it differs.
@@ -364,6 +367,8 @@ private:
     const RunInputs& inputs_;
     RunState& state_;
     RunObserver* observer_;
+    int depth_;
+    int months_;
     // Inside the run's context, not on the heap: the largest layout is small.
     static constexpr int kMostCells = (kMaxMonths + 1) * PlanRowCount(kMaxDepth, kMaxMonths);
     int knownCols_;

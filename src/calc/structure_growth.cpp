@@ -26,6 +26,7 @@ namespace {
 template <typename Run>
 void WriteLineCounts(Run& run, int month, IntTerm registrations) {
     const int previous = month - 1;
+    const bool newMode = run.NewMode();  // once a step: the loop asks for every line
     for (int line = 1; line <= run.Depth(); ++line) {
         const int row = LineCountRow(line);
         if (line == 1) {
@@ -39,7 +40,7 @@ void WriteLineCounts(Run& run, int month, IntTerm registrations) {
         }
         const IntTerm upper = run.ReadInteger(previous, row - 1);
         IntTerm count = run.Mul(upper, registrations);
-        if (run.NewMode() && month != line) count = run.Add(count, run.ReadInteger(previous, row));
+        if (newMode && month != line) count = run.Add(count, run.ReadInteger(previous, row));
         run.WriteInteger(month, row, count, CellRule::LineCount);
     }
 }
@@ -51,6 +52,7 @@ template <typename Run>
 void UpdateGrowthMatrix(Run& run, int month, IntTerm registrations) {
     GrowthMatrixType& matrix = run.State().GrowthMatrix;
     const int j = month - 1;
+    const bool newMode = run.NewMode();
     if constexpr (!Run::kExplains) {
         const int32_t r = registrations.value;
         for (int line = 1; line <= run.Months(); ++line) {
@@ -59,7 +61,7 @@ void UpdateGrowthMatrix(Run& run, int month, IntTerm registrations) {
                 continue;
             }
             int32_t count = MulInt(r, matrix[line - 2][j - 1]);
-            if (run.NewMode() && month != line) count = AddInt(count, matrix[line - 1][j - 1]);
+            if (newMode && month != line) count = AddInt(count, matrix[line - 1][j - 1]);
             matrix[line - 1][j] = count;
         }
         return;
@@ -70,8 +72,7 @@ void UpdateGrowthMatrix(Run& run, int month, IntTerm registrations) {
             continue;
         }
         IntTerm count = run.Mul(registrations, GrowthTerm(run, line - 1, month - 1));
-        if (run.NewMode() && month != line)
-            count = run.Add(count, GrowthTerm(run, line, month - 1));
+        if (newMode && month != line) count = run.Add(count, GrowthTerm(run, line, month - 1));
         matrix[line - 1][j] = count.value;
     }
 }

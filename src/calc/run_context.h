@@ -193,7 +193,7 @@ public:
         if constexpr (Explains) TellWrote(column, row, from, CellFormat::Copy, rule);
     }
     void WriteInteger(int column, int row, IntTerm term, CellRule rule) {
-        plan_.SetCell(column, row, FormatInteger(term.value));
+        plan_.SetCell(column, row, FormatIntegerText(term.value).View());
         if (const int at = KnownAt(column, row); at >= 0) {
             knownKinds_[at] = Kind::Integer;
             knownNumbers_[at].integer = term.value;

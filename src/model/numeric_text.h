@@ -38,7 +38,7 @@ struct IntegerText {
 };
 inline IntegerText FormatIntegerText(int32_t value) {
     IntegerText text;
-    const auto end = std::to_chars(text.digits, text.digits + sizeof text.digits, value).ptr;
+    const char* const end = std::to_chars(text.digits, text.digits + sizeof text.digits, value).ptr;
     text.size = static_cast<unsigned char>(end - text.digits);
     return text;
 }

@@ -16,8 +16,6 @@ template <typename Run>
 void WriteStructureMonthOne(Run& run);
 template <typename Run>
 void WriteStructureMonth(Run& run, int month);
-// The diagonal of the growth matrix: every line's structures of the month it was reached.
-int32_t GrowthDiagonalSum(const RunState& state, int month);
 // A figure of the growth matrix as a term: a value the run keeps, which no cell shows.
 IntTerm GrowthLeaf(const ExplainingRun& run, int line, int month);
 template <typename Run>

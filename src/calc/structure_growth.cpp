@@ -5,7 +5,6 @@
 #include <string>
 
 #include "calc/run_steps.h"
-#include "model/checked_arithmetic.h"
 
 namespace miretan {
 
@@ -45,27 +44,13 @@ void WriteLineCounts(Run& run, int month, IntTerm registrations) {
     }
 }
 
-// The matrix keeps values no cell shows; an observer sees each as a named leaf. The loop runs
-// months × months times a run, so without an observer it takes the plain integers; with one the
-// same operations on terms.
+// The matrix keeps values no cell shows; an observer sees each as a named leaf. In the plain
+// run the terms are the integers themselves.
 template <typename Run>
 void UpdateGrowthMatrix(Run& run, int month, IntTerm registrations) {
     GrowthMatrixType& matrix = run.State().GrowthMatrix;
     const int j = month - 1;
     const bool newMode = run.NewMode();
-    if constexpr (!Run::kExplains) {
-        const int32_t r = registrations.value;
-        for (int line = 1; line <= run.Months(); ++line) {
-            if (line == 1) {
-                matrix[0][j] = AddInt(r, matrix[0][j - 1]);
-                continue;
-            }
-            int32_t count = MulInt(r, matrix[line - 2][j - 1]);
-            if (newMode && month != line) count = AddInt(count, matrix[line - 1][j - 1]);
-            matrix[line - 1][j] = count;
-        }
-        return;
-    }
     for (int line = 1; line <= run.Months(); ++line) {
         if (line == 1) {
             matrix[0][j] = run.Add(registrations, GrowthTerm(run, 1, month - 1)).value;
@@ -88,13 +73,8 @@ void WriteStructureSize(Run& run, int month) {
 
 template <typename Run>
 void WritePartnerRegistrations(Run& run, int month) {
-    const GrowthMatrixType& matrix = run.State().GrowthMatrix;
     IntTerm sum = run.Constant(0, "начальная сумма");
-    if constexpr (!Run::kExplains) {
-        for (int i = 0; i < month; ++i) sum.value = AddInt(sum.value, matrix[i][month - 1]);
-    } else {
-        for (int i = 0; i < month; ++i) sum = run.Add(sum, GrowthTerm(run, i + 1, month));
-    }
+    for (int i = 0; i < month; ++i) sum = run.Add(sum, GrowthTerm(run, i + 1, month));
     run.WriteInteger(month, kPartnerRegistrationsRow, sum, CellRule::PartnerRegistrations);
 }
 
@@ -105,12 +85,6 @@ IntTerm GrowthLeaf(const ExplainingRun& run, int line, int month) {
     const std::string name =
         "рост " + std::to_string(line) + "-й линии в " + std::to_string(month) + "-м месяце";
     return run.Kept(value, name);
-}
-
-int32_t GrowthDiagonalSum(const RunState& state, int month) {
-    int32_t sum = 0;
-    for (int i = 0; i < month; ++i) sum = AddInt(sum, state.GrowthMatrix[i][i]);
-    return sum;
 }
 
 template <typename Run>

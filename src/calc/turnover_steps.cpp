@@ -14,12 +14,9 @@ void WriteGroupTurnover(Run& run, int month) {
                          CellRule::GroupTurnover);
         return;
     }
-    // The diagonal of the growth matrix, summed as GrowthDiagonalSum sums it.
-    IntTerm diagonal{GrowthDiagonalSum(run.State(), month), -1};
-    if constexpr (Run::kExplains) {
-        diagonal = run.Constant(0, "начальная сумма");
-        for (int i = 1; i <= month; ++i) diagonal = run.Add(diagonal, GrowthTerm(run, i, i));
-    }
+    // The diagonal of the growth matrix: every line's structures of the month it was reached.
+    IntTerm diagonal = run.Constant(0, "начальная сумма");
+    for (int i = 1; i <= month; ++i) diagonal = run.Add(diagonal, GrowthTerm(run, i, i));
     run.WriteDecimal(month, GroupTurnoverRow(depth), run.Mul(diagonal, run.StartSum()),
                      CellRule::GroupTurnover);
 }

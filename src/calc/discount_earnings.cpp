@@ -10,9 +10,11 @@ template <typename Run>
 void WriteDiscountMonthOne(Run& run) {
     const DecTerm turnover = run.TurnoverTerm(1);
     const DecTerm percent = run.DiscountPercentTerm(1);
-    run.WriteDecimal(1, DiscountRow(run.Depth()),
-                     run.Div(run.Mul(percent, turnover), run.Constant(100, "делитель процентов")),
-                     CellRule::Discount);
+    run.WriteDecimal(
+        1, DiscountRow(run.Depth()),
+        run.Div(run.Mul(percent, turnover),
+                run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
+        CellRule::Discount);
 }
 
 namespace {
@@ -23,7 +25,7 @@ DecTerm ComputeDiscountEarnings(Run& run, int month) {
     // others cannot fail, so it is looked up once, first; the arithmetic keeps its order.
     const DecTerm percent = run.DiscountPercentTerm(month);
     const DecTerm registrations = run.RegistrationsAsDecimal();
-    DecTerm sum = run.Constant(0, "начальная сумма");
+    DecTerm sum = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int k = 1; k < month; ++k) {
         const DecTerm earlier = run.TurnoverTerm(k);
         const DecTerm earlierPercent = run.DiscountPercentTerm(k);
@@ -38,7 +40,8 @@ template <typename Run>
 void WriteDiscount(Run& run, int month) {
     run.WriteDecimal(
         month, DiscountRow(run.Depth()),
-        run.Div(ComputeDiscountEarnings(run, month), run.Constant(100, "делитель процентов")),
+        run.Div(ComputeDiscountEarnings(run, month),
+                run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
         CellRule::Discount);
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,13 +137,13 @@ public:
     }
 
     // A number the run uses that no cell holds: a constant of the rules or a value it keeps.
-    IntTerm Constant(int32_t value, const char* name) const {
-        if constexpr (Explains) return {value, KeptLeaf(value, name)};
+    IntTerm Constant(int32_t value, const Phrase& name) const {
+        if constexpr (Explains) return {value, KeptLeaf(value, name, {})};
         return {value, -1};
     }
-    // The name is a view, so that a run without an observer makes no text of it.
-    IntTerm Kept(int32_t value, std::string_view name) const {
-        if constexpr (Explains) return {value, KeptLeaf(value, name)};
+    // The name's numbers fill its pattern; a run without an observer makes no words of them.
+    IntTerm Kept(int32_t value, const Phrase& name, std::initializer_list<int> numbers = {}) const {
+        if constexpr (Explains) return {value, KeptLeaf(value, name, numbers)};
         return {value, -1};
     }
     // The leaf of a text the run copies without reading it: a plan cell or a base value.
@@ -322,7 +323,7 @@ private:
     DecTerm LeaderBonusTelling(int column, int row);
     IntTerm ReadIntegerTelling(int column, int row) const;
     DecTerm ReadDecimalTelling(int column, int row) const;
-    int KeptLeaf(int32_t value, std::string_view name) const;
+    int KeptLeaf(int32_t value, const Phrase& name, std::initializer_list<int> numbers) const;
     int CopiedTextLeaf(SourceTable table, int column, int row) const;
     void TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const;
     IntTerm RegistrationsIntegerTelling();

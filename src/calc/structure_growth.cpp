@@ -64,7 +64,7 @@ void UpdateGrowthMatrix(Run& run, int month, IntTerm registrations) {
 
 template <typename Run>
 void WriteStructureSize(Run& run, int month) {
-    IntTerm size = run.Constant(0, "начальная сумма");
+    IntTerm size = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int line = 1; line <= run.Depth(); ++line)
         if (!run.IsEmpty(month, LineCountRow(line)))
             size = run.Add(size, run.ReadInteger(month, LineCountRow(line)));
@@ -73,7 +73,7 @@ void WriteStructureSize(Run& run, int month) {
 
 template <typename Run>
 void WritePartnerRegistrations(Run& run, int month) {
-    IntTerm sum = run.Constant(0, "начальная сумма");
+    IntTerm sum = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int i = 0; i < month; ++i) sum = run.Add(sum, GrowthTerm(run, i + 1, month));
     run.WriteInteger(month, kPartnerRegistrationsRow, sum, CellRule::PartnerRegistrations);
 }
@@ -82,9 +82,8 @@ void WritePartnerRegistrations(Run& run, int month) {
 
 IntTerm GrowthLeaf(const ExplainingRun& run, int line, int month) {
     const int32_t value = run.State().GrowthMatrix[line - 1][month - 1];
-    const std::string name =
-        "рост " + std::to_string(line) + "-й линии в " + std::to_string(month) + "-м месяце";
-    return run.Kept(value, name);
+    return run.Kept(value, MIRETAN_PHRASE("Explanations", "рост %1-й линии в %2-м месяце"),
+                    {line, month});
 }
 
 template <typename Run>

@@ -15,7 +15,7 @@ void WriteGroupTurnover(Run& run, int month) {
         return;
     }
     // The diagonal of the growth matrix: every line's structures of the month it was reached.
-    IntTerm diagonal = run.Constant(0, "начальная сумма");
+    IntTerm diagonal = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int i = 1; i <= month; ++i) diagonal = run.Add(diagonal, GrowthTerm(run, i, i));
     run.WriteDecimal(month, GroupTurnoverRow(depth), run.Mul(diagonal, run.StartSum()),
                      CellRule::GroupTurnover);
@@ -47,9 +47,10 @@ void WriteMotivation(Run& run, int month) {
     const DecTerm startSum = run.StartSum();
     const DecTerm percent = run.MotivationPercent();
     const DecTerm product = run.Mul(run.Mul(registrations, startSum), percent);
-    run.WriteDecimal(month, MotivationRow(run.Depth()),
-                     run.Div(product, run.Constant(100, "делитель процентов")),
-                     CellRule::Motivation);
+    run.WriteDecimal(
+        month, MotivationRow(run.Depth()),
+        run.Div(product, run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
+        CellRule::Motivation);
 }
 
 template void WriteGroupTurnover(PlainRun&, int);

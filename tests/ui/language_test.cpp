@@ -34,6 +34,7 @@
 #include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/widget_helpers.h"
 
 using miretan::Language;
 using miretan::testing::WindowFixture;
@@ -45,7 +46,8 @@ bool HasCyrillic(const QString& text) {
     return text.contains(cyrillic);
 }
 
-// Every text a reader sees on a window's widgets, by object name and kind.
+// Every text a reader sees on a window's widgets, by object name and kind (captions as shown,
+// without their mnemonics' markers).
 std::map<QString, QString> ShownTexts(const QWidget& window) {
     std::map<QString, QString> texts;
     int unnamed = 0;
@@ -58,15 +60,17 @@ std::map<QString, QString> ShownTexts(const QWidget& window) {
         if (!text.isEmpty()) texts[name + QLatin1Char('.') + QLatin1String(kind)] = text;
     };
     add(window, "title", window.windowTitle());
-    for (const QLabel* label : window.findChildren<QLabel*>()) add(*label, "text", label->text());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        add(*label, "text", miretan::WithoutMnemonic(label->text()));
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        add(*button, "text", button->text());
+        add(*button, "text", miretan::WithoutMnemonic(button->text()));
         add(*button, "tip", button->toolTip());
     }
     for (const QGroupBox* box : window.findChildren<QGroupBox*>()) add(*box, "title", box->title());
     for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
         for (int i = 0; i < tabs->count(); ++i)
-            texts[tabs->objectName() + QStringLiteral(".tab%1").arg(i)] = tabs->tabText(i);
+            texts[tabs->objectName() + QStringLiteral(".tab%1").arg(i)] =
+                miretan::WithoutMnemonic(tabs->tabText(i));
     for (const QTextEdit* edit : window.findChildren<QTextEdit*>())
         add(*edit, "text", edit->toPlainText());
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
@@ -414,7 +418,8 @@ private slots:
                 for (const QLabel* label : top->findChildren<QLabel*>()) {
                     if (!label->isVisibleTo(top) || label->text().isEmpty() || label->wordWrap())
                         continue;
-                    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                    const int needed = label->fontMetrics().horizontalAdvance(
+                        miretan::WithoutMnemonic(label->text()));
                     QVERIFY2(
                         needed <= label->contentsRect().width(),
                         qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
@@ -427,9 +432,9 @@ private slots:
         }
         const QTabBar* bar = Find<QTabWidget>("PageControl1")->tabBar();
         for (int i = 0; i < bar->count(); ++i)
-            QVERIFY2(
-                bar->fontMetrics().horizontalAdvance(bar->tabText(i)) <= bar->tabRect(i).width(),
-                qPrintable(bar->tabText(i)));
+            QVERIFY2(bar->fontMetrics().horizontalAdvance(
+                         miretan::WithoutMnemonic(bar->tabText(i))) <= bar->tabRect(i).width(),
+                     qPrintable(bar->tabText(i)));
     }
 };
 

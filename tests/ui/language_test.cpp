@@ -3,7 +3,8 @@
 // settings page. Every page, the chart and the About window follow at once; no Russian is left
 // in English but the plan's numbers and the language's own caption, switching back gives every
 // text it had, the plan's data never changes, a screen reader finds a name on every control and
-// a grid cell read with its row and month, and no text is cut in either language.
+// a grid cell read with its row and month, no text is cut in either language, and the banners
+// show their words in the language.
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -25,6 +26,8 @@
 #include <QTextEdit>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "report/interface_translation.h"
 #include "test_support.h"
@@ -34,6 +37,7 @@
 #include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/picture_label.h"
 #include "ui/widget_helpers.h"
 
 using miretan::Language;
@@ -227,6 +231,23 @@ private slots:
             QCOMPARE(again.at(key), text);
         }
         QCOMPARE(again.size(), russian.size());
+    }
+
+    // The banners carry words: each is drawn in the interface's language.
+    void bannersAreShownInTheInterfacesLanguage() {
+        std::vector<std::pair<miretan::PictureLabel*, QImage>> russian;
+        for (const char* name : {"Image1", "Image3"}) {
+            auto* banner = Find<miretan::PictureLabel>(name);
+            russian.emplace_back(banner, banner->pixmap().toImage());
+        }
+        ChooseByClicks(QStringLiteral("English"));
+        for (const auto& [banner, picture] : russian) {
+            QVERIFY2(banner->Picture().endsWith(QStringLiteral("_en.png")),
+                     qPrintable(banner->Picture()));
+            QVERIFY2(banner->pixmap().toImage() != picture, qPrintable(banner->objectName()));
+        }
+        ChooseByClicks(QStringLiteral("Русский"));
+        for (const auto& [banner, picture] : russian) QCOMPARE(banner->pixmap().toImage(), picture);
     }
 
     void theChoiceIsRememberedForTheNextStart() {

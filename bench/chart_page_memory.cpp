@@ -3,31 +3,21 @@
 // page shown, ending after the chart's first painted frame; prints the peak resident memory of
 // the process in kB. Run it offscreen.
 
-#include <QApplication>
 #include <QTabWidget>
-#include <cstdio>
 
-#include "first_frame.h"
-#include "ui/about_window.h"
 #include "ui/chart_view.h"
-#include "ui/look.h"
-#include "ui/main_window.h"
+#include "window_start.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    miretan::ApplyLook(application);
-
-    miretan::AboutWindow about;
-    miretan::MainWindow window(about);
-    miretan::bench::ShowUntilPainted(window);
-    window.OnCalculate();
-    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet3")));
-    auto* view = window.findChild<miretan::ChartView*>(QStringLiteral("ChartView"));
-    if (!view) return 1;
-    miretan::bench::FirstPaint painted(*view);
-    view->update();
-    while (!painted.Painted()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    std::printf("%ld\n", miretan::bench::PeakResidentKb());
-    return 0;
+    return miretan::bench::StartWindowAndPrintPeak(argc, argv, [](miretan::MainWindow& window) {
+        window.OnCalculate();
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        tabs->setCurrentWidget(window.findChild<QWidget*>(QStringLiteral("TabSheet3")));
+        auto* view = window.findChild<miretan::ChartView*>(QStringLiteral("ChartView"));
+        if (!view) return 1;
+        miretan::bench::FirstPaint painted(*view);
+        view->update();
+        while (!painted.Painted()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return 0;
+    });
 }

@@ -2,10 +2,6 @@
 // The plan command as a whole process (start, run, print, exit) against the least program that
 // prints the same text. Names: PlanProcess, PlanProcessFloor; wall-clock time per process.
 
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,25 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "process_timing.h"
+
 namespace {
 
-// Starts the program with its standard output going to `output` and waits for it.
-int RunProcess(const std::vector<std::string>& args, const char* output) {
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using miretan::bench::AsProcessBenchmark;
+using miretan::bench::MeasureProcess;
+using miretan::bench::RunProcess;
 
 const std::vector<std::string> kPlan = {MIRETAN_PLAN_COMMAND, "--depth", "12", "--new",
                                         "--format",           "tsv"};
@@ -49,24 +33,17 @@ const std::string& TextFile() {
     return path;
 }
 
-void Measure(benchmark::State& state, const std::vector<std::string>& args) {
-    for (auto _ : state)
-        if (RunProcess(args, "/dev/null") != 0) state.SkipWithError("the program failed");
+void PlanProcess(benchmark::State& state) { MeasureProcess(state, kPlan); }
+void PlanProcessFloor(benchmark::State& state) {
+    MeasureProcess(state, {MIRETAN_TEXT_FLOOR, TextFile()});
 }
 
-void PlanProcess(benchmark::State& state) { Measure(state, kPlan); }
-void PlanProcessFloor(benchmark::State& state) { Measure(state, {MIRETAN_TEXT_FLOOR, TextFile()}); }
-
-BENCHMARK(PlanProcess)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->UseRealTime()
-    ->ReportAggregatesOnly(true);
-BENCHMARK(PlanProcessFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->UseRealTime()
-    ->ReportAggregatesOnly(true);
+BENCHMARK(PlanProcess)->Apply([](benchmark::internal::Benchmark* b) {
+    AsProcessBenchmark(b, 0.5);
+});
+BENCHMARK(PlanProcessFloor)->Apply([](benchmark::internal::Benchmark* b) {
+    AsProcessBenchmark(b, 0.5);
+});
 
 }  // namespace
 

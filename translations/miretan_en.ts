@@ -220,6 +220,386 @@
     </message>
 </context>
 <context>
+    <name>Explanations</name>
+    <message>
+        <source>делитель процентов</source>
+        <translation>percent divisor</translation>
+    </message>
+    <message>
+        <source>начальная сумма</source>
+        <translation>starting sum</translation>
+    </message>
+    <message>
+        <source>во %1-м месяце</source>
+        <translation>in month %1</translation>
+    </message>
+    <message>
+        <source>в %1-м месяце</source>
+        <translation>in month %1</translation>
+    </message>
+    <message>
+        <source>%1 структура %2-й линии %3</source>
+        <comment>one</comment>
+        <translation>%1 structure of line %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 структура %2-й линии %3</source>
+        <comment>21, 31…</comment>
+        <translation>%1 structures of line %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 структуры %2-й линии %3</source>
+        <translation>%1 structures of line %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 структур %2-й линии %3</source>
+        <translation>%1 structures of line %2 %3</translation>
+    </message>
+    <message>
+        <source>дополнительные бонусы</source>
+        <translation>extra bonuses</translation>
+    </message>
+    <message>
+        <source>%1-й месяц</source>
+        <translation>month %1</translation>
+    </message>
+    <message>
+        <source>мотивация, % (поле ввода)</source>
+        <translation>motivation, % (input field)</translation>
+    </message>
+    <message>
+        <source>число месяцев (поле ввода)</source>
+        <translation>number of months (input field)</translation>
+    </message>
+    <message>
+        <source>глубина структуры (поле ввода)</source>
+        <translation>structure depth (input field)</translation>
+    </message>
+    <message>
+        <source>режим «Новые» (поле ввода)</source>
+        <translation>the “New” mode (input field)</translation>
+    </message>
+    <message>
+        <source>«%1» (базовые значения)</source>
+        <translation>“%1” (base values)</translation>
+    </message>
+    <message>
+        <source>«%1» для ступени «%2» (объёмная скидка, строка %3)</source>
+        <translation>“%1” for the level “%2” (volume discount, row %3)</translation>
+    </message>
+    <message>
+        <source>«%1» для скидки «%2» (премии, строка %3)</source>
+        <translation>“%1” for the discount “%2” (premiums, row %3)</translation>
+    </message>
+    <message>
+        <source>процент бонуса лидера: %1-я бонусная линия, %2 21%-групп в 1-й линии (бонус лидера)</source>
+        <translation>leader bonus percent: bonus line %1, %2 groups at 21% in line 1 (leader bonus)</translation>
+    </message>
+    <message>
+        <source>%1, столбец %2, строка %3</source>
+        <translation>%1, column %2, row %3</translation>
+    </message>
+    <message>
+        <source>Личные регистрации месяца — «Колличество регистраций (ежемесячно)» из базовых значений, перенесённое как есть.</source>
+        <translation>Personal registrations of the month: “Registrations (a month)” from the base values, copied as it is.</translation>
+    </message>
+    <message>
+        <source>Регистрации БП — сумма роста всех линий структуры за месяц, без ограничения глубиной.</source>
+        <translation>Partners&apos; registrations: the month&apos;s growth of all lines of the structure, not limited by the depth.</translation>
+    </message>
+    <message>
+        <source>Колличество структур линии: в 1-й линии — прошлый месяц плюс регистрации месяца; в каждой следующей — структуры линии выше в прошлом месяце × регистрации (в режиме «Новые» плюс структуры самой линии в прошлом месяце, кроме месяца, номер которого равен номеру линии).</source>
+        <translation>Structures in a line: in line 1, last month&apos;s plus the month&apos;s registrations; in each further line, the structures of the line above last month × registrations (in the “New” mode plus the line&apos;s own structures last month, except in the month whose number equals the line&apos;s).</translation>
+    </message>
+    <message>
+        <source>Численность структуры — сумма структур всех линий до глубины.</source>
+        <translation>Structure size: the structures of all lines down to the depth.</translation>
+    </message>
+    <message>
+        <source>Групповой оборот — структуры каждой линии в месяце её появления (рост по диагонали), × сумма старта; в 1-м месяце — численность структуры × сумма старта.</source>
+        <translation>Group turnover: the structures of each line in the month it appeared (the diagonal growth) × the start sum; in month 1, the structure size × the start sum.</translation>
+    </message>
+    <message>
+        <source>Личный оборот БП — ежемесячный личный оборот лидера плюс тот же оборот каждого партнёра прошлого месяца.</source>
+        <translation>Partners&apos; own turnover: the leader&apos;s monthly personal turnover plus the same turnover of each partner of last month.</translation>
+    </message>
+    <message>
+        <source>Лично-групповой оборот — личный оборот (в 1-м месяце ежемесячный личный оборот, потом личный оборот БП) плюс групповой оборот.</source>
+        <translation>Personal group turnover: the personal turnover (in month 1 the monthly personal turnover, later the partners&apos; own turnover) plus the group turnover.</translation>
+    </message>
+    <message>
+        <source>Мотивация — регистрации × сумма старта × процент мотивации ÷ 100.</source>
+        <translation>Motivation: registrations × the start sum × the motivation percent ÷ 100.</translation>
+    </message>
+    <message>
+        <source>ОС — процент ступени скидки месяца от лично-группового оборота 1-го месяца плюс, за каждый прошлый месяц, регистрации × оборот того месяца × разница процентов этого и того месяца; всё ÷ 100.</source>
+        <translation>Volume discount: the percent of the month&apos;s discount level of month 1&apos;s personal group turnover plus, for each past month, registrations × that month&apos;s turnover × the difference between this month&apos;s and that month&apos;s percents; all ÷ 100.</translation>
+    </message>
+    <message>
+        <source>Стартовая премия — структуры 1-й линии прошлого месяца × процент стартовой премии для процента скидки месяца × ежемесячный личный оборот ÷ 100; платится при скидке от 6 %, пока оборот не больше трёх месяцев от 12 000.</source>
+        <translation>Start premium: last month&apos;s structures of line 1 × the start premium percent for the month&apos;s discount percent × the monthly personal turnover ÷ 100; paid at a discount of 6 % or more, until the turnover has been 12 000 or more for more than three months.</translation>
+    </message>
+    <message>
+        <source>Групповая премия — структуры 2-й линии прошлого месяца × процент групповой премии для процента скидки месяца × ежемесячный личный оборот ÷ 100; платится при скидке от 6 %, пока оборот не больше трёх месяцев от 12 000.</source>
+        <translation>Group premium: last month&apos;s structures of line 2 × the group premium percent for the month&apos;s discount percent × the monthly personal turnover ÷ 100; paid at a discount of 6 % or more, until the turnover has been 12 000 or more for more than three months.</translation>
+    </message>
+    <message>
+        <source>Премия за глубину — структуры 3-й линии прошлого месяца × процент премии за глубину для процента скидки месяца × ежемесячный личный оборот ÷ 100; платится при скидке от 6 %, пока оборот не больше трёх месяцев от 12 000.</source>
+        <translation>Depth premium: last month&apos;s structures of line 3 × the depth premium percent for the month&apos;s discount percent × the monthly personal turnover ÷ 100; paid at a discount of 6 % or more, until the turnover has been 12 000 or more for more than three months.</translation>
+    </message>
+    <message>
+        <source>Бонусы МИРЕТАН — за каждый месяц с 21%-группами: группы самой глубокой бонусной линии того месяца × оборот квалификационного месяца (первого с лично-групповым оборотом от 6 000, округлённый до целого) × процент из таблицы бонуса лидера (по числу групп 1-й линии, не более 20, и по бонусной линии под самой глубокой) ÷ 100.</source>
+        <translation>Miretan bonuses: for each month with groups at 21%, the groups of that month&apos;s deepest bonus line × the turnover of the qualifying month (the first with a personal group turnover of 6 000 or more, rounded to a whole number) × the percent from the leader bonus table (by the number of groups in line 1, at most 20, and by the bonus line below the deepest) ÷ 100.</translation>
+    </message>
+    <message>
+        <source>Бонусная линия — 21%-группы линии: рост линии в месяце, номер которого равен числу групп 1-й линии; группа 1-й линии прибавляется, когда оборот месяца не меньше порога (регистрации, потом регистрации БП, × оборот квалификационного месяца).</source>
+        <translation>Bonus line: the line&apos;s groups at 21%, the line&apos;s growth in the month whose number equals the number of groups in line 1; a group of line 1 is added when the month&apos;s turnover reaches the threshold (registrations, later partners&apos; registrations, × the qualifying month&apos;s turnover).</translation>
+    </message>
+    <message>
+        <source>Всего 21%-ников — сумма 21%-групп бонусных линий месяца.</source>
+        <translation>Partners at 21%, total: the groups at 21% of the month&apos;s bonus lines.</translation>
+    </message>
+    <message>
+        <source>Расходы — ежемесячный личный оборот со знаком минус.</source>
+        <translation>Expenses: the monthly personal turnover with a minus sign.</translation>
+    </message>
+    <message>
+        <source>Общий доход лидера — сумма денежных строк месяца (мотивация, ОС, три премии, бонусы) плюс расходы.</source>
+        <translation>Leader&apos;s total income: the month&apos;s money rows (motivation, volume discount, the three premiums, bonuses) plus the expenses.</translation>
+    </message>
+    <message>
+        <source>в 1-м месяце этого ещё нет: нет партнёров прошлого месяца, премий и бонусов, структуры есть только в 1-й линии</source>
+        <translation>month 1 has none of this yet: no partners of last month, no premiums or bonuses, structures in line 1 only</translation>
+    </message>
+    <message>
+        <source>в прошлом месяце в линии выше не было структуры</source>
+        <translation>the line above had no structure last month</translation>
+    </message>
+    <message>
+        <source>процент скидки месяца ниже 6 %</source>
+        <translation>the month&apos;s discount percent is below 6 %</translation>
+    </message>
+    <message>
+        <source>лично-групповой оборот уже больше трёх месяцев не меньше 12 000</source>
+        <translation>the personal group turnover has been 12 000 or more for more than three months</translation>
+    </message>
+    <message>
+        <source>процент премии для процента скидки месяца равен 0</source>
+        <translation>the premium percent for the month&apos;s discount percent is 0</translation>
+    </message>
+    <message>
+        <source>в прошлом месяце в линии премии не было структуры</source>
+        <translation>the premium&apos;s line had no structure last month</translation>
+    </message>
+    <message>
+        <source>ещё нет квалификационного месяца (лично-групповой оборот от 6 000)</source>
+        <translation>no qualifying month yet (a personal group turnover of 6 000 or more)</translation>
+    </message>
+    <message>
+        <source>это квалификационный месяц: бонусы начисляются с месяца после него</source>
+        <translation>this is the qualifying month: bonuses are paid from the month after it</translation>
+    </message>
+    <message>
+        <source>в этой бонусной линии нет 21%-групп</source>
+        <translation>this bonus line has no groups at 21%</translation>
+    </message>
+    <message>
+        <source>бонусная линия глубже номера месяца</source>
+        <translation>the bonus line is deeper than the month&apos;s number</translation>
+    </message>
+    <message>
+        <source>%1: пусто — %2</source>
+        <translation>%1: empty — %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (перенесено из: %3)</source>
+        <translation>%1 = %2 (copied from: %3)</translation>
+    </message>
+    <message>
+        <source>Записано с двумя знаками после запятой.</source>
+        <translation>Written with two decimal places.</translation>
+    </message>
+    <message>
+        <source>Записано целым числом.</source>
+        <translation>Written as a whole number.</translation>
+    </message>
+    <message>
+        <source>Текст перенесён без изменений.</source>
+        <translation>The text is copied unchanged.</translation>
+    </message>
+    <message>
+        <source>лично-групповой оборот квалификационного месяца, округлённый до целого</source>
+        <translation>the qualifying month&apos;s personal group turnover, rounded to a whole number</translation>
+    </message>
+    <message>
+        <source>без 21%-групп в 1-й бонусной линии</source>
+        <translation>no groups at 21% in bonus line 1</translation>
+    </message>
+    <message>
+        <source>процент скидки вне всех ступеней</source>
+        <translation>discount percent outside every level</translation>
+    </message>
+    <message>
+        <source>премия вне всех ступеней</source>
+        <translation>premium outside every level</translation>
+    </message>
+    <message>
+        <source>рост %1-й линии в %2-м месяце</source>
+        <translation>growth of line %1 in month %2</translation>
+    </message>
+    <message>
+        <source>минус один</source>
+        <translation>minus one</translation>
+    </message>
+    <message>
+        <source>%1, %2-й месяц</source>
+        <translation>%1, month %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCauses</name>
+    <message>
+        <source>ошибка записи книги: %1</source>
+        <translation>the workbook could not be written: %1</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для книги</source>
+        <translation>not enough memory for the workbook</translation>
+    </message>
+    <message>
+        <source>в этой папке нельзя создавать файлы</source>
+        <translation>files cannot be created in this folder</translation>
+    </message>
+    <message>
+        <source>не удалось подобрать имя временного файла</source>
+        <translation>no free name for a temporary file</translation>
+    </message>
+    <message>
+        <source>записанная книга неполна (%1), возможно, на диске не хватило места</source>
+        <translation>the written workbook is incomplete (%1), perhaps the disk is full</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>записанный файл при проверке читается иначе</source>
+        <translation>the written file reads back differently</translation>
+    </message>
+    <message>
+        <source>имя файла не задано</source>
+        <translation>no file name given</translation>
+    </message>
+    <message>
+        <source>папка не существует</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в папку</source>
+        <translation>no permission to write in the folder</translation>
+    </message>
+    <message>
+        <source>на месте файла находится не обычный файл</source>
+        <translation>something other than a regular file is in the file&apos;s place</translation>
+    </message>
+    <message>
+        <source>файл защищён от записи</source>
+        <translation>the file is write-protected</translation>
+    </message>
+    <message>
+        <source>файл больше %1</source>
+        <translation>the file is larger than %1</translation>
+    </message>
+    <message>
+        <source>записанный файл при проверке отличается, возможно, на диске не хватило места</source>
+        <translation>the written file differs when checked, perhaps the disk is full</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>файл или папка не существует</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>часть пути к папке — файл, а не папка</source>
+        <translation>part of the folder&apos;s path is a file, not a folder</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>папка доступна только для чтения</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>на диске не хватает места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>на месте файла находится папка</source>
+        <translation>a folder is in the file&apos;s place</translation>
+    </message>
+    <message>
+        <source>символические ссылки пути образуют петлю</source>
+        <translation>the path&apos;s symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation>a disk input/output error</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>файл и его папка на разных дисках</source>
+        <translation>the file and its folder are on different disks</translation>
+    </message>
+    <message>
+        <source>система не принимает это имя файла</source>
+        <translation>the system does not accept this file name</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода (код %1)</source>
+        <translation>input/output error (code %1)</translation>
+    </message>
+    <message>
+        <source>файл открыт в другой программе, например в табличном редакторе</source>
+        <translation>the file is open in another program, such as a spreadsheet</translation>
+    </message>
+    <message>
+        <source>%1 МиБ</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 КиБ</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 байт</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>не удалось подобрать имя временной папки</source>
+        <translation>no free name for a temporary folder</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>План на следующий год, вариант 2.mpplan</source>
@@ -239,6 +619,17 @@
     <message>
         <source>не хватает памяти</source>
         <translation>out of memory</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Файл &quot;%1&quot; не сохранён: %2</source>
+        <translation>The file &quot;%1&quot; was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не открыт: %2</source>
+        <translation>The file &quot;%1&quot; was not opened: %2</translation>
     </message>
 </context>
 <context>
@@ -411,6 +802,81 @@
     <message>
         <source>записанный файл неполон</source>
         <translation>the written file is incomplete</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFiles</name>
+    <message>
+        <source>Файл &quot;%1&quot; не является планом: %2</source>
+        <translation>The file &quot;%1&quot; is not a plan: %2</translation>
+    </message>
+    <message>
+        <source>это не JSON (ошибка у байта %1)</source>
+        <translation>this is not JSON (error at byte %1)</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МиБ</source>
+        <translation>the file is larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>в файле есть число больше примерно 1,8E308 по модулю, такое не читается</source>
+        <translation>the file holds a number beyond about ±1.8E308, which cannot be read</translation>
+    </message>
+    <message>
+        <source>после плана есть посторонние данные (с байта %1)</source>
+        <translation>there is other data after the plan (from byte %1)</translation>
+    </message>
+    <message>
+        <source>содержимое не читается как JSON</source>
+        <translation>the content cannot be read as JSON</translation>
+    </message>
+    <message>
+        <source>содержимое должно быть объектом JSON</source>
+        <translation>the content must be a JSON object</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть объектом JSON</source>
+        <translation>&quot;%1&quot; must be a JSON object</translation>
+    </message>
+    <message>
+        <source>нет поля &quot;%1&quot;</source>
+        <translation>the field &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>формат &quot;%1&quot;, а не &quot;miretan-plan&quot;</source>
+        <translation>the format is &quot;%1&quot;, not &quot;miretan-plan&quot;</translation>
+    </message>
+    <message>
+        <source>поле &quot;format&quot; должно быть текстом &quot;miretan-plan&quot;</source>
+        <translation>the field &quot;format&quot; must be the text &quot;miretan-plan&quot;</translation>
+    </message>
+    <message>
+        <source>версия формата %1 неизвестна этой программе (она читает версию 1)</source>
+        <translation>this program does not know format version %1 (it reads version 1)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть целым числом</source>
+        <translation>&quot;%1&quot; must be a whole number</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть от %2 до %3</source>
+        <translation>&quot;%1&quot; must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть текстом</source>
+        <translation>&quot;%1&quot; must be text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть true или false</source>
+        <translation>&quot;%1&quot; must be true or false</translation>
+    </message>
+    <message>
+        <source>таблица &quot;%1&quot; должна быть списком из %2 строк по %3 ячеек</source>
+        <translation>the table &quot;%1&quot; must be a list of %2 rows of %3 cells</translation>
+    </message>
+    <message>
+        <source>текст ячейки или поля не в кодировке UTF-8</source>
+        <translation>a cell&apos;s or field&apos;s text is not in UTF-8</translation>
     </message>
 </context>
 <context>
@@ -658,6 +1124,18 @@
         <source>%1-й месяц</source>
         <translation>month %1</translation>
     </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>План</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Итого</source>
+        <translation>Total</translation>
+    </message>
 </context>
 <context>
     <name>QTabBar</name>
@@ -768,6 +1246,60 @@
     </message>
 </context>
 <context>
+    <name>WorkbookFile</name>
+    <message>
+        <source>Файл «%1» не сохранён: модуль записи книг %2 не найден рядом с программой. Установите программу заново.</source>
+        <translation>The file “%1” was not saved: the workbook writer module %2 was not found beside the program. Please install the program again.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не сохранён: модуль записи книг %2 не загружается (%3).</source>
+        <translation>The file “%1” was not saved: the workbook writer module %2 could not be loaded (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookProblems</name>
+    <message>
+        <source>файл обрезан</source>
+        <translation>the file is cut off</translation>
+    </message>
+    <message>
+        <source>нет конца архива</source>
+        <translation>the archive has no end</translation>
+    </message>
+    <message>
+        <source>оглавление архива повреждено</source>
+        <translation>the archive&apos;s directory is damaged</translation>
+    </message>
+    <message>
+        <source>часть %1 зашифрована</source>
+        <translation>the part %1 is encrypted</translation>
+    </message>
+    <message>
+        <source>часть %1 пуста</source>
+        <translation>the part %1 is empty</translation>
+    </message>
+    <message>
+        <source>часть %1 не найдена в архиве</source>
+        <translation>the part %1 is not in the archive</translation>
+    </message>
+    <message>
+        <source>часть %1 обрезана</source>
+        <translation>the part %1 is cut off</translation>
+    </message>
+    <message>
+        <source>часть %1 повреждена</source>
+        <translation>the part %1 is damaged</translation>
+    </message>
+    <message>
+        <source>часть %1 записана неизвестным способом</source>
+        <translation>the part %1 is stored in an unknown way</translation>
+    </message>
+    <message>
+        <source>нет части %1</source>
+        <translation>the part %1 is missing</translation>
+    </message>
+</context>
+<context>
     <name>miretan::AboutWindow</name>
     <message>
         <source>Свободная программа: GNU General Public License версии 3 или любой более поздней</source>
@@ -784,24 +1316,16 @@
         <source>Окупаемость, месяц</source>
         <translation>Break-even, month</translation>
     </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>miretan::ExplanationPanel</name>
     <message>
         <source>Как посчитано?</source>
         <translation>How was it calculated?</translation>
-    </message>
-    <message>
-        <source>Записано с двумя знаками после запятой.</source>
-        <translation>Written with two decimals.</translation>
-    </message>
-    <message>
-        <source>Записано целым числом.</source>
-        <translation>Written as a whole number.</translation>
-    </message>
-    <message>
-        <source>Текст перенесён без изменений.</source>
-        <translation>The text is carried over unchanged.</translation>
     </message>
     <message>
         <source>&amp;Скрыть</source>

@@ -9,9 +9,11 @@ namespace miretan {
 void WriteDiscountMonthOne(RunContext& run) {
     const DecTerm turnover = run.TurnoverTerm(1);
     const DecTerm percent = run.DiscountPercentTerm(1);
-    run.WriteDecimal(1, DiscountRow(run.Depth()),
-                     run.Div(run.Mul(percent, turnover), run.Constant(100, "делитель процентов")),
-                     CellRule::Discount);
+    run.WriteDecimal(
+        1, DiscountRow(run.Depth()),
+        run.Div(run.Mul(percent, turnover),
+                run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
+        CellRule::Discount);
 }
 
 DecTerm ComputeDiscountEarnings(RunContext& run, int month) {
@@ -19,7 +21,7 @@ DecTerm ComputeDiscountEarnings(RunContext& run, int month) {
     // others cannot fail, so it is looked up once, first; the arithmetic keeps its order.
     const DecTerm percent = run.DiscountPercentTerm(month);
     const DecTerm registrations = run.RegistrationsAsDecimal();
-    DecTerm sum = run.Constant(0, "начальная сумма");
+    DecTerm sum = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int k = 1; k < month; ++k) {
         const DecTerm earlier = run.TurnoverTerm(k);
         const DecTerm earlierPercent = run.DiscountPercentTerm(k);
@@ -32,7 +34,8 @@ DecTerm ComputeDiscountEarnings(RunContext& run, int month) {
 void WriteDiscount(RunContext& run, int month) {
     run.WriteDecimal(
         month, DiscountRow(run.Depth()),
-        run.Div(ComputeDiscountEarnings(run, month), run.Constant(100, "делитель процентов")),
+        run.Div(ComputeDiscountEarnings(run, month),
+                run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
         CellRule::Discount);
 }
 

@@ -3,14 +3,16 @@
 
 namespace miretan {
 
-int ExplanationRecorder::Leaf(const std::string& text, ValueKind as, const std::string& name,
+int ExplanationRecorder::Leaf(const std::string& text, ValueKind as, const Words& name,
                               const ValueSource& from) {
     ExplanationNode node;
     node.text = text;
     node.as = as;
     node.from = from;
-    node.name = name;
-    if (node.name.empty()) node.name = NameOfLeaf(node, settings_);
+    node.words = name;
+    // Named when shown, from the source alone; only the settings' texts are kept now.
+    if (name.IsVerbatim() && name.Text().empty() && NameReadsSettings(from.table))
+        node.words = NameOfLeaf(node, settings_);
     nodes_.push_back(std::move(node));
     return static_cast<int>(nodes_.size()) - 1;
 }

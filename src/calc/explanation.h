@@ -12,6 +12,7 @@
 
 #include "calc/run_observer.h"
 #include "model/cell_table.h"
+#include "platform/words.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
@@ -24,7 +25,9 @@ struct ExplanationNode {
     int right = -1;
     std::string text;
     ValueKind as = ValueKind::Integer;
-    std::string name;
+    // The leaf's name as the run gave it, or as the settings said at the run's time; empty when
+    // its source names it alone (a plan cell, an input): LeafNameWords has it either way.
+    Words words;
     ValueSource from;  // SourceTable::None: a constant or a value the run keeps
 };
 
@@ -50,7 +53,7 @@ class ExplanationRecorder final : public RunObserver {
 public:
     explicit ExplanationRecorder(const SettingsTables& settings) : settings_(settings) {}
 
-    int Leaf(const std::string& text, ValueKind as, const std::string& name,
+    int Leaf(const std::string& text, ValueKind as, const Words& name,
              const ValueSource& from) override;
     int Combine(Operation operation, int left, int right) override;
     void Wrote(int column, int row, const std::string& label, int node, CellFormat format,
@@ -86,24 +89,38 @@ private:
     std::optional<RunStop> stop_;
 };
 
-// The words (explanation_words.cpp). The leaf's name as a reader reads it: where it came from.
-std::string NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings);
-std::string RuleWords(CellRule rule);
-std::string EmptyReasonWords(EmptyReason why);
+// The words (explanation_words.cpp), made when they are shown: the plan command prints their
+// RussianText, the window and the report word them in their language. The leaf's name as a
+// reader reads it: where it came from.
+Words NameOfLeaf(const ExplanationNode& leaf, const SettingsTables& settings);
+// Whether NameOfLeaf reads the settings for a leaf from this source (their texts may change after
+// the run, so the recorder names such leaves as it records them).
+bool NameReadsSettings(SourceTable table);
+// A recorded leaf's name, and the same in Russian as the plan command prints it.
+Words LeafNameWords(const ExplanationNode& leaf);
+std::string LeafName(const ExplanationNode& leaf);
+Words RuleWords(CellRule rule);
+Words EmptyReasonWords(EmptyReason why);
+// How the value became text: «Записано целым числом.».
+Words FormatWords(CellFormat format);
 // The computation written out with the operand texts, in the order performed:
 // «Стартовая премия, 2-й месяц = 2 структуры 1-й линии в 1-м месяце × 2 % × 60,00 ÷ 100 = 2,40».
-std::string FormulaWords(const CellExplanation& cell, const std::vector<ExplanationNode>& nodes);
+Words FormulaWords(const CellExplanation& cell, const std::vector<ExplanationNode>& nodes);
 // A computation alone, written out as FormulaWords writes it.
-std::string ComputationWords(int node, const std::vector<ExplanationNode>& nodes);
+Words ComputationWords(int node, const std::vector<ExplanationNode>& nodes);
+// The operands with an address, each text and name once, in the order the formula shows them.
+std::vector<int> ListedOperands(int node, const std::vector<ExplanationNode>& nodes);
+// An operand as its line names it: «60,00 — name».
+Words OperandWords(const ExplanationNode& leaf);
 // The explanation in words, a few lines: the formula (or why the cell is empty) and the rule.
-std::string ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& recorder);
+Words ExplanationWords(const CellExplanation& cell, const ExplanationRecorder& recorder);
 // The explanations of every cell of one month column, in words, one block per cell row by row:
 // the report's appendix.
-std::vector<std::string> MonthExplanationWords(const CellTable& plan,
-                                               const ExplanationRecorder& recorder, int month);
+std::vector<Words> MonthExplanationWords(const CellTable& plan, const ExplanationRecorder& recorder,
+                                         int month);
 // The operands of a computation with an address, in the order the formula shows them.
 std::vector<int> AddressedLeaves(int node, const std::vector<ExplanationNode>& nodes);
-// Ordinal forms: «2-й месяц», «в 1-м месяце».
-std::string MonthWords(int month);
+// Ordinal forms: «2-й месяц».
+Words MonthWords(int month);
 
 }  // namespace miretan

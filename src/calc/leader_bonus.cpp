@@ -25,8 +25,10 @@ int BonusLineRow(const RunState& state, int line) { return state.BonusHeaderRow 
 
 // The qualifying turnover as the run keeps it: the turnover of the qualifying month, rounded.
 IntTerm QualifiedTurnover(const RunContext& run) {
-    return run.Kept(run.State().QualifiedGroupTurnover,
-                    "лично-групповой оборот квалификационного месяца, округлённый до целого");
+    return run.Kept(
+        run.State().QualifiedGroupTurnover,
+        MIRETAN_PHRASE("Explanations",
+                       "лично-групповой оборот квалификационного месяца, округлённый до целого"));
 }
 
 void ExplainNoBonus(const RunContext& run, int month, EmptyReason why) {
@@ -63,7 +65,7 @@ void UpdateBonusLines(RunContext& run, int month) {
     if (turnover >= threshold) ++state.FirstLineGroupCount;
 
     const int groupMonth = state.FirstLineGroupCount;
-    IntTerm total = run.Constant(0, "начальная сумма");
+    IntTerm total = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int line = 1; line <= month; ++line) {
         const IntTerm groups = groupMonth == 0 ? IntTerm{} : GrowthTerm(run, line, groupMonth);
         if (groups.value > 0) {
@@ -93,8 +95,9 @@ DecTerm ComputeLeaderBonus(RunContext& run, int month) {
     // Without a structure in the qualifying month (no registrations) the month has a total of 0
     // groups and no first bonus line: no 21%-group, nothing paid, and the active line stays.
     if (run.IsEmpty(month, BonusLineRow(state, 1)))
-        return run.Constant(0, "без 21%-групп в 1-й бонусной линии");
-    DecTerm sum = run.Constant(0, "начальная сумма");
+        return run.Constant(0,
+                            MIRETAN_PHRASE("Explanations", "без 21%-групп в 1-й бонусной линии"));
+    DecTerm sum = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int k = 1; k <= month; ++k) {
         assert(state.ActiveBonusLine >= 0 && state.ActiveBonusLine <= kLeaderBonusLines);
         if (run.IsEmpty(k, state.TotalTwentyOneRow)) continue;
@@ -104,8 +107,9 @@ DecTerm ComputeLeaderBonus(RunContext& run, int month) {
         const DecTerm percent = run.LeaderBonusPercent(firstLineGroups, state.ActiveBonusLine + 1);
         const IntTerm groups = DeepestBonusLineCount(run, k);
         const IntTerm paidOn = run.Mul(groups, QualifiedTurnover(run));
-        sum = run.Add(sum,
-                      run.Div(run.Mul(paidOn, percent), run.Constant(100, "делитель процентов")));
+        sum = run.Add(
+            sum, run.Div(run.Mul(paidOn, percent),
+                         run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))));
     }
     return sum;
 }

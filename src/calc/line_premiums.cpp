@@ -40,10 +40,11 @@ void ComputeLinePremium(RunContext& run, int month, int premiumRow, int premiumC
     const DecTerm turnover = run.MonthlyPersonalTurnover();
     const DecTerm percent = run.PremiumPercentTerm(month, premiumColumn);
     const IntTerm structures = run.ReadInteger(month - 1, lineRow);
-    run.WriteDecimal(month, premiumRow,
-                     run.Div(run.Mul(structures, run.Mul(percent, turnover)),
-                             run.Constant(100, "делитель процентов")),
-                     rule);
+    run.WriteDecimal(
+        month, premiumRow,
+        run.Div(run.Mul(structures, run.Mul(percent, turnover)),
+                run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
+        rule);
 }
 
 }  // namespace miretan

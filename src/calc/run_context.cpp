@@ -42,8 +42,12 @@ DecTerm RunContext::ReadDecimalTelling(int column, int row) const {
             observer_->Leaf(Cell(column, row), ValueKind::Decimal, {}, PlanSource(column, row))};
 }
 
-int RunContext::KeptLeaf(int32_t value, std::string_view name) const {
-    return observer_->Leaf(FormatInteger(value), ValueKind::Integer, std::string(name), {});
+int RunContext::KeptLeaf(int32_t value, const Phrase& name,
+                         std::initializer_list<int> numbers) const {
+    std::vector<Words> arguments;
+    for (int number : numbers) arguments.push_back(Words::Verbatim(std::to_string(number)));
+    return observer_->Leaf(FormatInteger(value), ValueKind::Integer,
+                           Words::Of(name, std::move(arguments)), {});
 }
 
 void RunContext::TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const {
@@ -89,8 +93,9 @@ DecTerm RunContext::DiscountPercentTelling(int month) {
     const int row = DiscountRowOf(month);
     const Extended value = scales_.DiscountPercentValue(row);
     if (row == 0)
-        return {value, observer_->Leaf(scales_.DiscountPercent(row), ValueKind::Decimal,
-                                       "процент скидки вне всех ступеней", {})};
+        return {value, observer_->Leaf(
+                           scales_.DiscountPercent(row), ValueKind::Decimal,
+                           MIRETAN_PHRASE("Explanations", "процент скидки вне всех ступеней"), {})};
     return {value, observer_->Leaf(scales_.DiscountPercent(row), ValueKind::Decimal, {},
                                    {SourceTable::Discount, 2, row, {}})};
 }
@@ -99,8 +104,9 @@ DecTerm RunContext::PremiumPercentTelling(int month, int column) {
     const int row = scales_.PremiumRow(DiscountPercentValue(month));
     const Extended value = scales_.PremiumPercentValue(row, column);
     if (row == 0)
-        return {value, observer_->Leaf(scales_.PremiumPercent(row, column), ValueKind::Decimal,
-                                       "премия вне всех ступеней", {})};
+        return {value,
+                observer_->Leaf(scales_.PremiumPercent(row, column), ValueKind::Decimal,
+                                MIRETAN_PHRASE("Explanations", "премия вне всех ступеней"), {})};
     return {value, observer_->Leaf(scales_.PremiumPercent(row, column), ValueKind::Decimal, {},
                                    {SourceTable::Premium, column, row, {}})};
 }

@@ -15,6 +15,7 @@
 // and every cell written or left empty is told; without one only the values are computed.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,15 +111,15 @@ public:
     }
 
     // A number the run uses that no cell holds: a constant of the rules or a value it keeps.
-    IntTerm Constant(int32_t value, const char* name) const {
+    IntTerm Constant(int32_t value, const Phrase& name) const {
         if (observer_) [[unlikely]]
-            return {value, KeptLeaf(value, name)};
+            return {value, KeptLeaf(value, name, {})};
         return {value, -1};
     }
-    // The name is a view, so that a run without an observer makes no text of it.
-    IntTerm Kept(int32_t value, std::string_view name) const {
+    // The name's numbers fill its pattern; a run without an observer makes no words of them.
+    IntTerm Kept(int32_t value, const Phrase& name, std::initializer_list<int> numbers = {}) const {
         if (observer_) [[unlikely]]
-            return {value, KeptLeaf(value, name)};
+            return {value, KeptLeaf(value, name, numbers)};
         return {value, -1};
     }
     // The leaf of a text the run copies without reading it: a plan cell or a base value.
@@ -295,7 +296,7 @@ private:
     DecTerm LeaderBonusTelling(int column, int row);
     IntTerm ReadIntegerTelling(int column, int row) const;
     DecTerm ReadDecimalTelling(int column, int row) const;
-    int KeptLeaf(int32_t value, std::string_view name) const;
+    int KeptLeaf(int32_t value, const Phrase& name, std::initializer_list<int> numbers) const;
     void TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const;
     IntTerm RegistrationsIntegerTelling();
     DecTerm BaseTelling(int row, RememberedDecimal& remembered);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/words.h"
+
 namespace miretan {
 
 // Where a value was read from.
@@ -64,9 +66,9 @@ enum class EmptyReason {
 class RunObserver {
 public:
     virtual ~RunObserver() = default;
-    // A value read or kept by the run; returns the node that stands for it. An empty name lets
-    // the observer name it from its source.
-    virtual int Leaf(const std::string& text, ValueKind as, const std::string& name,
+    // A value read or kept by the run; returns the node that stands for it. An empty verbatim name
+    // lets the observer name it from its source.
+    virtual int Leaf(const std::string& text, ValueKind as, const Words& name,
                      const ValueSource& from) = 0;
     // An operation performed on two nodes; returns its node.
     virtual int Combine(Operation operation, int left, int right) = 0;

@@ -74,7 +74,7 @@ void UpdateGrowthMatrix(RunContext& run, int month, IntTerm registrations) {
 }
 
 void WriteStructureSize(RunContext& run, int month) {
-    IntTerm size = run.Constant(0, "начальная сумма");
+    IntTerm size = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int line = 1; line <= run.Depth(); ++line)
         if (!run.IsEmpty(month, LineCountRow(line)))
             size = run.Add(size, run.ReadInteger(month, LineCountRow(line)));
@@ -83,7 +83,7 @@ void WriteStructureSize(RunContext& run, int month) {
 
 void WritePartnerRegistrations(RunContext& run, int month) {
     const GrowthMatrixType& matrix = run.State().GrowthMatrix;
-    IntTerm sum = run.Constant(0, "начальная сумма");
+    IntTerm sum = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     if (!run.Explaining()) {
         for (int i = 0; i < month; ++i) sum.value = AddInt(sum.value, matrix[i][month - 1]);
     } else {
@@ -96,9 +96,8 @@ void WritePartnerRegistrations(RunContext& run, int month) {
 
 IntTerm GrowthLeaf(const RunContext& run, int line, int month) {
     const int32_t value = run.State().GrowthMatrix[line - 1][month - 1];
-    const std::string name =
-        "рост " + std::to_string(line) + "-й линии в " + std::to_string(month) + "-м месяце";
-    return run.Kept(value, name);
+    return run.Kept(value, MIRETAN_PHRASE("Explanations", "рост %1-й линии в %2-м месяце"),
+                    {line, month});
 }
 
 int32_t GrowthDiagonalSum(const RunState& state, int month) {

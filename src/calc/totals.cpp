@@ -8,13 +8,14 @@ namespace miretan {
 
 void WriteExpenses(RunContext& run, int month) {
     run.WriteDecimal(month, run.State().TotalTwentyOneRow + 1,
-                     run.Mul(run.MonthlyPersonalTurnover(), run.Constant(-1, "минус один")),
+                     run.Mul(run.MonthlyPersonalTurnover(),
+                             run.Constant(-1, MIRETAN_PHRASE("Explanations", "минус один"))),
                      CellRule::Expenses);
 }
 
 DecTerm ComputeIncome(RunContext& run, int month) {
     const int depth = run.Depth();
-    DecTerm sum = run.Constant(0, "начальная сумма");
+    DecTerm sum = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int row = MotivationRow(depth); row <= BonusHeaderRowOf(depth); ++row)
         if (!run.IsEmpty(month, row)) sum = run.Add(sum, run.ReadDecimal(month, row));
     const DecTerm expenses = run.ReadDecimal(month, run.State().TotalTwentyOneRow + 1);

@@ -16,7 +16,7 @@ void WriteGroupTurnover(RunContext& run, int month) {
     // The diagonal of the growth matrix, summed as GrowthDiagonalSum sums it.
     IntTerm diagonal{GrowthDiagonalSum(run.State(), month), -1};
     if (run.Explaining()) [[unlikely]] {
-        diagonal = run.Constant(0, "начальная сумма");
+        diagonal = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
         for (int i = 1; i <= month; ++i) diagonal = run.Add(diagonal, GrowthTerm(run, i, i));
     }
     run.WriteDecimal(month, GroupTurnoverRow(depth), run.Mul(diagonal, run.StartSum()),
@@ -46,9 +46,10 @@ void WriteMotivation(RunContext& run, int month) {
     const DecTerm startSum = run.StartSum();
     const DecTerm percent = run.MotivationPercent();
     const DecTerm product = run.Mul(run.Mul(registrations, startSum), percent);
-    run.WriteDecimal(month, MotivationRow(run.Depth()),
-                     run.Div(product, run.Constant(100, "делитель процентов")),
-                     CellRule::Motivation);
+    run.WriteDecimal(
+        month, MotivationRow(run.Depth()),
+        run.Div(product, run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
+        CellRule::Motivation);
 }
 
 }  // namespace miretan

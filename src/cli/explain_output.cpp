@@ -71,7 +71,7 @@ Json Tree(int at, const std::vector<ExplanationNode>& nodes) {
     if (node.leaf)
         return {{"text", node.text},
                 {"as", node.as == ValueKind::Integer ? "integer" : "decimal"},
-                {"name", node.name},
+                {"name", LeafName(node)},
                 {"from", Address(node.from)}};
     return {{"op", OperationName(node.operation)},
             {"args", Json::array({Tree(node.left, nodes), Tree(node.right, nodes)})}};
@@ -99,11 +99,12 @@ std::string StopWords(const ExplainedCells& explained) {
         leaf.text = stop.cellText;
         leaf.from = *stop.cell;
         words += "Не прочитан текст «" + QuoteUserText(stop.cellText) +
-                 "»: " + NameOfLeaf(leaf, recorder.Settings()) + "\n";
+                 "»: " + RussianText(NameOfLeaf(leaf, recorder.Settings())) + "\n";
     } else if (stop.node >= 0) {
         const ExplanationNode& node = recorder.Nodes()[stop.node];
-        words += "Значение вне диапазона: " + ComputationWords(stop.node, recorder.Nodes());
-        if (node.leaf) words += " — " + node.name;
+        words +=
+            "Значение вне диапазона: " + RussianText(ComputationWords(stop.node, recorder.Nodes()));
+        if (node.leaf) words += " — " + LeafName(node);
         words += "\n";
     }
     return words;
@@ -149,11 +150,11 @@ std::string FormatExplanationWords(const CellTable& plan, const ExplainedCells& 
         out += '\n';
         const auto cell = explained.recorder->ExplainCell(plan, month, row);
         if (!cell) {
-            out += plan.GetCell(0, row) + ", " + MonthWords(month) +
+            out += plan.GetCell(0, row) + ", " + RussianText(MonthWords(month)) +
                    ": расчёт остановлен раньше этой ячейки\n";
             continue;
         }
-        out += ExplanationWords(*cell, *explained.recorder);
+        out += RussianText(ExplanationWords(*cell, *explained.recorder));
     }
     if (!explained.stopMessage.empty()) out += '\n' + StopWords(explained);
     return out;
@@ -169,11 +170,12 @@ void AddExplanations(Json& document, const CellTable& plan, const ExplainedCells
             {{"row", cell->row},
              {"month", cell->month},
              {"text", cell->text},
-             {"rule", RuleWords(cell->rule)},
+             {"rule", RussianText(RuleWords(cell->rule))},
              {"format", FormatName(cell->format)},
              {"value", cell->node < 0 ? Json(nullptr) : Tree(cell->node, recorder.Nodes())},
-             {"empty_because",
-              cell->emptyBecause ? Json(EmptyReasonWords(*cell->emptyBecause)) : Json(nullptr)}});
+             {"empty_because", cell->emptyBecause
+                                   ? Json(RussianText(EmptyReasonWords(*cell->emptyBecause)))
+                                   : Json(nullptr)}});
     }
     document["explanations"] = std::move(list);
     if (explained.stopMessage.empty()) return;

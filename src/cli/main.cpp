@@ -12,16 +12,17 @@
 #include "calc/explanation.h"
 #include "calc/plan_calculation.h"
 #include "calc/plan_layout.h"
+#include "calc/plan_workbook_chart.h"
 #include "cli/explain_output.h"
 #include "cli/json_output.h"
-#include "cli/output_module.h"
 #include "cli/plan_options.h"
-#include "cli/plan_xlsx_module.h"
 #include "cli/scenario_commands.h"
 #include "cli/table_output.h"
+#include "export/workbook_module.h"
 #include "miretan_version.h"
 #include "model/errors.h"
 #include "platform/console.h"
+#include "platform/program_module.h"
 #ifdef MIRETAN_WITH_REPORT
 #include "cli/pdf_module_loader.h"
 #endif
@@ -67,14 +68,15 @@ bool Written() {
 // The workbook writer is a module, loaded only when a workbook is asked for.
 bool WriteWorkbook(const CellTable& plan, const std::string& path) {
     std::string error;
-    auto* write =
-        LoadOutputEntry<decltype(MiretanPlanWriteXlsx)>(kPlanXlsxModule, kPlanXlsxEntry, error);
+    auto* write = platform::LoadProgramEntry<decltype(MiretanWriteWorkbook)>(kWorkbookModule,
+                                                                             kWorkbookEntry, error);
     if (!write) {
         std::cerr << "miretan-plan: " << error << '\n';
         return false;
     }
-    if (write(plan, path.c_str(), error)) return true;
-    std::cerr << error << '\n';
+    Words failure;
+    if (write(plan, path.c_str(), PlanWorkbookChart(), failure)) return true;
+    std::cerr << ErrorBoxText(RussianText(failure)) << '\n';
     return false;
 }
 

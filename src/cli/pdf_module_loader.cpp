@@ -3,9 +3,7 @@
 
 #include <type_traits>
 
-#include "cli/output_module.h"
-
-#include "platform/module_loading.h"
+#include "platform/program_module.h"
 
 namespace miretan {
 
@@ -17,7 +15,7 @@ Function* Entry(const char* symbol, const std::string& path, const char* what,
     // Kept loaded to the end: Qt's objects must not outlive their code.
     std::string reason;
     bool found = false;
-    auto* entry = LoadOutputEntry<Function>(kPdfModuleName, symbol, reason, &found);
+    auto* entry = platform::LoadProgramEntry<Function>(kPdfModuleName, symbol, reason, &found);
     if (!entry)
         problem = "Файл \"" + path + "\" не сохранён: модуль " + what + " " + kPdfModuleFile +
                   (found ? " не загружен; " + reason : " не найден");

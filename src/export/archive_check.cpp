@@ -83,9 +83,9 @@ bool IsXmlName(std::string_view name) { return name.ends_with(".xml") || name.en
 
 }  // namespace
 
-std::string FindWorkbookProblem(std::span<const unsigned char> bytes) {
+std::optional<Words> WorkbookProblem(std::span<const unsigned char> bytes) {
     const Reader in(bytes);
-    if (in.Size() < EndSize) return "файл обрезан";
+    if (in.Size() < EndSize) return MIRETAN_PHRASE("WorkbookProblems", "файл обрезан");
 
     // The end record sits last, before a comment of at most 65535 bytes.
     std::optional<size_t> end;
@@ -96,19 +96,19 @@ std::string FindWorkbookProblem(std::span<const unsigned char> bytes) {
             break;
         }
     }
-    if (!end) return "нет конца архива";
+    if (!end) return MIRETAN_PHRASE("WorkbookProblems", "нет конца архива");
     const size_t entries = in.U16(*end + 10);
     const size_t dirSize = in.U32(*end + 12);
     const size_t dirOffset = in.U32(*end + 16);
     if (in.U16(*end + 4) != 0 || in.U16(*end + 6) != 0 || in.U16(*end + 8) != entries ||
         dirOffset > *end || dirSize != *end - dirOffset)
-        return "оглавление архива повреждено";
+        return MIRETAN_PHRASE("WorkbookProblems", "оглавление архива повреждено");
 
     std::set<std::string, std::less<>> names;
     size_t at = dirOffset;
     for (size_t i = 0; i < entries; ++i) {
         if (!in.Has(at, CentralSize) || in.U32(at) != CentralSignature)
-            return "оглавление архива повреждено";
+            return MIRETAN_PHRASE("WorkbookProblems", "оглавление архива повреждено");
         const uint32_t flags = in.U16(at + 8);
         const uint32_t method = in.U16(at + 10);
         const uint32_t crc = in.U32(at + 16);
@@ -118,20 +118,22 @@ std::string FindWorkbookProblem(std::span<const unsigned char> bytes) {
         const size_t extraLength = in.U16(at + 30) + in.U16(at + 32);  // extra and comment
         const size_t local = in.U32(at + 42);
         if (!in.Has(at + CentralSize, nameLength + extraLength))
-            return "оглавление архива повреждено";
+            return MIRETAN_PHRASE("WorkbookProblems", "оглавление архива повреждено");
         const auto rawName = in.Bytes(at + CentralSize, nameLength);
         const std::string name(rawName.begin(), rawName.end());
         at += CentralSize + nameLength + extraLength;
 
-        if (flags & 1) return "часть " + name + " зашифрована";
-        if (size == 0) return "часть " + name + " пуста";
+        if (flags & 1)
+            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 зашифрована"), name);
+        if (size == 0) return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 пуста"), name);
         if (!in.Has(local, LocalSize + nameLength) || in.U32(local) != LocalSignature ||
             in.U16(local + 26) != nameLength ||
             !std::ranges::equal(in.Bytes(local + LocalSize, nameLength), rawName))
-            return "часть " + name + " не найдена в архиве";
+            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 не найдена в архиве"),
+                             name);
         const size_t data = local + LocalSize + nameLength + in.U16(local + 28);
         if (!in.Has(data, packedSize) || data + packedSize > dirOffset)
-            return "часть " + name + " обрезана";
+            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 обрезана"), name);
         const auto packed = in.Bytes(data, packedSize);
 
         std::vector<unsigned char> content;
@@ -139,22 +141,30 @@ std::string FindWorkbookProblem(std::span<const unsigned char> bytes) {
             content.assign(packed.begin(), packed.end());
         } else if (method == Z_DEFLATED) {
             auto inflated = Inflate(packed, size);
-            if (!inflated) return "часть " + name + " повреждена";
+            if (!inflated)
+                return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 повреждена"), name);
             content = std::move(*inflated);
         } else {
-            return "часть " + name + " записана неизвестным способом";
+            return Words::Of(
+                MIRETAN_PHRASE("WorkbookProblems", "часть %1 записана неизвестным способом"), name);
         }
         if (crc32(0, content.data(), static_cast<uInt>(content.size())) != crc)
-            return "часть " + name + " повреждена";
+            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 повреждена"), name);
         if (IsXmlName(name) &&
             !XmlComplete({reinterpret_cast<const char*>(content.data()), content.size()}))
-            return "часть " + name + " обрезана";
+            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 обрезана"), name);
         names.insert(name);
     }
-    if (at != *end) return "оглавление архива повреждено";
+    if (at != *end) return MIRETAN_PHRASE("WorkbookProblems", "оглавление архива повреждено");
     for (const char* part : RequiredParts)
-        if (!names.contains(part)) return std::string("нет части ") + part;
-    return {};
+        if (!names.contains(part))
+            return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "нет части %1"), part);
+    return std::nullopt;
+}
+
+std::string FindWorkbookProblem(std::span<const unsigned char> bytes) {
+    const std::optional<Words> problem = WorkbookProblem(bytes);
+    return problem ? RussianText(*problem) : std::string();
 }
 
 }  // namespace miretan::exporting

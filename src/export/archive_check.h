@@ -7,12 +7,17 @@
 // its size and CRC with the directory, requires the parts a workbook cannot open without and
 // requires every XML part to end with its root element's closing tag.
 
+#include <optional>
 #include <span>
 #include <string>
 
+#include "platform/words.h"
+
 namespace miretan::exporting {
 
-// The empty text for a complete workbook, otherwise what is wrong with it (for the message).
+// Nothing for a complete workbook, otherwise what is wrong with it (for the message).
+std::optional<Words> WorkbookProblem(std::span<const unsigned char> bytes);
+// The same as Russian text, empty for a complete workbook.
 std::string FindWorkbookProblem(std::span<const unsigned char> bytes);
 
 }  // namespace miretan::exporting

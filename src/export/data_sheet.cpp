@@ -15,7 +15,8 @@ constexpr double kNumberWidth = 12;
 
 void Check(lxw_error error) {
     if (error != LXW_NO_ERROR)
-        throw ExportCause(std::string("ошибка записи книги: ") + lxw_strerror(error));
+        throw ExportCause(Words::Of(MIRETAN_PHRASE("FileCauses", "ошибка записи книги: %1"),
+                                    std::string(lxw_strerror(error))));
 }
 
 bool Digits(const std::string& text, size_t from, size_t to) {
@@ -42,11 +43,11 @@ lxw_chart* AddChart(lxw_workbook* workbook, uint8_t type, const CellTable& table
                     const WorkbookChart& texts) {
     const char* sheetName = texts.sheetName.c_str();
     lxw_chart* chart = workbook_add_chart(workbook, type);
-    if (!chart) throw ExportCause("не хватает памяти для книги");
+    if (!chart) throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
     const auto lastCol = static_cast<lxw_col_t>(table.ColCount() - 1);
     for (const lxw_row_t row : rows) {
         lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
-        if (!series) throw ExportCause("не хватает памяти для книги");
+        if (!series) throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
         chart_series_set_categories(series, sheetName, 0, 1, 0, lastCol);
         chart_series_set_values(series, sheetName, row, 1, row, lastCol);
         chart_series_set_name_range(series, sheetName, row, 0);
@@ -86,7 +87,8 @@ void WriteDataSheet(lxw_workbook* workbook, const CellTable& table, const Workbo
     lxw_format* integer = workbook_add_format(workbook);
     lxw_format* amount = workbook_add_format(workbook);
     lxw_format* label = workbook_add_format(workbook);
-    if (!sheet || !integer || !amount || !label) throw ExportCause("не хватает памяти для книги");
+    if (!sheet || !integer || !amount || !label)
+        throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
     format_set_num_format(integer, "0");
     format_set_num_format(amount, "0.00");
     format_set_bold(label);

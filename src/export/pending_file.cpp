@@ -23,13 +23,15 @@ PendingFile::PendingFile(const std::string& folder, const std::string& target,
         if (const auto failure = platform::CreateExclusiveFile(path, keepPermissions)) {
             if (failure->error == EEXIST) continue;
             // The folder was there a moment ago: this is a folder such as /proc.
-            if (failure->error == ENOENT) throw ExportCause("в этой папке нельзя создавать файлы");
+            if (failure->error == ENOENT)
+                throw ExportCause(
+                    MIRETAN_PHRASE("FileCauses", "в этой папке нельзя создавать файлы"));
             throw ExportCause(CauseOfFailure(*failure));
         }
         path_ = std::move(path);
         return;
     }
-    throw ExportCause("не удалось подобрать имя временного файла");
+    throw ExportCause(MIRETAN_PHRASE("FileCauses", "не удалось подобрать имя временного файла"));
 }
 
 PendingFile::~PendingFile() {

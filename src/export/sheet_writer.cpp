@@ -26,10 +26,10 @@ struct WorkbookFree {
 };
 using WorkbookPtr = std::unique_ptr<lxw_workbook, WorkbookFree>;
 
-std::string CauseOfLxw(lxw_error error) {
+Words CauseOfLxw(lxw_error error) {
     std::string text = lxw_strerror(error);
     while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
-    return "ошибка записи книги: " + text;
+    return Words::Of(MIRETAN_PHRASE("FileCauses", "ошибка записи книги: %1"), text);
 }
 
 void Check(lxw_error error) {
@@ -88,7 +88,7 @@ void EnsureWriterMemory(const CellTable& table) {
         for (int c = 0; c < table.ColCount(); ++c) textBytes += table.GetCell(c, r).size() + 64;
     constexpr size_t WriterBase = 4u << 20;
     void* room = std::malloc(WriterBase + 8 * textBytes);
-    if (!room) throw ExportCause("не хватает памяти для книги");
+    if (!room) throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
     std::free(room);
 }
 
@@ -100,12 +100,13 @@ void WriteWorkbook(const CellTable& table, const std::string& path, const std::s
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(partsFolder.c_str());  // libxlsxwriter only reads it
     WorkbookPtr workbook(workbook_new_opt(path.c_str(), &options));
-    if (!workbook) throw ExportCause("не хватает памяти для книги");
+    if (!workbook) throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
 
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "МП");
     lxw_format* text = workbook_add_format(workbook.get());
     lxw_format* textBold = workbook_add_format(workbook.get());
-    if (!sheet || !text || !textBold) throw ExportCause("не хватает памяти для книги");
+    if (!sheet || !text || !textBold)
+        throw ExportCause(MIRETAN_PHRASE("FileCauses", "не хватает памяти для книги"));
     format_set_num_format(text, "@");
     format_set_num_format(textBold, "@");
     format_set_bold(textBold);

@@ -28,17 +28,20 @@ void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath
         exporting::PendingFile pending(stage.Path(), destination.target,
                                        destination.keepPermissions);
         exporting::WriteWorkbook(table, pending.Path(), stage.Path(), chart);
-        const std::string problem = exporting::FindWorkbookProblem(pending.SyncAndRead());
-        if (!problem.empty())
-            throw ExportCause("записанная книга неполна (" + problem +
-                              "), возможно, на диске не хватило места");
+        if (const auto problem = exporting::WorkbookProblem(pending.SyncAndRead()))
+            throw ExportCause(
+                Words::Of(MIRETAN_PHRASE(
+                              "FileCauses",
+                              "записанная книга неполна (%1), возможно, на диске не хватило места"),
+                          *problem));
         pending.Commit();
     } catch (const ExportCause& cause) {
-        throw EExportError("Файл \"" + QuoteUserText(targetPath) +
-                           "\" не сохранён: " + cause.what());
+        throw EExportError(Words::Of(MIRETAN_PHRASE("FileMessages", "Файл \"%1\" не сохранён: %2"),
+                                     QuoteUserText(targetPath), cause.GetWords()));
     } catch (const std::bad_alloc&) {
-        throw EExportError("Файл \"" + QuoteUserText(targetPath) +
-                           "\" не сохранён: не хватает памяти");
+        throw EExportError(Words::Of(MIRETAN_PHRASE("FileMessages", "Файл \"%1\" не сохранён: %2"),
+                                     QuoteUserText(targetPath),
+                                     Words(MIRETAN_PHRASE("FileCauses", "не хватает памяти"))));
     }
 }
 

@@ -16,14 +16,15 @@
 
 #include "model/cell_table.h"
 #include "model/workbook_chart.h"
+#include "platform/words.h"
 
 namespace miretan {
 
 // A workbook that could not be saved. The message names the file and the cause, for the
 // error box (without its closing full stop, which ErrorBoxText adds).
-class EExportError : public std::runtime_error {
+class EExportError : public WordedError {
 public:
-    using std::runtime_error::runtime_error;
+    using WordedError::WordedError;
 };
 
 // Reads the table only. Replaces an existing file without asking; throws EExportError.

@@ -37,7 +37,7 @@ std::filesystem::path FollowLinks(const std::string& path) {
 }  // namespace
 
 WriteDestination CheckWriteDestination(const std::string& path) {
-    if (path.empty()) throw FileCause("имя файла не задано");
+    if (path.empty()) throw FileCause(MIRETAN_PHRASE("FileCauses", "имя файла не задано"));
     const std::filesystem::path target = FollowLinks(path);
     WriteDestination destination;
     destination.target = Utf8OfPath(target);
@@ -48,9 +48,11 @@ WriteDestination CheckWriteDestination(const std::string& path) {
 
     PathStatus folder;
     ThrowIfFailed(QueryPath(destination.folder, folder));
-    if (folder.kind == PathKind::Missing) throw FileCause("папка не существует");
+    if (folder.kind == PathKind::Missing)
+        throw FileCause(MIRETAN_PHRASE("FileCauses", "папка не существует"));
     if (folder.kind != PathKind::Directory) throw FileCause(CauseOfErrno(ENOTDIR));
-    if (CheckFolderWritable(destination.folder)) throw FileCause("нет прав на запись в папку");
+    if (CheckFolderWritable(destination.folder))
+        throw FileCause(MIRETAN_PHRASE("FileCauses", "нет прав на запись в папку"));
 
     PathStatus existing;
     ThrowIfFailed(QueryPath(destination.target, existing));
@@ -60,9 +62,11 @@ WriteDestination CheckWriteDestination(const std::string& path) {
         case PathKind::Directory:
             throw FileCause(CauseOfErrno(EISDIR));
         case PathKind::Other:
-            throw FileCause("на месте файла находится не обычный файл");
+            throw FileCause(
+                MIRETAN_PHRASE("FileCauses", "на месте файла находится не обычный файл"));
         case PathKind::Regular:
-            if (!existing.writable) throw FileCause("файл защищён от записи");
+            if (!existing.writable)
+                throw FileCause(MIRETAN_PHRASE("FileCauses", "файл защищён от записи"));
             destination.keepPermissions = existing.permissions;
             break;
     }
@@ -71,7 +75,9 @@ WriteDestination CheckWriteDestination(const std::string& path) {
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const WrittenCheck& check,
                          std::size_t limit) {
-    if (bytes.size() > limit) throw FileTooLarge("файл больше " + SizeText(limit));
+    if (bytes.size() > limit)
+        throw FileTooLarge(
+            Words::Of(MIRETAN_PHRASE("FileCauses", "файл больше %1"), SizeText(limit)));
     const WriteDestination destination = CheckWriteDestination(path);
     const InterruptCleanup interrupts;
     RemoveStaleTemporaries(destination.folder);
@@ -80,8 +86,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, const 
     // One byte more than was written is enough to see that the disk holds more.
     const std::string written = pending.SyncAndRead(bytes.size() + 1);
     if (written != bytes)
-        throw FileCause(
-            "записанный файл при проверке отличается, возможно, на диске не хватило места");
+        throw FileCause(MIRETAN_PHRASE(
+            "FileCauses",
+            "записанный файл при проверке отличается, возможно, на диске не хватило места"));
     if (check) check(written);
     // The folder is not synced: the file's bytes are on the disk before the rename, so after a
     // crash the folder holds either the old file or the whole new one.

@@ -92,7 +92,9 @@ PendingWrite::PendingWrite(const WriteDestination& destination) : state_(new Sta
             if (error == EEXIST) continue;
             ::close(s.parentFd);
             // The folder was there a moment ago: this is a folder such as /proc.
-            if (error == ENOENT) throw FileCause("в этой папке нельзя создавать файлы");
+            if (error == ENOENT)
+                throw FileCause(
+                    MIRETAN_PHRASE("FileCauses", "в этой папке нельзя создавать файлы"));
             ThrowErrno(error);
         }
         // Where the file system has no flock, the file stays unlocked; the removal of stale
@@ -110,7 +112,7 @@ PendingWrite::PendingWrite(const WriteDestination& destination) : state_(new Sta
     }
     if (s.fd < 0) {
         ::close(s.parentFd);
-        throw FileCause("не удалось подобрать имя временного файла");
+        throw FileCause(MIRETAN_PHRASE("FileCauses", "не удалось подобрать имя временного файла"));
     }
     if (destination.keepPermissions &&
         ::fchmod(s.fd, static_cast<mode_t>(*destination.keepPermissions)) != 0) {
@@ -182,8 +184,10 @@ std::string ReadSmallFile(const std::string& path, std::size_t limit) {
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) ThrowErrno();
     if (S_ISDIR(info.st_mode)) ThrowErrno(EISDIR);
-    if (!S_ISREG(info.st_mode)) throw FileCause("это не обычный файл");
-    const std::string tooLarge = "файл больше " + SizeText(limit);
+    if (!S_ISREG(info.st_mode))
+        throw FileCause(MIRETAN_PHRASE("FileCauses", "это не обычный файл"));
+    const Words tooLarge =
+        Words::Of(MIRETAN_PHRASE("FileCauses", "файл больше %1"), SizeText(limit));
     if (static_cast<unsigned long long>(info.st_size) > limit) throw FileTooLarge(tooLarge);
     // The file may grow between fstat and read: one byte over the limit is enough to tell.
     std::string bytes = ReadUpTo(fd.Get(), limit < kNoSizeLimit ? limit + 1 : limit);

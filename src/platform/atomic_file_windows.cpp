@@ -63,7 +63,7 @@ PendingWrite::PendingWrite(const WriteDestination& destination) : state_(new Sta
         const FileFailure failure = LastWindowsFailure();
         if (failure.error != EEXIST) throw FileCause(CauseOfFailure(failure));
     }
-    throw FileCause("не удалось подобрать имя временного файла");
+    throw FileCause(MIRETAN_PHRASE("FileCauses", "не удалось подобрать имя временного файла"));
 }
 
 PendingWrite::~PendingWrite() {
@@ -122,16 +122,19 @@ std::string ReadSmallFile(const std::string& path, std::size_t limit) {
     ThrowIfFailed(QueryPath(path, status));
     if (status.kind == PathKind::Missing) throw FileCause(CauseOfErrno(ENOENT));
     if (status.kind == PathKind::Directory) throw FileCause(CauseOfErrno(EISDIR));
-    if (status.kind != PathKind::Regular) throw FileCause("это не обычный файл");
+    if (status.kind != PathKind::Regular)
+        throw FileCause(MIRETAN_PHRASE("FileCauses", "это не обычный файл"));
     const Handle file(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) ThrowLast();
     // A device name (NUL, CON, COM1, also with an extension) has the attributes of a file.
-    if (GetFileType(file.Get()) != FILE_TYPE_DISK) throw FileCause("это не обычный файл");
+    if (GetFileType(file.Get()) != FILE_TYPE_DISK)
+        throw FileCause(MIRETAN_PHRASE("FileCauses", "это не обычный файл"));
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.Get(), &size)) ThrowLast();
-    const std::string tooLarge = "файл больше " + SizeText(limit);
+    const Words tooLarge =
+        Words::Of(MIRETAN_PHRASE("FileCauses", "файл больше %1"), SizeText(limit));
     if (static_cast<unsigned long long>(size.QuadPart) > limit) throw FileTooLarge(tooLarge);
     // The file may grow between the size and the read: one byte over the limit tells.
     std::string bytes = ReadUpTo(file.Get(), limit < kNoSizeLimit ? limit + 1 : limit);

@@ -7,51 +7,55 @@
 
 namespace miretan::platform {
 
-std::string CauseOfErrno(int error) {
+Words CauseOfErrno(int error) {
     switch (error) {
         case ENOENT:
-            return "файл или папка не существует";
+            return MIRETAN_PHRASE("FileCauses", "файл или папка не существует");
         case ENOTDIR:
-            return "часть пути к папке — файл, а не папка";
+            return MIRETAN_PHRASE("FileCauses", "часть пути к папке — файл, а не папка");
         case EACCES:
         case EPERM:
-            return "нет прав доступа";
+            return MIRETAN_PHRASE("FileCauses", "нет прав доступа");
         case EROFS:
-            return "папка доступна только для чтения";
+            return MIRETAN_PHRASE("FileCauses", "папка доступна только для чтения");
         case ENOSPC:
         case kErrnoQuotaExceeded:
-            return "на диске не хватает места";
+            return MIRETAN_PHRASE("FileCauses", "на диске не хватает места");
         case EFBIG:
-            return "файл слишком велик";
+            return MIRETAN_PHRASE("FileCauses", "файл слишком велик");
         case ENAMETOOLONG:
-            return "слишком длинное имя файла";
+            return MIRETAN_PHRASE("FileCauses", "слишком длинное имя файла");
         case EISDIR:
-            return "на месте файла находится папка";
+            return MIRETAN_PHRASE("FileCauses", "на месте файла находится папка");
         case ELOOP:
-            return "символические ссылки пути образуют петлю";
+            return MIRETAN_PHRASE("FileCauses", "символические ссылки пути образуют петлю");
         case EIO:
-            return "ошибка ввода-вывода на диске";
+            return MIRETAN_PHRASE("FileCauses", "ошибка ввода-вывода на диске");
         case ENOMEM:
-            return "не хватает памяти";
+            return MIRETAN_PHRASE("FileCauses", "не хватает памяти");
         case EMFILE:
         case ENFILE:
-            return "открыто слишком много файлов";
+            return MIRETAN_PHRASE("FileCauses", "открыто слишком много файлов");
         case EBUSY:
         case ETXTBSY:
-            return "файл занят";
+            return MIRETAN_PHRASE("FileCauses", "файл занят");
         case EXDEV:
-            return "файл и его папка на разных дисках";
+            return MIRETAN_PHRASE("FileCauses", "файл и его папка на разных дисках");
         case EINVAL:
-            return "система не принимает это имя файла";
+            return MIRETAN_PHRASE("FileCauses", "система не принимает это имя файла");
         default:
-            return "ошибка ввода-вывода (код " + std::to_string(error) + ")";
+            return Words::Of(MIRETAN_PHRASE("FileCauses", "ошибка ввода-вывода (код %1)"), error);
     }
 }
 
-std::string CauseOfFailure(const FileFailure& failure) {
+Words CauseOfFailure(const FileFailure& failure) {
     // On Windows: most often the file is open in a spreadsheet.
-    if (failure.heldOpen) return "файл открыт в другой программе, например в табличном редакторе";
-    if (failure.error == 0) return "ошибка ввода-вывода (" + failure.detail + ")";
+    if (failure.heldOpen)
+        return MIRETAN_PHRASE("FileCauses",
+                              "файл открыт в другой программе, например в табличном редакторе");
+    if (failure.error == 0)
+        return Words::Of(MIRETAN_PHRASE("FileCauses", "ошибка ввода-вывода (код %1)"),
+                         failure.detail);
     return CauseOfErrno(failure.error);
 }
 
@@ -59,12 +63,13 @@ void ThrowIfFailed(const FileResult& result) {
     if (result) throw FileCause(CauseOfFailure(*result));
 }
 
-std::string SizeText(std::size_t bytes) {
+Words SizeText(std::size_t bytes) {
     constexpr std::size_t kKibi = 1024;
     if (bytes >= kKibi * kKibi && bytes % (kKibi * kKibi) == 0)
-        return std::to_string(bytes / (kKibi * kKibi)) + " МиБ";
-    if (bytes >= kKibi && bytes % kKibi == 0) return std::to_string(bytes / kKibi) + " КиБ";
-    return std::to_string(bytes) + " байт";
+        return Words::Of(MIRETAN_PHRASE("FileCauses", "%1 МиБ"), bytes / (kKibi * kKibi));
+    if (bytes >= kKibi && bytes % kKibi == 0)
+        return Words::Of(MIRETAN_PHRASE("FileCauses", "%1 КиБ"), bytes / kKibi);
+    return Words::Of(MIRETAN_PHRASE("FileCauses", "%1 байт"), bytes);
 }
 
 }  // namespace miretan::platform

@@ -12,7 +12,7 @@ namespace miretan::platform {
 struct FileFailure {
     int error = 0;          // the errno value; Windows' codes are given their nearest one
     bool heldOpen = false;  // another program holds the file open (Windows' sharing violation)
-    std::string detail;     // the system's own words for a code without an errno equivalent
+    std::string detail;     // the system's code, as digits, when it has no errno equivalent
 };
 using FileResult = std::optional<FileFailure>;  // empty when the operation succeeded
 

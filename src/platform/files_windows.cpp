@@ -65,7 +65,7 @@ FileFailure FailureOfWindowsCode(unsigned long code) {
             break;
         default:
             // The system's own words would be in the system's language, often English.
-            failure.detail = "код " + std::to_string(code);
+            failure.detail = std::to_string(code);
     }
     return failure;
 }

@@ -49,7 +49,9 @@ StageFolder::StageFolder(const std::string& folder) {
                 const int error = errno;
                 ::close(parentFd_);
                 // The folder was there a moment ago: this is a folder such as /proc.
-                if (error == ENOENT) throw FileCause("в этой папке нельзя создавать файлы");
+                if (error == ENOENT)
+                    throw FileCause(
+                        MIRETAN_PHRASE("FileCauses", "в этой папке нельзя создавать файлы"));
                 throw FileCause(CauseOfErrno(error));
             }
             slot = ArmRemoval(parentFd_, name, RemoveStage);
@@ -78,7 +80,7 @@ StageFolder::StageFolder(const std::string& folder) {
         ::close(fd);
     }
     ::close(parentFd_);
-    throw FileCause("не удалось подобрать имя временной папки");
+    throw FileCause(MIRETAN_PHRASE("FileCauses", "не удалось подобрать имя временной папки"));
 }
 
 StageFolder::~StageFolder() {

@@ -53,7 +53,7 @@ StageFolder::StageFolder(const std::string& folder) {
         path_ = path;
         return;
     }
-    throw FileCause("не удалось подобрать имя временной папки");
+    throw FileCause(MIRETAN_PHRASE("FileCauses", "не удалось подобрать имя временной папки"));
 }
 
 StageFolder::~StageFolder() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/atomic_file.h"
+#include "report/translated_words.h"
 
 namespace miretan {
 namespace {
@@ -33,7 +34,7 @@ QString WriteFileAtomically(const QString& path, const QByteArray& bytes,
     } catch (const Refused& refused) {
         return refused.cause;
     } catch (const platform::FileCause& cause) {
-        return QString::fromStdString(cause.what());
+        return TranslatedString(cause.GetWords());
     } catch (const std::bad_alloc&) {
         return QCoreApplication::translate("FileErrors", "не хватает памяти");
     }

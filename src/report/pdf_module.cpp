@@ -14,6 +14,7 @@
 #include "report/chart_model.h"
 #include "report/interface_translation.h"
 #include "report/plan_report.h"
+#include "report/translated_words.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::unique_ptr<QApplication> OffscreenApplication() {
 
 std::string NotSaved(const std::string& path, const std::exception& failure) {
     return QCoreApplication::translate("FileErrors", "Файл \"%1\" не сохранён: %2")
-        .arg(QString::fromStdString(path), QString::fromUtf8(failure.what()))
+        .arg(QString::fromStdString(path), miretan::TranslatedMessage(failure))
         .toStdString();
 }
 

@@ -10,6 +10,7 @@
 
 #include "calc/run_inputs.h"
 #include "model/cell_table.h"
+#include "platform/words.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
@@ -21,7 +22,7 @@ struct PdfModuleRequest {
     std::string stopMessage;  // the error box's text when the run stopped, else ""
     std::string path;         // the report's file
     // The appendix «Как посчитано», one block of words per cell; empty: no appendix.
-    std::vector<std::string> explanations;
+    std::vector<Words> explanations;
     std::string language = "ru";  // of the report's texts: "ru" or "en"
 };
 

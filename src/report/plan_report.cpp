@@ -20,6 +20,7 @@
 #include "report/explanation_pages.h"
 #include "report/plan_text.h"
 #include "report/summary_lines.h"
+#include "report/translated_words.h"
 
 namespace miretan {
 namespace {
@@ -245,9 +246,14 @@ QByteArray RenderPlanReport(const ReportContent& content) {
         const PlanFigures figures = ReadPlanFigures(*content.plan, content.inputs.depth);
         DrawFirstPage(painter, page, content, figures);
         DrawTablePages(writer, painter, page, *content.plan);
-        if (!content.explanations.empty())
-            DrawExplanationPages(writer, painter, page, content.explanations, ReportFont(11, true),
+        if (!content.explanations.empty()) {
+            // Worded here, in the report's language.
+            std::vector<std::string> blocks;
+            blocks.reserve(content.explanations.size());
+            for (const Words& block : content.explanations) blocks.push_back(TranslatedText(block));
+            DrawExplanationPages(writer, painter, page, blocks, ReportFont(11, true),
                                  ReportFont(kTableFontPoints));
+        }
     }
     return bytes;
 }

@@ -14,6 +14,7 @@
 
 #include "calc/run_inputs.h"
 #include "model/cell_table.h"
+#include "platform/words.h"
 #include "settings/settings_tables.h"
 
 namespace miretan {
@@ -37,7 +38,7 @@ struct ReportContent {
     std::string stopMessage;  // the error box's text when the run stopped, else ""
     QDateTime created;        // printed as the report's date
     // The appendix «Как посчитано»: one block of words per explained cell; none, no appendix.
-    std::vector<std::string> explanations;
+    std::vector<Words> explanations;
 };
 
 // The report's PDF bytes. Needs a QGuiApplication (the fonts are measured).

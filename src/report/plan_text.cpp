@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kContext = "PlanText";
 
-// The core's texts as PlanText looks them up: the plan table's rows, then the settings tables.
+// The core's texts as PlanText looks them up: the plan table's rows, the settings tables, then
+// the comparison's table.
 constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("PlanText", "Месяц"),
     QT_TRANSLATE_NOOP("PlanText", "Личные регистрации"),
@@ -55,6 +56,10 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("PlanText", "Бонус Развития"),
     QT_TRANSLATE_NOOP("PlanText", "V.I.P. Бонус"),
     QT_TRANSLATE_NOOP("PlanText", "%1,%2 или %3"),
+    // The headings of the comparison's table.
+    QT_TRANSLATE_NOOP("PlanText", "Показатель"),
+    QT_TRANSLATE_NOOP("PlanText", "План"),
+    QT_TRANSLATE_NOOP("PlanText", "Итого"),
 };
 
 bool HasLetter(const QString& text) {

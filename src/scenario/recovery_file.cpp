@@ -68,11 +68,11 @@ void SaveRecoveryFile(const Recovery& recovery, const std::string& path) {
         // No larger than it may be read back.
         platform::WriteFileAtomically(path, text, sameRecovery, kMaxScenarioBytes);
     } catch (const ScenarioError& error) {
-        throw ScenarioError(text::NotSaved(path, error.what()));
+        throw ScenarioError(text::NotSaved(path, error.GetWords()));
     } catch (const Json::exception&) {
         throw ScenarioError(text::NotSaved(path, text::NotUtf8()));  // the file's name
     } catch (const platform::FileCause& cause) {
-        throw ScenarioError(text::NotSaved(path, cause.what()));
+        throw ScenarioError(text::NotSaved(path, cause.GetWords()));
     } catch (const std::bad_alloc&) {
         throw ScenarioError(text::NotSaved(path, text::OutOfMemory()));
     }
@@ -85,7 +85,7 @@ Recovery LoadRecoveryFile(const std::string& path) {
     } catch (const platform::FileTooLarge&) {
         throw ScenarioError(text::NotAPlan(path, text::TooLarge()));
     } catch (const platform::FileCause& cause) {
-        throw ScenarioError(text::NotOpened(path, cause.what()));
+        throw ScenarioError(text::NotOpened(path, cause.GetWords()));
     } catch (const std::bad_alloc&) {
         throw ScenarioError(text::NotOpened(path, text::OutOfMemory()));
     }

@@ -15,7 +15,7 @@ Scenario LoadScenarioFile(const std::string& path) {
     } catch (const platform::FileTooLarge&) {
         throw ScenarioError(scenario_text::NotAPlan(path, scenario_text::TooLarge()));
     } catch (const platform::FileCause& cause) {
-        throw ScenarioError(scenario_text::NotOpened(path, cause.what()));
+        throw ScenarioError(scenario_text::NotOpened(path, cause.GetWords()));
     } catch (const std::bad_alloc&) {
         throw ScenarioError(scenario_text::NotOpened(path, scenario_text::OutOfMemory()));
     }
@@ -36,9 +36,9 @@ void SaveScenarioFile(const Scenario& scenario, const std::string& path) {
         platform::WriteFileAtomically(path, text, sameScenario, kMaxScenarioBytes);
     } catch (const ScenarioError& error) {
         // A text that is not UTF-8: nothing was written.
-        throw ScenarioError(scenario_text::NotSaved(path, error.what()));
+        throw ScenarioError(scenario_text::NotSaved(path, error.GetWords()));
     } catch (const platform::FileCause& cause) {
-        throw ScenarioError(scenario_text::NotSaved(path, cause.what()));
+        throw ScenarioError(scenario_text::NotSaved(path, cause.GetWords()));
     } catch (const std::bad_alloc&) {
         throw ScenarioError(scenario_text::NotSaved(path, scenario_text::OutOfMemory()));
     }

@@ -17,7 +17,7 @@ constexpr int kVersion = 1;
 
 // A problem found in the text; the caller adds the file's name.
 struct Problem {
-    std::string what;
+    Words what;
 };
 
 std::string Quoted(const std::string& value) {

@@ -5,78 +5,98 @@
 
 namespace miretan::scenario_text {
 
-std::string NotAPlan(const std::string& file, const std::string& problem) {
-    return "Файл \"" + file + "\" не является планом: " + problem;
+Words NotAPlan(const std::string& file, const Words& problem) {
+    return Words::Of(MIRETAN_PHRASE("PlanFiles", "Файл \"%1\" не является планом: %2"), file,
+                     problem);
 }
 
-std::string NotOpened(const std::string& file, const std::string& cause) {
-    return "Файл \"" + file + "\" не открыт: " + cause;
+Words NotOpened(const std::string& file, const Words& cause) {
+    return Words::Of(MIRETAN_PHRASE("FileMessages", "Файл \"%1\" не открыт: %2"), file, cause);
 }
 
-std::string NotSaved(const std::string& file, const std::string& cause) {
-    return "Файл \"" + file + "\" не сохранён: " + cause;
+Words NotSaved(const std::string& file, const Words& cause) {
+    return Words::Of(MIRETAN_PHRASE("FileMessages", "Файл \"%1\" не сохранён: %2"), file, cause);
 }
 
-std::string NotJson(size_t byteOffset) {
-    return "это не JSON (ошибка у байта " + std::to_string(byteOffset) + ")";
+Words NotJson(size_t byteOffset) {
+    return Words::Of(MIRETAN_PHRASE("PlanFiles", "это не JSON (ошибка у байта %1)"), byteOffset);
 }
 
-std::string TooLarge() { return "файл больше 1 МиБ"; }
+Words TooLarge() { return MIRETAN_PHRASE("PlanFiles", "файл больше 1 МиБ"); }
 
-std::string NumberOutOfRange() {
-    return "в файле есть число больше примерно 1,8E308 по модулю, такое не читается";
+Words NumberOutOfRange() {
+    return MIRETAN_PHRASE(
+        "PlanFiles", "в файле есть число больше примерно 1,8E308 по модулю, такое не читается");
 }
 
-std::string TrailingData(size_t byteOffset) {
-    return "после плана есть посторонние данные (с байта " + std::to_string(byteOffset) + ")";
+Words TrailingData(size_t byteOffset) {
+    return Words::Of(
+        MIRETAN_PHRASE("PlanFiles", "после плана есть посторонние данные (с байта %1)"),
+        byteOffset);
 }
 
-std::string Unreadable() { return "содержимое не читается как JSON"; }
+Words Unreadable() { return MIRETAN_PHRASE("PlanFiles", "содержимое не читается как JSON"); }
 
-std::string RootNotAnObject() { return "содержимое должно быть объектом JSON"; }
-
-std::string NotAnObject(const std::string& where) {
-    return "\"" + where + "\" должно быть объектом JSON";
+Words RootNotAnObject() {
+    return MIRETAN_PHRASE("PlanFiles", "содержимое должно быть объектом JSON");
 }
 
-std::string Missing(const std::string& where) { return "нет поля \"" + where + "\""; }
+Words NotAnObject(const std::string& where) {
+    return Words::Of(MIRETAN_PHRASE("PlanFiles", "\"%1\" должно быть объектом JSON"), where);
+}
+
+Words Missing(const std::string& where) {
+    return Words::Of(MIRETAN_PHRASE("PlanFiles", "нет поля \"%1\""), where);
+}
 
 // The file's own texts are quoted: on one line, and a long one shortened.
-std::string WrongFormat(const std::string& name) {
-    return "формат \"" + QuoteUserText(name) + "\", а не \"miretan-plan\"";
+Words WrongFormat(const std::string& name) {
+    return Words::Of(MIRETAN_PHRASE("PlanFiles", "формат \"%1\", а не \"miretan-plan\""),
+                     QuoteUserText(name));
 }
 
-std::string FormatNotText() { return "поле \"format\" должно быть текстом \"miretan-plan\""; }
-
-std::string UnknownVersion(const std::string& version) {
-    return "версия формата " + QuoteUserText(version) +
-           " неизвестна этой программе (она читает версию 1)";
+Words FormatNotText() {
+    return MIRETAN_PHRASE("PlanFiles", "поле \"format\" должно быть текстом \"miretan-plan\"");
 }
 
-std::string NotAWholeNumber(const std::string& where) {
-    return "\"" + where + "\" должно быть целым числом";
+Words UnknownVersion(const std::string& version) {
+    return Words::Of(
+        MIRETAN_PHRASE("PlanFiles",
+                       "версия формата %1 неизвестна этой программе (она читает версию 1)"),
+        QuoteUserText(version));
 }
 
-std::string OutOfRange(const std::string& where, int low, int high) {
-    return "\"" + where + "\" должно быть от " + std::to_string(low) + " до " +
-           std::to_string(high);
+Words NotAWholeNumber(const std::string& where) {
+    return Words::Of(MIRETAN_PHRASE("PlanFiles", "\"%1\" должно быть целым числом"), where);
 }
 
-std::string NotText(const std::string& where) { return "\"" + where + "\" должно быть текстом"; }
-
-std::string NotTrueOrFalse(const std::string& where) {
-    return "\"" + where + "\" должно быть true или false";
+Words OutOfRange(const std::string& where, int low, int high) {
+    return Words::Of(MIRETAN_PHRASE("PlanFiles", "\"%1\" должно быть от %2 до %3"), where, low,
+                     high);
 }
 
-std::string WrongShape(const std::string& table, int columns, int rows) {
-    return "таблица \"" + table + "\" должна быть списком из " + std::to_string(rows) +
-           " строк по " + std::to_string(columns) + " ячеек";
+Words NotText(const std::string& where) {
+    return Words::Of(MIRETAN_PHRASE("PlanFiles", "\"%1\" должно быть текстом"), where);
 }
 
-std::string NotUtf8() { return "текст ячейки или поля не в кодировке UTF-8"; }
+Words NotTrueOrFalse(const std::string& where) {
+    return Words::Of(MIRETAN_PHRASE("PlanFiles", "\"%1\" должно быть true или false"), where);
+}
 
-std::string ReadBackDiffers() { return "записанный файл при проверке читается иначе"; }
+Words WrongShape(const std::string& table, int columns, int rows) {
+    return Words::Of(
+        MIRETAN_PHRASE("PlanFiles", "таблица \"%1\" должна быть списком из %2 строк по %3 ячеек"),
+        table, rows, columns);
+}
 
-std::string OutOfMemory() { return "не хватает памяти"; }
+Words NotUtf8() {
+    return MIRETAN_PHRASE("PlanFiles", "текст ячейки или поля не в кодировке UTF-8");
+}
+
+Words ReadBackDiffers() {
+    return MIRETAN_PHRASE("FileCauses", "записанный файл при проверке читается иначе");
+}
+
+Words OutOfMemory() { return MIRETAN_PHRASE("FileCauses", "не хватает памяти"); }
 
 }  // namespace miretan::scenario_text

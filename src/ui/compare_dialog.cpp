@@ -38,9 +38,14 @@ CellTable BreakEvenRows(const PlanComparison& comparison) {
     rows.SetCell(0, 0, CompareDialog::tr("План").toStdString());
     rows.SetCell(1, 0, CompareDialog::tr("Окупаемость, месяц").toStdString());
     rows.SetCell(0, 1, "A");
-    rows.SetCell(1, 1, BreakEvenText(comparison.a));
+    // «нет» in the dialog's language: the core's table keeps its Russian one.
+    const auto month = [](const ComparedPlan& plan) {
+        return plan.figures.breakEvenMonth ? BreakEvenText(plan)
+                                           : CompareDialog::tr("нет").toStdString();
+    };
+    rows.SetCell(1, 1, month(comparison.a));
     rows.SetCell(0, 2, "B");
-    rows.SetCell(1, 2, BreakEvenText(comparison.b));
+    rows.SetCell(1, 2, month(comparison.b));
     return rows;
 }
 

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "model/errors.h"
+#include "report/translated_words.h"
 
 namespace miretan {
 
@@ -17,14 +17,14 @@ QString ApplicationTitle() {
 }
 
 void ShowErrorBox(QWidget* parent, const std::exception& error) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    QString::fromStdString(ErrorBoxText(error)), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), TranslatedErrorText(error),
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool ShowErrorBoxOffering(QWidget* parent, const std::exception& error, const QString& action) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                    QString::fromStdString(ErrorBoxText(error)), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), TranslatedErrorText(error),
+                    QMessageBox::Ok, parent);
     QPushButton* offered = box.addButton(action, QMessageBox::ActionRole);
     offered->setObjectName(QStringLiteral("ErrorBoxActionButton"));
     box.exec();

@@ -65,14 +65,15 @@ void MainWindow::OnExplainCell(const QModelIndex& index) {
             const int month = index.column();
             if (!index.isValid() || row < 1 || month < 1) return;
             if (!explanations_) {
-                explanationPanel_->ShowNote(tr("Расчёта ещё не было: нажмите «Расчитать МП»."));
+                explanationPanel_->ShowNote(
+                    QT_TR_NOOP("Расчёта ещё не было: нажмите «Расчитать МП»."));
                 return;
             }
             if (const auto cell = explanations_->ExplainCell(planTable_, month, row)) {
                 explanationPanel_->Show(*cell, *explanations_);
                 return;
             }
-            explanationPanel_->ShowNote(tr("Расчёт остановился раньше этой ячейки."));
+            explanationPanel_->ShowNote(QT_TR_NOOP("Расчёт остановился раньше этой ячейки."));
         },
         [this](const std::exception& error) { ShowError(error); });
 }

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explanation_panel.h"
 
-#include <algorithm>
-
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "report/translated_words.h"
 
 namespace miretan {
 
@@ -66,6 +67,7 @@ void ExplanationPanel::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange) return;
     title_->setText(tr("Как посчитано?"));
     hide_->setText(tr("&Скрыть"));
+    ShowWords();
 }
 
 void ExplanationPanel::ClearOperands() {
@@ -76,29 +78,11 @@ void ExplanationPanel::ClearOperands() {
 void ExplanationPanel::Show(const CellExplanation& cell, const ExplanationRecorder& recorder) {
     ClearOperands();
     const std::vector<ExplanationNode>& nodes = recorder.Nodes();
-    formula_->setText(QString::fromStdString(FormulaWords(cell, nodes)));
-    QString rule = QString::fromStdString(RuleWords(cell.rule));
-    if (cell.node >= 0) {
-        switch (cell.format) {
-            case CellFormat::Decimal:
-                rule += QStringLiteral(" ") + tr("Записано с двумя знаками после запятой.");
-                break;
-            case CellFormat::Integer:
-                rule += QStringLiteral(" ") + tr("Записано целым числом.");
-                break;
-            case CellFormat::Copy:
-                rule += QStringLiteral(" ") + tr("Текст перенесён без изменений.");
-                break;
-        }
-    }
-    rule_->setText(rule);
-    std::vector<std::string> listed;
-    for (int at : AddressedLeaves(cell.node, nodes)) {
+    shown_ = Shown{FormulaWords(cell, nodes), RuleWords(cell.rule), std::nullopt, {}, nullptr};
+    if (cell.node >= 0) shown_.format = FormatWords(cell.format);
+    for (int at : ListedOperands(cell.node, nodes)) {
         const ExplanationNode& leaf = nodes[at];
-        const std::string words = leaf.text + " — " + leaf.name;
-        if (std::find(listed.begin(), listed.end(), words) != listed.end()) continue;
-        listed.push_back(words);
-        auto* link = new QPushButton(QString::fromStdString(words), formula_->parentWidget());
+        auto* link = new QPushButton(formula_->parentWidget());
         link->setObjectName(QStringLiteral("ExplanationOperand"));
         link->setFlat(true);
         link->setCursor(Qt::PointingHandCursor);
@@ -109,15 +93,31 @@ void ExplanationPanel::Show(const CellExplanation& cell, const ExplanationRecord
         connect(link, &QPushButton::clicked, this, [this, from] { choose_(from); });
         operandsLayout_->addWidget(link);
         operands_.push_back(link);
+        shown_.operands.push_back(OperandWords(leaf));
     }
+    ShowWords();
     show();
 }
 
-void ExplanationPanel::ShowNote(const QString& note) {
+void ExplanationPanel::ShowNote(const char* note) {
     ClearOperands();
-    formula_->setText(note);
-    rule_->clear();
+    shown_ = Shown{{}, {}, std::nullopt, {}, note};
+    ShowWords();
     show();
+}
+
+void ExplanationPanel::ShowWords() {
+    if (shown_.note) {
+        formula_->setText(QCoreApplication::translate("miretan::MainWindow", shown_.note));
+        rule_->clear();
+        return;
+    }
+    formula_->setText(TranslatedString(shown_.formula));
+    QString rule = TranslatedString(shown_.rule);
+    if (shown_.format) rule += QStringLiteral(" ") + TranslatedString(*shown_.format);
+    rule_->setText(rule);
+    for (qsizetype i = 0; i < operands_.size(); ++i)
+        operands_[i]->setText(TranslatedString(shown_.operands[static_cast<size_t>(i)]));
 }
 
 }  // namespace miretan

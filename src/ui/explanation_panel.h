@@ -6,6 +6,8 @@
 // them. It stays within the plan box, so the window's width does not change.
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <QFrame>
 
@@ -28,8 +30,9 @@ public:
 
     // Shows the explanation of one cell and opens the panel.
     void Show(const CellExplanation& cell, const ExplanationRecorder& recorder);
-    // Shows a line in place of an explanation (a cell the run did not reach).
-    void ShowNote(const QString& note);
+    // Shows a line in place of an explanation (a cell the run did not reach): a text of the main
+    // window's, marked with QT_TR_NOOP, translated whenever the language changes.
+    void ShowNote(const char* note);
 
     QLabel* Formula() const { return formula_; }
     QPushButton* HideButton() const { return hide_; }
@@ -40,8 +43,18 @@ protected:
     void changeEvent(QEvent* event) override;  // the interface's language
 
 private:
+    // What the panel shows, kept as words so that a change of language words it anew.
+    struct Shown {
+        Words formula;
+        Words rule;
+        std::optional<Words> format;
+        std::vector<Words> operands;  // one per link
+        const char* note = nullptr;
+    };
     void ClearOperands();
+    void ShowWords();
 
+    Shown shown_;
     std::function<void(const ValueSource&)> choose_;
     QLabel* title_;
     QLabel* formula_;

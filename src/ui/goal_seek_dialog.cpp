@@ -21,6 +21,7 @@
 #include "calc/plan_figures.h"
 #include "calc/run_defaults.h"
 #include "error_box.h"
+#include "report/plan_text.h"
 #include "scenario/plan_runner.h"
 #include "table_widget_fill.h"
 
@@ -77,7 +78,8 @@ GoalSeekDialog::GoalSeekDialog(QWidget* parent, Scenario base, Hooks hooks)
     // The levers are named as the settings page names their cells.
     for (const Lever lever : kLevers)
         leverBox_->addItem(
-            Text(base_.tables.BaseValuesTable.GetCell(0, *LeverBaseValuesRow(lever))).simplified(),
+            PlanText(base_.tables.BaseValuesTable.GetCell(0, *LeverBaseValuesRow(lever)))
+                .simplified(),
             static_cast<int>(lever));
     applyButton_->setEnabled(false);
     answerCaption_->setWordWrap(true);

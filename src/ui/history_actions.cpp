@@ -22,6 +22,7 @@
 #include "plan_step.h"
 #include "recent_plans.h"
 #include "recovery_keeper.h"
+#include "report/translated_words.h"
 #include "scenario/recovery_file.h"
 
 namespace miretan {
@@ -105,8 +106,13 @@ void MainWindow::ConnectHistoryButtons() {
     connect(undoStack_, &QUndoStack::undoTextChanged, b.undoButton, showUndo);
     connect(undoStack_, &QUndoStack::indexChanged, b.redoButton, showRedo);
     connect(undoStack_, &QUndoStack::redoTextChanged, b.redoButton, showRedo);
-    connect(this, &MainWindow::InterfaceLanguageChanged, b.undoButton, showUndo);
-    connect(this, &MainWindow::InterfaceLanguageChanged, b.redoButton, showRedo);
+    // The steps keep what they did; their names are made anew in the new language.
+    connect(this, &MainWindow::InterfaceLanguageChanged, b.undoButton, [this, showUndo, showRedo] {
+        for (int i = 0; i < undoStack_->count(); ++i)
+            static_cast<PlanStep*>(const_cast<QUndoCommand*>(undoStack_->command(i)))->Rename();
+        showUndo();
+        showRedo();
+    });
     showUndo();
     showRedo();
     QWidget::setTabOrder(scenarioButtons_.goalSeekButton, b.undoButton);
@@ -119,7 +125,7 @@ void MainWindow::HistoryMoved() {
     recovery_->Changed(unsaved);
 }
 
-void MainWindow::RecordEdit(const QString& name, long long source) {
+void MainWindow::RecordEdit(const Words& name, long long source) {
     if (applyingScenario_ || !undoStack_) return;
     Scenario after = CurrentScenario();
     if (SameScenario(after, shownScenario_)) return;
@@ -132,7 +138,7 @@ void MainWindow::RecordEdit(const QString& name, long long source) {
     undoStack_->push(step);
 }
 
-void MainWindow::RecordStep(const QString& name, const std::function<void()>& change,
+void MainWindow::RecordStep(const Words& name, const std::function<void()>& change,
                             const std::optional<QString>& planFile) {
     Scenario before = shownScenario_;
     {
@@ -181,7 +187,7 @@ void MainWindow::OnRedo() {
 
 void MainWindow::OnDefaultSettings() {
     CommitOpenEditor();
-    RecordStep(tr("настройки по умолчанию"), [this] {
+    RecordStep(MIRETAN_PHRASE("miretan::MainWindow", "настройки по умолчанию"), [this] {
         Scenario defaults = CurrentScenario();
         defaults.tables = DefaultScenario().tables;
         ApplyScenario(defaults);
@@ -220,8 +226,8 @@ bool MainWindow::OfferRecovery() {
             found = LoadRecoveryFile(CorePath(orphan.path));
         } catch (const std::exception& error) {
             orphan.SetAside();
-            ShowNotice(tr("Несохранённые изменения не восстановлены: %1.")
-                           .arg(QString::fromStdString(error.what())));
+            ShowNotice(
+                tr("Несохранённые изменения не восстановлены: %1.").arg(TranslatedMessage(error)));
             continue;
         }
         const QString planFile = QString::fromStdString(found.planFile);
@@ -232,7 +238,8 @@ bool MainWindow::OfferRecovery() {
             continue;
         }
         RecordStep(
-            tr("восстановление"), [&] { ApplyScenario(found.scenario); }, planFile);
+            MIRETAN_PHRASE("miretan::MainWindow", "восстановление"),
+            [&] { ApplyScenario(found.scenario); }, planFile);
         recovery_->WriteNow();  // this window's own file before the old one goes
         orphan.Discard();
         return true;

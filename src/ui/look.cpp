@@ -3,9 +3,10 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QPalette>
 #include <QStyleFactory>
+
+#include "program_icon.h"
 
 namespace miretan {
 
@@ -41,7 +42,7 @@ void ApplyLook(QApplication& application) {
     font.setStretch(90);
     application.setFont(font);
 
-    application.setWindowIcon(QIcon(QStringLiteral(":/pictures/miretan.png")));
+    application.setWindowIcon(ProgramIcon(QStringLiteral(":/pictures/miretan.png"), 256));
 }
 
 }  // namespace miretan

@@ -28,7 +28,6 @@
 #include "calc/plan_layout.h"
 #include "calc/run_defaults.h"
 #include "chart_page.h"
-#include "core_path.h"
 #include "error_box.h"
 #include "explanation_panel.h"
 #include "interface_language.h"
@@ -37,36 +36,12 @@
 #include "outer_size.h"
 #include "picture_label.h"
 #include "recovery_keeper.h"
-#include "report/plan_text.h"
 #include "report_file.h"
 #include "save_dialog.h"
 #include "ui/site_addresses.h"
-#ifdef MIRETAN_WITH_EXPORT
-#include "calc/plan_workbook_chart.h"
-#include "export/workbook_export.h"
-#endif
+#include "workbook_file.h"
 
 namespace miretan {
-#ifdef MIRETAN_WITH_EXPORT
-namespace {
-
-// The sheet «Данные» in the interface's language: its labels through the one lookup of the
-// plan's texts. The sheet «МП» keeps the plan's texts as they are.
-WorkbookChart ShownWorkbookChart() {
-    WorkbookChart chart = PlanWorkbookChart();
-    auto shown = [](const std::string& text) { return PlanText(text).toStdString(); };
-    chart.columnTitle =
-        QCoreApplication::translate("DataSheet", "Доходы и расходы по месяцам").toStdString();
-    chart.lineTitle = shown(chart.lineTitle);
-    chart.sheetName = QCoreApplication::translate("DataSheet", "Данные").toStdString();
-    chart.monthAxis = QCoreApplication::translate("DataSheet", "Месяц").toStdString();
-    chart.amountAxis = QCoreApplication::translate("DataSheet", "Сумма").toStdString();
-    chart.shownText = shown;
-    return chart;
-}
-
-}  // namespace
-#endif
 
 MainWindow::MainWindow(AboutWindow& about, QWidget* parent)
     : QWidget(parent),
@@ -237,7 +212,8 @@ void MainWindow::OnExport() {
         const QString path = AskExportFileName();
         if (path.isEmpty()) return;
 #ifdef MIRETAN_WITH_EXPORT
-        ExportTableToWorkbook(planTable_, CorePath(path), ShownWorkbookChart());
+        const QString error = WriteWorkbookFile(planTable_, path);
+        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
         ShowExportDone();
 #else
         throw std::runtime_error("This build of the program cannot write workbooks");

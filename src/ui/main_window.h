@@ -229,10 +229,10 @@ private:
     void HistoryMoved();           // the title and the recovery file follow the saved state
     // A change the user has just made in the control `source` (>= 0: typing there joins the
     // step before while the focus stays; < 0: a step alone).
-    void RecordEdit(const QString& name, long long source);
+    void RecordEdit(const Words& name, long long source);
     // A change the window makes: `change` sets the inputs; a new file name is a step even when
     // the plan stays the same.
-    void RecordStep(const QString& name, const std::function<void()>& change,
+    void RecordStep(const Words& name, const std::function<void()>& change,
                     const std::optional<QString>& planFile = std::nullopt);
     void RestoreStep(const Scenario& scenario, const std::optional<QString>& planFile);
     void CommitOpenEditor();  // a cell editor still open gives its text to the table

@@ -5,13 +5,18 @@
 
 namespace miretan {
 
-PlanStep::PlanStep(const QString& name, Scenario before, Scenario after, long long typingKey,
+PlanStep::PlanStep(Words name, Scenario before, Scenario after, long long typingKey,
                    Restore restore)
-    : QUndoCommand(name),
+    : name_(std::move(name)),
       before_(std::move(before)),
       after_(std::move(after)),
       typingKey_(typingKey),
-      restore_(std::move(restore)) {}
+      restore_(std::move(restore)) {
+    Rename();
+}
+
+// One line: a table's header may hold line breaks and runs of spaces.
+void PlanStep::Rename() { setText(TranslatedString(name_).simplified()); }
 
 void PlanStep::SetPlanFiles(QString before, QString after) {
     fileBefore_ = std::move(before);

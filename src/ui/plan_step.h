@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One undoable change of the plan's inputs, kept as the plan before and after it. The window
+// One undoable change of the plan's inputs, kept as the plan before and after it, with what it
+// did as words, so that its name follows the interface's language. The window
 // makes the change itself (the user typed it, or a handler set it); the step only restores one
 // side or the other. Typing that goes on in one control (a cell editor, the motivation) joins
 // the step before it while it stays in the same editing session.
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "report/translated_words.h"
 #include "scenario/scenario.h"
 
 namespace miretan {
@@ -20,8 +22,12 @@ public:
     using Restore = std::function<void(const Scenario&, const std::optional<QString>& planFile)>;
 
     // `typingKey` >= 0: later steps with the same key join this one.
-    PlanStep(const QString& name, Scenario before, Scenario after, long long typingKey,
-             Restore restore);
+    // `name` says what the step did; it is worded in the interface's language when the step is
+    // made and again by Rename.
+    PlanStep(Words name, Scenario before, Scenario after, long long typingKey, Restore restore);
+
+    // Words the step's name in the interface's language (after a change of language).
+    void Rename();
 
     // A step that also changes the plan file's name (opening a file).
     void SetPlanFiles(QString before, QString after);
@@ -32,6 +38,7 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
+    Words name_;
     Scenario before_;
     Scenario after_;
     long long typingKey_;

@@ -57,21 +57,27 @@ constexpr long long kFirstCellSource = 1'000'000;
 constexpr long long kCellSourcesPerTable = 1'000'000;
 
 // A settings cell as a step names it: a base value by its label («Сумма старта»), a cell of a
-// table with a header by its column's header and its row («OC, %, строка 3»).
-QString CellName(const CellTable& table, int column, int row) {
-    const auto text = [&](int c, int r) {
-        return PlanText(table.GetCell(c, r)).simplified();  // in the interface's language
+// table with a header by its column's header and its row («OC, %, строка 3»). The table's texts
+// are kept as they are now and worded in the interface's language when the name is shown.
+Words CellName(const CellTable& table, int column, int row) {
+    const auto text = [&](int c, int r) { return Words::PlanData(table.GetCell(c, r)); };
+    const auto empty = [&](int c, int r) {
+        return QString::fromStdString(table.GetCell(c, r)).simplified().isEmpty();
     };
     if (table.FixedRows() == 0) {
-        if (column > 0 && !text(0, row).isEmpty()) return text(0, row);
-        return MainWindow::tr("строка %1, столбец %2").arg(row + 1).arg(column + 1);
+        if (column > 0 && !empty(0, row)) return text(0, row);
+        return Words::Of(MIRETAN_PHRASE("miretan::MainWindow", "строка %1, столбец %2"), row + 1,
+                         column + 1);
     }
-    const QString header =
-        text(column, 0).isEmpty() ? MainWindow::tr("столбец %1").arg(column + 1) : text(column, 0);
+    const Words header =
+        empty(column, 0)
+            ? Words::Of(MIRETAN_PHRASE("miretan::MainWindow", "столбец %1"), column + 1)
+            : text(column, 0);
     // A table headed both ways says in its corner what its rows are («Бонусная линия»).
-    if (table.FixedCols() > 0 && !text(0, 0).isEmpty())
-        return MainWindow::tr("%1 %2, столбец %3").arg(text(0, 0), text(0, row), header);
-    return MainWindow::tr("%1, строка %2").arg(header, QString::number(row));
+    if (table.FixedCols() > 0 && !empty(0, 0))
+        return Words::Of(MIRETAN_PHRASE("miretan::MainWindow", "%1 %2, столбец %3"), text(0, 0),
+                         text(0, row), header);
+    return Words::Of(MIRETAN_PHRASE("miretan::MainWindow", "%1, строка %2"), header, row);
 }
 
 }  // namespace
@@ -91,13 +97,14 @@ void MainWindow::ConnectScenarioActions() {
     // Only the user's own edits: these signals do not come from the window's own settings. Typing
     // in the motivation (source 0) joins one step; a choice is a step alone.
     connect(calcPage_.depthBox, &QComboBox::activated, this,
-            [this] { RecordEdit(tr("глубина"), -1); });
-    connect(calcPage_.monthCountBox, &QComboBox::activated, this,
-            [this] { RecordEdit(tr("количество месяцев"), -1); });
+            [this] { RecordEdit(MIRETAN_PHRASE("miretan::MainWindow", "глубина"), -1); });
+    connect(calcPage_.monthCountBox, &QComboBox::activated, this, [this] {
+        RecordEdit(MIRETAN_PHRASE("miretan::MainWindow", "количество месяцев"), -1);
+    });
     connect(calcPage_.motivationEdit, &QLineEdit::textEdited, this,
-            [this] { RecordEdit(tr("мотивация"), 0); });
+            [this] { RecordEdit(MIRETAN_PHRASE("miretan::MainWindow", "мотивация"), 0); });
     connect(calcPage_.newModeBox, &QCheckBox::clicked, this,
-            [this] { RecordEdit(tr("режим «New»"), -1); });
+            [this] { RecordEdit(MIRETAN_PHRASE("miretan::MainWindow", "режим «New»"), -1); });
 }
 
 void MainWindow::WatchScenarioEdits() {
@@ -109,7 +116,8 @@ void MainWindow::WatchScenarioEdits() {
         const CellTable& table = grid->Model().Table();
         connect(&grid->Model(), &QAbstractItemModel::dataChanged, this,
                 [this, &table, source](const QModelIndex& at) {
-                    RecordEdit(tr("ячейка «%1»").arg(CellName(table, at.column(), at.row())),
+                    RecordEdit(Words::Of(MIRETAN_PHRASE("miretan::MainWindow", "ячейка «%1»"),
+                                         CellName(table, at.column(), at.row())),
                                source + at.row() * 1000LL + at.column());
                 });
         source += kCellSourcesPerTable;
@@ -153,7 +161,8 @@ bool MainWindow::OpenScenarioFile(const QString& path) {
             // Read and checked whole before anything in the window changes.
             const Scenario scenario = LoadScenarioFile(CorePath(path));
             RecordStep(
-                tr("открытие «%1»").arg(QFileInfo(path).fileName()),
+                Words::Of(MIRETAN_PHRASE("miretan::MainWindow", "открытие «%1»"),
+                          QFileInfo(path).fileName().toStdString()),
                 [&] { ApplyScenario(scenario); }, path);
             lastScenarioName_ = path;
             undoStack_->setClean();

@@ -80,7 +80,8 @@ void MainWindow::OnGoalSeek() {
         [this] {
             GoalSeekDialog::Hooks hooks;
             hooks.apply = [this](const Scenario& answer) {
-                RecordStep(tr("подбор"), [&] { ApplyScenario(answer); });
+                RecordStep(MIRETAN_PHRASE("miretan::MainWindow", "подбор"),
+                           [&] { ApplyScenario(answer); });
             };
             hooks.showError = [this](const std::exception& error) { ShowError(error); };
             GoalSeekDialog dialog(this, CurrentScenario(), std::move(hooks));

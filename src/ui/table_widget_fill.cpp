@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "model/cell_table.h"
+#include "report/plan_text.h"
 
 namespace miretan {
 
@@ -16,11 +17,11 @@ void FillTableWidget(QTableWidget& widget, const CellTable& table) {
     widget.setRowCount(table.RowCount() > 0 ? table.RowCount() - 1 : 0);
     QStringList headers;
     for (int column = 0; column < table.ColCount(); ++column)
-        headers << QString::fromStdString(table.GetCell(column, 0));
+        headers << PlanText(table.GetCell(column, 0));
     widget.setHorizontalHeaderLabels(headers);
     for (int row = 1; row < table.RowCount(); ++row)
         for (int column = 0; column < table.ColCount(); ++column) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(table.GetCell(column, row)));
+            auto* item = new QTableWidgetItem(PlanText(table.GetCell(column, row)));
             if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             widget.setItem(row - 1, column, item);
         }

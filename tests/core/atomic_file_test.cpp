@@ -35,7 +35,7 @@ TEST(AtomicFile, ARefusedWriteKeepsTheOldFile) {
     std::string seen;
     const auto refuse = [&seen](std::string_view written) {
         seen = written;
-        throw FileCause("не то");
+        throw FileCause(Words::Verbatim("не то"));
     };
     EXPECT_THROW(WriteFileAtomically(target, "new", refuse), FileCause);
     EXPECT_EQ(seen, "new");  // the check saw what the disk holds

@@ -106,7 +106,7 @@ void ExpectLeavesTrue(int at, const ExplanationRecorder& recorder, const PlanRun
     const ValueSource& from = node.from;
     switch (from.table) {
         case SourceTable::None:
-            EXPECT_FALSE(node.name.empty()) << where;
+            EXPECT_FALSE(LeafName(node).empty()) << where;
             break;
         case SourceTable::Plan: {
             const int row = RowOfLabel(run.plan, from.name);
@@ -283,7 +283,7 @@ TEST(Explanation, RecordingLeavesTheFiguresAsTheyAre) {
 
 std::string Formula(const PlanRun& run, const ExplanationRecorder& recorder, int row, int month) {
     const std::optional<CellExplanation> cell = recorder.ExplainCell(run.plan, month, row);
-    return cell ? FormulaWords(*cell, recorder.Nodes()) : "(none)";
+    return cell ? RussianText(FormulaWords(*cell, recorder.Nodes())) : "(none)";
 }
 
 TEST(Explanation, WorkedExamplesInWords) {

@@ -31,6 +31,11 @@ run_plan(1 --format tsv --pdf ${WORK}/нет/отчёт.pdf)
 if(NOT err MATCHES "Файл \"${WORK}/нет/отчёт.pdf\" не сохранён: папка не существует\\.\n$")
   message(FATAL_ERROR "unexpected stderr: ${err}")
 endif()
+# The report's language words its failure too, the cause included.
+run_plan(1 --format tsv --pdf ${WORK}/нет/отчёт.pdf --language en)
+if(NOT err MATCHES "The file \"${WORK}/нет/отчёт.pdf\" was not saved: the folder does not exist\\.\n$")
+  message(FATAL_ERROR "unexpected stderr: ${err}")
+endif()
 
 run_plan(0 --summary)
 if(NOT out STREQUAL "break_even\t4\ncompleted_months\t12\ntotal_income\t48622,68\nlast_income\t17456,09\neffective_rate\t2,54\n")
@@ -179,5 +184,28 @@ endif()
 execute_process(COMMAND pdftotext ${WORK}/объяснено.pdf - OUTPUT_VARIABLE appendix)
 if(NOT appendix MATCHES "Как посчитано\n" OR NOT appendix MATCHES "Мотивация, 3-й месяц = 2 × 24,00 × 28,6 % ÷ 100 = 13,73")
   message(FATAL_ERROR "no appendix in the report:\n${appendix}")
+endif()
+# With --language en the appendix is English from its heading to its last operand; the numbers
+# keep the plan's decimal comma.
+run_plan(0 --format tsv --months 3 --pdf ${WORK}/explained-en.pdf --pdf-explain --language en)
+execute_process(COMMAND pdftotext ${WORK}/explained-en.pdf - OUTPUT_VARIABLE appendix)
+string(FIND "${appendix}" "How it was calculated\n" heading)
+if(heading EQUAL -1)
+  message(FATAL_ERROR "no English appendix in the report:\n${appendix}")
+endif()
+string(SUBSTRING "${appendix}" ${heading} -1 appendix)
+foreach(text "Motivation, month 3 = 2 × 24,00 × 28,6 % ÷ 100 = 13,73"
+             "Start premium, month 3 = 4 structures of line 1 in month 2 × "
+             "Written with two decimal places." "(premiums, row ")
+  string(FIND "${appendix}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the English appendix lacks \"${text}\":\n${appendix}")
+  endif()
+endforeach()
+# CMake's classes match bytes, and "—" or "×" share bytes with Cyrillic letters: Python looks.
+execute_process(COMMAND python3 -c "import re, sys; sys.exit(bool(re.search('[\\u0400-\\u04ff]', sys.argv[1])))"
+                        "${appendix}" RESULT_VARIABLE cyrillic)
+if(NOT cyrillic EQUAL 0)
+  message(FATAL_ERROR "Cyrillic left in the English appendix:\n${appendix}")
 endif()
 run_plan(2 --pdf-explain)

@@ -2,37 +2,45 @@
 // The window in both languages, switched as a user does it: clicks on «Язык / Language» on the
 // settings page. Every page, the chart and the About window follow at once; no Russian is left
 // in English but the plan's numbers and the language's own caption, switching back gives every
-// text it had, the plan's data never changes, a screen reader finds a name on every control and
-// a grid cell read with its row and month, no text is cut in either language, and the banners
-// show their words in the language.
+// text it had, the core's messages, the explanations and the undo steps follow too, the plan's data
+// never changes, a screen reader finds a name on every control and a grid cell read with its row
+// and month, no text is cut in either language, and the banners show their words in it.
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "calc/plan_layout.h"
 #include "report/interface_translation.h"
+#include "settings/settings_tables.h"
 #include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/chart_view.h"
+#include "ui/explanation_panel.h"
 #include "ui/grid_view.h"
 #include "ui/interface_language.h"
 #include "ui/look.h"
@@ -41,6 +49,7 @@
 #include "ui/widget_helpers.h"
 
 using miretan::Language;
+using miretan::testing::ModalCatcher;
 using miretan::testing::WindowFixture;
 
 namespace {
@@ -114,12 +123,37 @@ public:
     using MainWindow::MainWindow;
     QString exportName;
     QString planName;
+    QString openName;
+    std::function<void(QDialog&)> onDialog;  // drives a dialog instead of its modal loop
 
 protected:
     QString AskExportFileName() override { return exportName; }
+    QString AskOpenScenarioName() override { return openName; }
     QString AskSaveScenarioName() override { return planName; }
     void ShowExportDone() override {}
+    void RunDialog(QDialog& dialog) override {
+        if (onDialog) onDialog(dialog);
+    }
 };
+
+// The texts of a dialog, with its tables' headers and cells and its lists' lines.
+QStringList DialogTexts(const QWidget& dialog) {
+    QStringList texts;
+    for (const auto& [key, text] : ShownTexts(dialog)) texts << key + QStringLiteral(": ") + text;
+    for (const QTableWidget* table : dialog.findChildren<QTableWidget*>()) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (const QTableWidgetItem* header = table->horizontalHeaderItem(c))
+                texts << table->objectName() + QStringLiteral(" header: ") + header->text();
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (const QTableWidgetItem* item = table->item(r, c))
+                    texts << table->objectName() + QStringLiteral(": ") + item->text();
+    }
+    for (const QComboBox* box : dialog.findChildren<QComboBox*>())
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->objectName() + QStringLiteral(": ") + box->itemText(i);
+    return texts;
+}
 
 // The workbook's sheet names, then each sheet's first column, one line each.
 QString WorkbookLabels(const QString& path) {
@@ -142,6 +176,8 @@ for sheet in book.worksheets:
 
 class LanguageTest : public QObject, WindowFixture<TestWindow> {
     Q_OBJECT
+
+    QTemporaryDir home_;
 
     void ShowTab(int index) {
         auto* tabs = Find<QTabWidget>("PageControl1");
@@ -168,6 +204,41 @@ class LanguageTest : public QObject, WindowFixture<TestWindow> {
         QApplication::processEvents();  // the language change is posted
     }
 
+    // The text of the error box a click on `control` brings up, closed with a click on OK.
+    QString ErrorBoxAfterClicking(const char* control) {
+        QString shown;
+        ModalCatcher catcher([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (!box) return false;
+            shown = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return true;
+        });
+        Click(control);
+        return catcher.Caught() ? shown : QStringLiteral("(no error box)");
+    }
+
+    // Opens the start sum's editor with a key, types the text and closes it with Return.
+    void TypeStartSum(const QString& text) {
+        ShowTab(1);
+        auto* grid = Find<miretan::StringGrid>("StringGrid1");
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(miretan::kStartSumRow, miretan::kValueColumn));
+        QTest::keyClicks(grid, text.left(1));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor && grid->isAncestorOf(editor));
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    // Every text the explanation panel shows: the formula, the rule and the operand links.
+    QStringList PanelTexts() {
+        auto* panel = Find<miretan::ExplanationPanel>("ExplanationPanel");
+        QStringList texts{panel->Formula()->text(), Find<QLabel>("ExplanationRule")->text()};
+        for (const QPushButton* operand : panel->Operands()) texts << operand->text();
+        return texts;
+    }
+
     // The plan, the settings page, the chart with its summary, and the About window.
     std::map<QString, QString> EverythingShown() {
         ShowTab(2);
@@ -179,7 +250,9 @@ class LanguageTest : public QObject, WindowFixture<TestWindow> {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);  // the remembered language stays the test's
+        // The remembered language, the recent plans and the recovery files stay the test's.
+        QVERIFY(home_.isValid());
+        QVERIFY(miretan::testing::UseOwnDataFolders(home_));
         miretan::ApplyLook(*qApp);
     }
     void init() {
@@ -248,6 +321,177 @@ private slots:
         }
         ChooseByClicks(QStringLiteral("Русский"));
         for (const auto& [banner, picture] : russian) QCOMPARE(banner->pixmap().toImage(), picture);
+    }
+
+    // The messages of plan files and of the workbook come from the core in Russian and are
+    // shown in the window's language: each in full, its file name as it is.
+    void fileMessagesAreShownInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("notAPlan");
+        QTest::addColumn<QString>("notSaved");
+        QTest::newRow("ru") << QStringLiteral("Русский")
+                            << QStringLiteral(
+                                   "Файл \"%1\" не является планом: формат \"x\", а не "
+                                   "\"miretan-plan\"")
+                            << QStringLiteral("Файл \"%1\" не сохранён: папка не существует.");
+        QTest::newRow("en") << QStringLiteral("English")
+                            << QStringLiteral(
+                                   "The file \"%1\" is not a plan: the format is \"x\", not "
+                                   "\"miretan-plan\"")
+                            << QStringLiteral(
+                                   "The file \"%1\" was not saved: the folder does not exist.");
+    }
+    void fileMessagesAreShownInTheWindowsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, notAPlan);
+        QFETCH(QString, notSaved);
+        QTemporaryDir folder;
+        window_->openName = folder.filePath(QStringLiteral("other.mpplan"));
+        QFile other(window_->openName);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(R"({"format": "x", "version": 1})");
+        other.close();
+        ChooseByClicks(language);
+        QCOMPARE(ErrorBoxAfterClicking("OpenPlanButton"), notAPlan.arg(window_->openName));
+
+        window_->exportName = folder.filePath(QStringLiteral("missing/plan.xlsx"));
+        ShowTab(0);
+        QCOMPARE(ErrorBoxAfterClicking("BitBtn2"), notSaved.arg(window_->exportName));
+    }
+
+    // The panel «Как посчитано?» speaks the window's language, and a switch while it is open
+    // words the same explanation anew: the same links, no new run.
+    void theExplanationFollowsTheLanguageWhileShown() {
+        const QString russian = QStringLiteral(
+            "Стартовая премия, 2-й месяц = 2 структуры 1-й линии в 1-м месяце × 2 % × 60,00 ÷ "
+            "100 = 2,40");
+        const QString english = QStringLiteral(
+            "Start premium, month 2 = 2 structures of line 1 in month 1 × 2 % × 60,00 ÷ 100 = "
+            "2,40");
+        ChooseByClicks(QStringLiteral("English"));
+        ShowTab(0);
+        auto* grid = Find<miretan::StringGrid>("StringGrid4");
+        const QModelIndex cell = grid->model()->index(miretan::StartPremiumRow(3), 2);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        auto* panel = Find<miretan::ExplanationPanel>("ExplanationPanel");
+        QTRY_VERIFY(panel->isVisible());
+        const QStringList shownInEnglish = PanelTexts();
+        QCOMPARE(shownInEnglish.value(0), english);
+        QVERIFY(shownInEnglish.size() > 3);  // the formula, the rule and its operands
+        for (const QString& text : shownInEnglish) QVERIFY2(!HasCyrillic(text), qPrintable(text));
+        const QList<QPushButton*> links = panel->Operands();
+
+        ChooseByClicks(QStringLiteral("Русский"));
+        ShowTab(0);
+        QVERIFY(panel->isVisible());
+        const QStringList shownInRussian = PanelTexts();
+        QCOMPARE(shownInRussian.value(0), russian);
+        QCOMPARE(shownInRussian.size(), shownInEnglish.size());
+        for (qsizetype i = 1; i < shownInRussian.size(); ++i)
+            QVERIFY2(HasCyrillic(shownInRussian[i]), qPrintable(shownInRussian[i]));
+        QCOMPARE(panel->Operands(), links);
+
+        ChooseByClicks(QStringLiteral("English"));
+        ShowTab(0);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(PanelTexts(), shownInEnglish);
+    }
+
+    // The comparison and the goal seek show the core's tables in the window's language.
+    void theComparisonAndTheGoalSeekSpeakEnglish() {
+        ChooseByClicks(QStringLiteral("English"));
+        Click("PinPlanButton");
+        QStringList compared;
+        window_->onDialog = [&](QDialog& dialog) {
+            Show(dialog);
+            compared = DialogTexts(dialog);
+        };
+        Click("ComparePlansButton");
+        QVERIFY(compared.contains(QStringLiteral("ComparisonTable header: Figure")));
+        QVERIFY(compared.contains(QStringLiteral("ComparisonTable: Leader's total income")));
+        QVERIFY(compared.contains(QStringLiteral("BreakEvenTable header: Plan")));
+        for (const QString& text : compared) QVERIFY2(!HasCyrillic(text), qPrintable(text));
+
+        QStringList sought;
+        window_->onDialog = [&](QDialog& dialog) {
+            Show(dialog);
+            auto* amount = dialog.findChild<QLineEdit*>(QStringLiteral("GoalAmountEdit"));
+            QVERIFY(amount);
+            amount->setFocus();
+            QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(amount, QStringLiteral("50000"));
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("GoalSeekRunButton")),
+                              Qt::LeftButton);
+            sought = DialogTexts(dialog);
+        };
+        Click("GoalSeekButton");
+        QVERIFY(sought.contains(QStringLiteral("GoalPlanTable: Leader's total income")));
+        QVERIFY(sought.contains(QStringLiteral("GoalLeverBox: Registrations (a month)")));
+        for (const QString& text : sought)
+            if (!text.startsWith(QStringLiteral("GoalAmountEdit")))
+                QVERIFY2(!HasCyrillic(text), qPrintable(text));
+    }
+
+    // The report dialog's appendix «Как посчитано» is written in the window's language.
+    void theReportsAppendixIsInEnglish() {
+        ChooseByClicks(QStringLiteral("English"));
+        ShowTab(0);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("explained.pdf"));
+        ModalCatcher chooser([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
+            if (!dialog) return false;
+            auto* option = dialog->findChild<QCheckBox*>(QStringLiteral("SaveDialogOption"));
+            if (option)
+                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            return true;
+        });
+        ModalCatcher done([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (!box) return false;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return true;
+        });
+        Click("ReportButton");
+        QVERIFY(chooser.Caught());
+        QVERIFY(window_->ReportExplained());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        const qsizetype appendix = words.indexOf(QStringLiteral("How it was calculated\n"));
+        QVERIFY2(appendix >= 0, qPrintable(words));
+        const QString explained = words.mid(appendix);
+        QVERIFY(explained.contains(
+            QStringLiteral("Motivation, month 12 = 2 × 24,00 × 28,6 % ÷ 100 = 13,73")));
+        QVERIFY2(!HasCyrillic(explained), qPrintable(explained));
+    }
+
+    // The undo and redo buttons name their steps in the language shown, also the steps made
+    // before a switch.
+    void undoStepsAreNamedInTheLanguageShown() {
+        ShowTab(0);
+        auto* motivation = Find<QLineEdit>("Edit4");
+        motivation->setFocus();
+        QTest::keyClick(motivation, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(motivation, QStringLiteral("12,5"));
+        TypeStartSum(QStringLiteral("55"));
+        auto* undo = Find<QPushButton>("UndoButton");
+        auto* redo = Find<QPushButton>("RedoButton");
+        QCOMPARE(undo->toolTip(), QStringLiteral("Отменить: ячейка «Сумма старта»"));
+
+        ChooseByClicks(QStringLiteral("English"));
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo: cell “Start sum”"));
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo: motivation"));
+        QCOMPARE(redo->toolTip(), QStringLiteral("Redo: cell “Start sum”"));
+
+        ChooseByClicks(QStringLiteral("Русский"));
+        QCOMPARE(undo->toolTip(), QStringLiteral("Отменить: мотивация"));
+        QCOMPARE(redo->toolTip(), QStringLiteral("Повторить: ячейка «Сумма старта»"));
     }
 
     void theChoiceIsRememberedForTheNextStart() {

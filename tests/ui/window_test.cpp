@@ -12,6 +12,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -123,6 +125,24 @@ private slots:
 
     void init() { OpenWindow(); }
     void cleanup() { CloseWindow(); }
+
+    // The program's icon is read at its first drawing, at whatever size the system asks for.
+    void theProgramIconDrawsItsPictureAtEverySize_data() {
+        QTest::addColumn<int>("side");
+        for (int side : {16, 32, 48, 256}) QTest::addRow("%d", side) << side;
+    }
+    void theProgramIconDrawsItsPictureAtEverySize() {
+        QFETCH(int, side);
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
+        // At a scaled display the pixmap has the screen's pixels for the size asked for.
+        const QPixmap drawn = icon.pixmap(QSize(side, side));
+        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(side, side));
+        const QImage image = drawn.toImage();
+        QVERIFY(qAlpha(image.pixel(image.width() / 2, image.height() / 2)) > 0);
+        QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));
+    }
 
     void startsOnTheCalculationPageWithDefaultsAndAnEmptyPlan() {
         ShowWindow();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/output_module.h"
+#include "platform/program_module.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 #include <new>
 #include <vector>
 
-#include "cli/output_module_search.h"
 #include "platform/module_loading.h"
+#include "platform/module_search.h"
 
-namespace miretan {
+namespace miretan::platform {
 
 namespace {
 
@@ -25,16 +25,18 @@ bool NoMemory(const std::string& cause) {
 
 }  // namespace
 
-void* LoadOutputModule(const std::string& name, const char* entryPoint, std::string& error,
-                       bool* found) {
+std::string ProgramModuleFile(const std::string& name) { return name + MIRETAN_MODULE_SUFFIX; }
+
+void* LoadProgramModule(const std::string& name, const char* entryPoint, std::string& error,
+                        bool* found) {
     if (found) *found = false;
-    const std::vector<std::string> folders = ModuleSearchFolders(
-        platform::ExecutableFolder(), MIRETAN_MODULE_DIR_FROM_BIN, MIRETAN_MODULE_DIR);
+    const std::vector<std::string> folders =
+        ModuleSearchFolders(ExecutableFolder(), MIRETAN_MODULE_DIR_FROM_BIN, MIRETAN_MODULE_DIR);
 
     std::string looked;
     for (const std::string& folder : folders) {
         std::string file = folder;
-        file.append("/").append(name).append(MIRETAN_MODULE_SUFFIX);
+        file.append("/").append(ProgramModuleFile(name));
         std::error_code missing;
         if (!std::filesystem::exists(std::filesystem::path(std::u8string(file.begin(), file.end())),
                                      missing)) {
@@ -44,7 +46,7 @@ void* LoadOutputModule(const std::string& name, const char* entryPoint, std::str
         }
         if (found) *found = true;
         std::string cause;
-        void* module = platform::LoadModule(file, cause);
+        void* module = LoadModule(file, cause);
         if (!module) {
             // No room to map the module or its libraries is running out of memory, as elsewhere.
             if (NoMemory(cause)) throw std::bad_alloc();
@@ -52,13 +54,12 @@ void* LoadOutputModule(const std::string& name, const char* entryPoint, std::str
             error.append(file).append(" could not be loaded: ").append(cause);
             return nullptr;
         }
-        void* entry = platform::FindSymbol(module, entryPoint);
+        void* entry = FindSymbol(module, entryPoint);
         if (!entry) error = "the module " + file + " has no entry point " + entryPoint;
         return entry;
     }
-    error =
-        "the module " + name + MIRETAN_MODULE_SUFFIX + " was not found (looked in " + looked + ")";
+    error = "the module " + ProgramModuleFile(name) + " was not found (looked in " + looked + ")";
     return nullptr;
 }
 
-}  // namespace miretan
+}  // namespace miretan::platform

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "cli/output_module_search.h"
+#include "platform/module_search.h"
 
-namespace miretan {
+namespace miretan::platform {
 namespace {
 
 struct SearchCase {
@@ -45,4 +45,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SearchCase>& tested) { return tested.param.name; });
 
 }  // namespace
-}  // namespace miretan
+}  // namespace miretan::platform

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/output_module_search.h"
+#include "platform/module_search.h"
 
-namespace miretan {
+namespace miretan::platform {
 
 std::vector<std::string> ModuleSearchFolders(const std::string& executableFolder,
                                              const std::string& fromBin,
@@ -10,4 +10,4 @@ std::vector<std::string> ModuleSearchFolders(const std::string& executableFolder
     return {executableFolder, executableFolder + "/" + fromBin};
 }
 
-}  // namespace miretan
+}  // namespace miretan::platform

@@ -298,6 +298,16 @@ class KeyboardTest : public QObject, WindowFixture<KeyWindow> {
         QCOMPARE(Find<QLineEdit>("Edit4")->text(), QStringLiteral("28,65"));
     }
 
+    // The focus on the information icon: the check box by its mnemonic, then Tab past the
+    // banners.
+    void FocusInformationIcon() {
+        ShowPage(0);
+        Press(MnemonicOf(Find<QAbstractButton>("CheckBox1")->text()));
+        QTRY_VERIFY(Find<QWidget>("CheckBox1")->hasFocus());
+        for (int banner = 0; banner < 3; ++banner) Press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>("Image2"));
+    }
+
     // Presses a settings page button by its mnemonic.
     void PressSetting(const char* name) {
         ShowPage(1);
@@ -372,46 +382,115 @@ private slots:
         ShowPage(0);
         Press(MnemonicOf(Find<QAbstractButton>("CheckBox1")->text()));
         QTRY_VERIFY(Find<QWidget>("CheckBox1")->hasFocus());
-        bool aboutUsed = false;
-        for (const auto& [name, opens] :
-             {std::pair{"Image1", miretan::SiteAddress1()},
-              std::pair{"Image3", miretan::SiteAddress2()}, std::pair{"Image2", QString()}}) {
+        for (const char* name : {"Image1", "Image3", "Image2"}) {
             auto* picture = Find<QWidget>(name);
             const QImage unfocused = picture->grab().toImage();
             Press(Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), picture);
             QVERIFY2(picture->grab().toImage() != unfocused, name);  // the focus shows
-            if (!opens.isEmpty()) {
-                Press(Qt::Key_Return);
-                QCOMPARE(window_->asked.value(window_->asked.size() - 1), opens);
-                continue;
-            }
-            // The About window: Tab goes round its text, its button and its link; Enter on the
-            // link opens it, Escape closes the window.
-            ModalCatcher catcher([&](QWidget& modal) {
-                if (&modal != about_.get() || !WaitActive(modal)) return false;
-                return Use(modal, [&] {
-                    const QStringList round =
-                        TabRound(*modal.findChild<QWidget*>(QStringLiteral("RichEdit1")),
-                                 {QStringLiteral("RichEdit1"), QStringLiteral("BitBtn1"),
-                                  QStringLiteral("Label1")});
-                    aboutUsed =
-                        round == QStringList{QStringLiteral("RichEdit1"), QStringLiteral("BitBtn1"),
-                                             QStringLiteral("Label1")} &&
-                        QApplication::focusWidget() ==
-                            modal.findChild<QWidget*>(QStringLiteral("Label1"));
-                    const QFont link = modal.findChild<QLabel*>(QStringLiteral("Label1"))->font();
-                    aboutUsed = aboutUsed && link.underline();  // the link's focus shows
-                    Press(Qt::Key_Return);
-                    aboutUsed = aboutUsed && keyAbout_->opened.size() == 1 && modal.isVisible();
-                    Press(Qt::Key_Escape);
-                });
-            });
-            Press(Qt::Key_Return);
-            QVERIFY(catcher.Caught());
-            QVERIFY(aboutUsed);
-            QVERIFY(!about_->isVisible());
         }
+        // Back to each banner and Enter on it opens its web site.
+        for (const auto& [name, opens] : {std::pair{"Image3", miretan::SiteAddress2()},
+                                          std::pair{"Image1", miretan::SiteAddress1()}}) {
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(name));
+            Press(Qt::Key_Return);
+            QCOMPARE(window_->asked.value(window_->asked.size() - 1), opens);
+        }
+        // Space on the information icon opens the About window.
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>("Image2"));
+        ModalCatcher catcher([&](QWidget& modal) {
+            if (&modal != about_.get() || !WaitActive(modal)) return false;
+            return Use(modal, [] { Press(Qt::Key_Escape); });
+        });
+        Press(Qt::Key_Space);
+        QVERIFY(catcher.Caught());
+        QVERIFY(!about_->isVisible());
+    }
+
+    void aboutWindowByKeys_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("close");  // the button's caption, or "" for Escape
+        QTest::newRow("Escape") << Language::Russian << QString();
+        QTest::newRow("Закрыть") << Language::Russian << QStringLiteral("Закрыть");
+        QTest::newRow("Close") << Language::English << QStringLiteral("Close");
+    }
+    // The About window: Tab goes round its text, its button and its link, with the link's focus
+    // shown; Enter on the link opens it and leaves the window open; Escape or the button's
+    // mnemonic closes it.
+    void aboutWindowByKeys() {
+        QFETCH(Language, language);
+        QFETCH(QString, close);
+        ChooseLanguage(language);
+        ModalCatcher catcher([&](QWidget& modal) {
+            if (&modal != about_.get() || !WaitActive(modal)) return false;
+            return Use(modal, [&] {
+                const std::vector<Mnemonic> shown = Mnemonics(modal);
+                QVERIFY2(Collisions(shown).isEmpty(), qPrintable(Collisions(shown)));
+                const QStringList order{QStringLiteral("RichEdit1"), QStringLiteral("BitBtn1"),
+                                        QStringLiteral("Label1")};
+                QCOMPARE(TabRound(*modal.findChild<QWidget*>(order[0]), order), order);
+                auto* link = modal.findChild<QLabel*>(QStringLiteral("Label1"));
+                QCOMPARE(QApplication::focusWidget(), link);
+                QVERIFY(link->font().underline());
+                Press(Qt::Key_Return);
+                QCOMPARE(keyAbout_->opened.size(), 1);
+                QVERIFY(modal.isVisible());
+                Press(Qt::Key_Tab);  // on to the text: the link's look is its own again
+                QVERIFY(!link->font().underline());
+                if (close.isEmpty())
+                    Press(Qt::Key_Escape);
+                else
+                    Press(MnemonicShown(modal, close));
+            });
+        });
+        FocusInformationIcon();
+        Press(Qt::Key_Return);
+        QVERIFY(catcher.Caught());
+        QTRY_VERIFY(!about_->isVisible());
+        QCOMPARE(keyAbout_->opened, QStringList{miretan::PlanDownloadAddress()});
+    }
+
+    void dialogMnemonicsDoTheirWork_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("button");
+        for (const auto& [language, code] :
+             {std::pair{Language::Russian, "ru"}, std::pair{Language::English, "en"}})
+            for (const char* button : {"ComparePlansButton", "GoalSeekButton"})
+                QTest::addRow("%s %s", code, button) << language << QString::fromLatin1(button);
+    }
+    // Every mnemonic of the comparison and goal seek dialogs in either language is its own and
+    // does its control's work.
+    void dialogMnemonicsDoTheirWork() {
+        QFETCH(Language, language);
+        QFETCH(QString, button);
+        ChooseLanguage(language);
+        window_->realDialogs = true;
+        PressSetting("PinPlanButton");  // the comparison's button for the pinned plan works
+        QTRY_VERIFY(window_->PinnedScenario().has_value());
+        int pressed = 0;
+        ModalCatcher catcher([&](QWidget& modal) {
+            if (!qobject_cast<QDialog*>(&modal) || !WaitActive(modal)) return false;
+            return Use(modal, [&] {
+                const std::vector<Mnemonic> shown = Mnemonics(modal);
+                QVERIFY2(Collisions(shown).isEmpty(), qPrintable(Collisions(shown)));
+                for (const Mnemonic& m : shown) {
+                    // «Применить» of the goal seek takes the answer and closes the dialog.
+                    if (!m.control->isEnabled() ||
+                        m.control->objectName() == QStringLiteral("GoalApplyButton"))
+                        continue;
+                    QVERIFY2(Triggers(m), qPrintable(m.caption));
+                    ++pressed;
+                }
+                Press(Qt::Key_Escape);
+            });
+        });
+        PressSetting(qPrintable(button));
+        QTRY_VERIFY(catcher.Caught());
+        QVERIFY(pressed >= 2);
+        QVERIFY2(window_->errors.isEmpty(), qPrintable(window_->errors.join(u'\n')));
     }
 
     // «Сравнить…» from the keyboard with the pinned plan, then a plan file by its mnemonic.

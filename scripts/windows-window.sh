@@ -66,14 +66,8 @@ wineboot -i >/dev/null 2>&1 || true
 wine cmd /c exit 0 >/dev/null 2>&1 || { echo "wine cannot start programs" >&2; exit 1; }
 
 stage "the window's, the report's and the plan files' tests under wine, offscreen"
-# Left out here until they are ported: the history and recovery tests keep the user's data and
-# settings apart through HOME and XDG_* folders, which Windows does not read (there Qt takes
-# %APPDATA% and the registry), so under wine they see the real ones; the explanation test
-# starts pdftotext, and the language test reads the workbook it exported with openpyxl: Linux
-# programs, which a Windows program under wine cannot run.
-not_yet_on_windows='^ui_(history_window|recovery_process|explanation_window|language)_test$'
 ctest --test-dir "$build/miretan" --output-on-failure --parallel "$jobs" --timeout 600 \
-  -R '^(ui_|report\.|scenario\.)' -E "$not_yet_on_windows"
+  -R '^(ui_|report\.|scenario\.)'
 # The window at 125 % and 150 % display scaling: every size rule holds in logical pixels.
 # Under the offscreen platform with a scale factor, QTest's mouse moves land off by the scaled
 # part of the window's position on the screen, so the tests that rest the mouse on a chart
@@ -83,16 +77,18 @@ for scale in 1.25 1.5; do
   stage "the window's tests at scale $scale"
   WINEQT_SCALE_FACTOR=$scale ctest --test-dir "$build/miretan" --output-on-failure \
     --parallel "$jobs" --timeout 600 -R '^ui_' \
-    -E "^ui_(chart_page|comparison_chart)_test\$|$not_yet_on_windows"
+    -E '^ui_(chart_page|comparison_chart)_test$'
   for test in chart_page comparison_chart; do
     exe=$build/miretan/tests/ui/ui_${test}_test.exe
     mapfile -t functions < <(WINEQT_QPA_PLATFORM=offscreen wine "$exe" -functions | tr -d '\r' |
       sed -n 's/^\([A-Za-z0-9_]*\)()$/\1/p' | grep -v -x -F -f <(printf '%s\n' "${at_scale_only[@]}"))
     [ ${#functions[@]} -gt 0 ] || { echo "ui_${test}_test lists no test functions" >&2; exit 1; }
-    # (Qt Test's output under wine reaches a file, not a pipe.)
+    # (Qt Test's output under wine reaches a file, not a pipe; the chart page's report is read
+    # back with pdftotext by the reader host, as under ctest.)
     result=0
-    WINEQT_QPA_PLATFORM=offscreen WINEQT_SCALE_FACTOR=$scale wine "$exe" "${functions[@]}" \
-      -o "$(winpath "$build/scaled.log"),txt" >/dev/null 2>&1 || result=$?
+    WINEQT_QPA_PLATFORM=offscreen WINEQT_SCALE_FACTOR=$scale \
+      python3 tests/windows/workbook_reader_host.py tests/report/read_pdf.py wine "$exe" \
+      "${functions[@]}" -o "$(winpath "$build/scaled.log"),txt" >/dev/null 2>&1 || result=$?
     tr -d '\r' <"$build/scaled.log" | grep -E '^(FAIL|   |Totals)' || true
     [ "$result" -eq 0 ] || { echo "ui_${test}_test at scale $scale failed" >&2; exit 1; }
   done

@@ -7,21 +7,10 @@ namespace miretan {
 
 namespace {
 
-// Lines broken at word boundaries to the cell's width, each centred, from the top edge; the
-// painter's clip cuts off what does not fit below.
+// The painter's clip cuts off what does not fit below.
 void DrawWrapped(QPainter& painter, const QRect& cell, const QString& text) {
     QTextLayout layout(text, painter.font(), painter.device());
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(cell.width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
+    LayOutWrapped(layout, cell.width());
     layout.draw(&painter, cell.topLeft());
 }
 
@@ -31,6 +20,22 @@ void Redraw(QPainter& painter, CellDrawing drawing, const QRect& cell, const QSt
 }
 
 }  // namespace
+
+WrappedLines LayOutWrapped(QTextLayout& layout, int width) {
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    WrappedLines lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, lines.height));
+        lines.height += line.height();
+        lines.tooWide = lines.tooWide || line.naturalTextWidth() > width;
+    }
+    layout.endLayout();
+    return lines;
+}
 
 void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, CellDrawing drawing,
                   const CellColours& colours) {

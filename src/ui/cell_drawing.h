@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QTextLayout>
 
 #include "settings/settings_tables.h"
 
@@ -15,6 +16,15 @@ struct CellColours {
     QColor background;
     QColor text;
 };
+
+// The lines of a wrapped cell: `layout`'s text broken at words to `width`, each line centred and
+// as high as its glyphs (which may come from a fallback font), one under the other from the top
+// without the font's leading: a header keeps its lines close. Measured and drawn alike.
+struct WrappedLines {
+    qreal height = 0;
+    bool tooWide = false;  // a word longer than a line
+};
+WrappedLines LayOutWrapped(QTextLayout& layout, int width);
 
 // Fills the cell and draws its text in one of the three ways.
 void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, CellDrawing drawing,

@@ -3,6 +3,9 @@
 
 #include <QFontMetrics>
 #include <QTextLayout>
+#include <cmath>
+
+#include "cell_drawing.h"
 
 namespace miretan {
 
@@ -14,22 +17,14 @@ bool LineIsCut(const QFont& font, const QRect& room, const QString& text) {
     return metrics.horizontalAdvance(text) > room.width() || metrics.height() > room.height();
 }
 
-bool WrappedIsCut(const QFont& font, const QRect& cell, const QString& text) {
+WrappedLines Wrap(const QFont& font, int width, const QString& text) {
     QTextLayout layout(text, font);
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal bottom = 0;
-    bool tooWide = false;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(cell.width());
-        line.setPosition(QPointF(0, bottom));
-        bottom += line.height();
-        tooWide = tooWide || line.naturalTextWidth() > cell.width();  // a word longer than a line
-    }
-    layout.endLayout();
-    return tooWide || bottom > cell.height();
+    return LayOutWrapped(layout, width);
+}
+
+bool WrappedIsCut(const QFont& font, const QRect& cell, const QString& text) {
+    const WrappedLines wrapped = Wrap(font, cell.width(), text);
+    return wrapped.tooWide || wrapped.height > cell.height();
 }
 
 }  // namespace
@@ -45,6 +40,10 @@ bool CellTextIsCut(const QFont& font, const QRect& cell, const QString& text, Ce
             return WrappedIsCut(font, cell, text);
     }
     return false;
+}
+
+int WrappedTextHeight(const QFont& font, int width, const QString& text) {
+    return static_cast<int>(std::ceil(Wrap(font, width, text).height));
 }
 
 }  // namespace miretan

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "cell_delegate.h"
+#include "cell_text_cut.h"
 
 namespace miretan {
 
@@ -37,11 +38,11 @@ void SizeSections(QHeaderView& header, int count, SizeOf sizeOf) {
     }
 }
 
-void SizeSections(QTableView& view, const CellTable& table) {
+template <typename HeightOf>
+void SizeSections(QTableView& view, const CellTable& table, HeightOf heightOf) {
     SizeSections(*view.horizontalHeader(), table.ColCount(),
                  [&table](int column) { return table.ColWidth(column); });
-    SizeSections(*view.verticalHeader(), table.RowCount(),
-                 [&table](int row) { return table.RowHeight(row); });
+    SizeSections(*view.verticalHeader(), table.RowCount(), heightOf);
 }
 
 // The grid's current cell is never a header cell, however it is asked for: by a click, a drag,
@@ -63,7 +64,10 @@ private:
 }  // namespace
 
 StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* parent)
-    : QTableView(parent), model_(new CellTableModel(table, this)), drawCell_(options.drawCell) {
+    : QTableView(parent),
+      model_(new CellTableModel(table, this)),
+      drawCell_(options.drawCell),
+      drawnAs_(options.drawnAs) {
     SetUpSections(*this);
     setModel(model_);
     QItemSelectionModel* plain = selectionModel();
@@ -92,16 +96,35 @@ StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* pa
 }
 
 void StringGrid::ApplyGeometry() {
-    SizeSections(*this, model_->Table());
-    if (headerRows_) SizeSections(*headerRows_, model_->Table());
+    auto heightOf = [this](int row) { return ShownRowHeight(row); };
+    SizeSections(*this, model_->Table(), heightOf);
+    if (headerRows_) SizeSections(*headerRows_, model_->Table(), heightOf);
     PlaceHeaderRows();
+    emit SectionsSized();
+}
+
+int StringGrid::ShownRowHeight(int row) const {
+    const CellTable& table = model_->Table();
+    int height = table.RowHeight(row);
+    if (!drawnAs_ || row >= table.FixedRows()) return height;
+    // The texts shown, which follow the language, in the font the delegate draws them with, in
+    // the cell inside the grid line the view draws on its right and bottom.
+    const int line = showGrid() ? 1 : 0;
+    for (int column = 0; column < table.ColCount(); ++column)
+        if (DrawingOf(*drawnAs_, column, row) == CellDrawing::Wrapped)
+            height = std::max(
+                height, line + WrappedTextHeight(font(), table.ColWidth(column) - line,
+                                                 model_->index(row, column).data().toString()));
+    return height;
 }
 
 void StringGrid::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     // The cells are drawn from the model's shown texts, which follow the language; the data
     // itself has not changed, so the model tells no one of an edit.
+    if (event->type() == QEvent::FontChange) ApplyGeometry();
     if (event->type() != QEvent::LanguageChange) return;
+    ApplyGeometry();  // a wrapped header's lines follow its text
     viewport()->update();
     if (headerRows_) headerRows_->viewport()->update();
 }
@@ -126,7 +149,7 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 void StringGrid::PlaceHeaderRows() {
     const CellTable& table = model_->Table();
     int height = 0;
-    for (int row = 0; row < table.FixedRows(); ++row) height += table.RowHeight(row);
+    for (int row = 0; row < table.FixedRows(); ++row) height += rowHeight(row);
     // Unscrolled, the body shows the header rows in their place itself.
     if (!headerRows_ && (height == 0 || verticalScrollBar()->value() == 0)) return;
     if (!headerRows_) MakeHeaderRows();
@@ -148,7 +171,7 @@ void StringGrid::MakeHeaderRows() {
     headerRows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     headerRows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     headerRows_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SizeSections(*headerRows_, model_->Table());
+    SizeSections(*headerRows_, model_->Table(), [this](int row) { return ShownRowHeight(row); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, headerRows_->horizontalScrollBar(),
             &QScrollBar::setValue);
 }

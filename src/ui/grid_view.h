@@ -2,9 +2,11 @@
 #pragma once
 // A string grid: a table view over one CellTable, with grid lines between all cells, header
 // cells drawn by the delegate instead of Qt's header views, and the column widths and row
-// heights the table holds. Header rows do not scroll. A header cell never becomes the current
-// cell: a click on it changes nothing, the keys move within the other cells, and the focus
-// coming in lands on the first of them. A header whose text is cut shows it as a tooltip.
+// heights the table holds (a header row whose cells wrap their texts grows to the lines of the
+// texts shown, in either language and with any font). Header rows do not scroll. A header cell
+// never becomes the current cell: a click on it changes nothing, the keys move within the other
+// cells, and the focus coming in lands on the first of them. A header whose text is cut shows it as
+// a tooltip.
 
 #include <QTableView>
 #include <optional>
@@ -30,6 +32,11 @@ public:
 
     CellTableModel& Model() const { return *model_; }
 
+signals:
+    // The column widths and row heights were laid out anew (the table's sizes changed, its texts,
+    // the language or the font): whatever holds the grid may follow its height.
+    void SectionsSized();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -37,11 +44,13 @@ protected:
 
 private:
     void ApplyGeometry();
+    int ShownRowHeight(int row) const;
     void PlaceHeaderRows();
     void MakeHeaderRows();
 
     CellTableModel* model_;
     DrawCellHandler drawCell_;
+    std::optional<SettingsTableId> drawnAs_;
     // The header rows stay in place while the body scrolls: a second view of the same model
     // lies over the top of the viewport, made when the body is first scrolled down.
     QTableView* headerRows_ = nullptr;

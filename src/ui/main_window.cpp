@@ -321,6 +321,7 @@ SettingsPage& MainWindow::SettingsControls() {
     });
     settingsPage_.applyButton->setAutoDefault(true);
     WatchScenarioEdits();
+    KeepRowBelowPremiums(settingsPage_);
     // Children made after their parent was shown stay hidden until shown themselves.
     if (settingsTab_->isVisible())
         for (QWidget* child : settingsTab_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

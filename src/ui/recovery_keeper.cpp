@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "core_path.h"
+#include "user_folders.h"
 
 namespace miretan {
 
@@ -43,10 +43,7 @@ RecoveryKeeper::RecoveryKeeper(std::function<Recovery()> current, QObject* paren
 
 RecoveryKeeper::~RecoveryKeeper() { Remove(); }
 
-QString RecoveryKeeper::Folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/recovery");
-}
+QString RecoveryKeeper::Folder() { return UserDataFolder() + QStringLiteral("/recovery"); }
 
 void RecoveryKeeper::Changed(bool unsaved) {
     if (!unsaved) {

@@ -35,7 +35,7 @@ public:
     void Remove();
 
     QString FilePath() const { return path_; }
-    static QString Folder();  // <AppDataLocation>/recovery
+    static QString Folder();  // UserDataFolder()/recovery
 
     // A recovery file left by a window that is not running, held (locked) until released.
     struct Orphan {

@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "report/interface_translation.h"
 #include "widget_helpers.h"
@@ -31,6 +33,26 @@ StringGrid* Grid(QGroupBox& box, const char* name, CellTable& table, QRect geome
     grid->setObjectName(QLatin1String(name));
     grid->setGeometry(geometry);
     return grid;
+}
+
+constexpr int kPremiumBoxHeight = 169;  // as built, before any growth
+constexpr int kRowGap = 11;             // from the box's bottom to the row under it
+
+// The grid grows down when its rows need more than its height (a header row as high as its
+// wrapped texts), and the box around it with it; neither ever becomes narrower or lower than
+// it was built.
+void FollowRowHeights(QGroupBox& box, StringGrid& grid) {
+    const QSize gridSize = grid.size();
+    const QSize boxSize = box.size();
+    auto fit = [&box, &grid, gridSize, boxSize] {
+        int rows = 2 * grid.frameWidth();
+        for (int row = 0; row < grid.model()->rowCount(); ++row) rows += grid.rowHeight(row);
+        const int more = std::max(0, rows - gridSize.height());
+        grid.resize(gridSize.width(), gridSize.height() + more);
+        box.resize(boxSize.width(), boxSize.height() + more);
+    };
+    QObject::connect(&grid, &StringGrid::SectionsSized, &box, fit);
+    fit();
 }
 
 }  // namespace
@@ -58,9 +80,10 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
         *p.volumeDiscountBox, "StringGrid2", tables.VolumeDiscountTable, QRect(16, 24, 473, 156),
         drawnBlock(&DrawVolumeDiscountCell, SettingsTableId::VolumeDiscount, true));
 
-    p.premiumBox = Box(page, "GroupBox3", QRect(8, 328, 561, 169));
+    p.premiumBox = Box(page, "GroupBox3", QRect(8, 328, 561, kPremiumBoxHeight));
     p.premiumGrid = Grid(*p.premiumBox, "StringGrid3", tables.PremiumTable, QRect(16, 24, 529, 129),
                          drawnBlock(&DrawPremiumCell, SettingsTableId::Premium, true));
+    FollowRowHeights(*p.premiumBox, *p.premiumGrid);
 
     p.applyButton = Make<QPushButton>(page, "BitBtn1", QRect(8, 508, 124, 34));
     p.applyButton->setIcon(p.applyButton->style()->standardIcon(QStyle::SP_DialogApplyButton));
@@ -90,6 +113,23 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
                  p.leaderBonusGrid, p.extraBonusGrid, p.languageBox});
     RetranslateSettingsPage(p);
     return p;
+}
+
+void KeepRowBelowPremiums(const SettingsPage& p) {
+    QGroupBox* box = p.premiumBox;
+    QWidget& page = *box->parentWidget();
+    const int builtBottom = box->y() + kPremiumBoxHeight;
+    std::vector<std::pair<QWidget*, QPoint>> row;  // each with its place as built
+    for (QWidget* child : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->y() >= builtBottom) row.emplace_back(child, child->pos());
+    if (row.empty()) return;
+    const int rowTop = builtBottom + kRowGap;
+    auto follow = [box, row, rowTop] {
+        const int down = std::max(0, box->y() + box->height() + kRowGap - rowTop);
+        for (const auto& [widget, place] : row) widget->move(place.x(), place.y() + down);
+    };
+    QObject::connect(p.premiumGrid, &StringGrid::SectionsSized, box, follow);  // after the box
+    follow();
 }
 
 void RetranslateSettingsPage(const SettingsPage& p) {

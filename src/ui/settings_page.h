@@ -30,6 +30,11 @@ struct SettingsPage {
 };
 
 SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables);
+// The row under the premiums' box («Применить», the plan-file and comparison buttons: every
+// control of the page whose top is below the box as built) moves down as far as the box grows
+// with its header row, so that the box never runs under it. Called once the page's controls
+// are all made.
+void KeepRowBelowPremiums(const SettingsPage& page);
 // Every text of the page in the interface's language (at building and on a change of language).
 void RetranslateSettingsPage(const SettingsPage& page);
 

@@ -28,6 +28,7 @@
 
 #include "model/errors.h"
 #include "model/numeric_text.h"
+#include "read_back.h"
 #include "report/plan_chart.h"
 #include "settings/settings_tables.h"
 #include "test_support.h"
@@ -426,14 +427,9 @@ private slots:
         QFile written(window_->reportName);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(5), QByteArray("%PDF-"));
-#ifdef Q_OS_WIN
-        QSKIP("the report's text is read with poppler's pdftotext, which Windows lacks");
-#endif
-        QProcess reader;
-        reader.start(QStringLiteral("pdftotext"), {window_->reportName, QStringLiteral("-")});
-        QVERIFY(reader.waitForFinished(30000));
         const QString text =
-            QString::fromUtf8(reader.readAllStandardOutput())
+            miretan::testing::ReadBack(QStringLiteral("read_pdf.py"), window_->reportName,
+                                       {QStringLiteral("pdftotext")})
                 .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
         for (const char* wanted :
              {"Глубина структуры, линий: 3", "Колличество регистраций (ежемесячно): 2",

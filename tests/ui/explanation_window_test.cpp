@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,6 +19,7 @@
 #include <memory>
 
 #include "calc/plan_layout.h"
+#include "read_back.h"
 #include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/explanation_panel.h"
@@ -208,10 +208,8 @@ private slots:
         }
         QVERIFY(offered);
         QVERIFY(window_->ReportExplained());
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished());
-        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        const QString words = miretan::testing::ReadBack(QStringLiteral("read_pdf.py"), path,
+                                                         {QStringLiteral("pdftotext")});
         QVERIFY(words.contains(QStringLiteral("Как посчитано\n")));
         QVERIFY(words.contains(
             QStringLiteral("Мотивация, 12-й месяц = 2 × 24,00 × 28,6 % ÷ 100 = 13,73")));

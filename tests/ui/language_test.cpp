@@ -14,20 +14,23 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -35,6 +38,7 @@
 #include <vector>
 
 #include "calc/plan_layout.h"
+#include "read_back.h"
 #include "report/interface_translation.h"
 #include "settings/settings_tables.h"
 #include "test_support.h"
@@ -117,6 +121,63 @@ bool Bilingual(const QString& key) {
            key.startsWith(QStringLiteral("LanguageBox."));
 }
 
+// The size a wrapped header's text takes: broken at words to `width`, line under line, each as
+// high as its glyphs need (a fallback font's may need more than the grid's font).
+QSize WrappedSize(const QFont& font, int width, const QString& text) {
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QSizeF size;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        size =
+            QSizeF(std::max(size.width(), line.naturalTextWidth()), size.height() + line.height());
+    }
+    layout.endLayout();
+    return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
+}
+
+// The header cells of a grid whose text does not show whole, measured with the grid's font in
+// the cell inside the grid lines: a wrapped one as above, another one line beside the delegate's
+// margin.
+QStringList CutHeaders(const miretan::StringGrid& grid) {
+    static const std::map<QString, miretan::SettingsTableId> drawn{
+        {QStringLiteral("StringGrid2"), miretan::SettingsTableId::VolumeDiscount},
+        {QStringLiteral("StringGrid3"), miretan::SettingsTableId::Premium},
+        {QStringLiteral("StringGrid5"), miretan::SettingsTableId::LeaderBonus}};
+    const auto table = drawn.find(grid.objectName());
+    const QFontMetrics metrics(grid.font());
+    const QAbstractItemModel& model = grid.Model();
+    QStringList cut;
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex cell = model.index(row, column);
+            const QString text = cell.data().toString();
+            if (!cell.data(miretan::CellTableModel::FixedCellRole).toBool() || text.isEmpty())
+                continue;
+            const QSize room = grid.visualRect(cell).size();  // inside the grid lines
+            const bool wrapped =
+                table != drawn.end() &&
+                miretan::DrawingOf(table->second, column, row) == miretan::CellDrawing::Wrapped;
+            const QSize needed = wrapped
+                                     ? WrappedSize(grid.font(), room.width(), text)
+                                     : QSize(metrics.horizontalAdvance(text) + 2, metrics.height());
+            if (needed.width() > room.width() || needed.height() > room.height())
+                cut << QStringLiteral("%1 %2:%3 «%4» needs %5×%6 in %7×%8")
+                           .arg(grid.objectName())
+                           .arg(column)
+                           .arg(row)
+                           .arg(text)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+    return cut;
+}
+
 // The window with the workbook's file dialog and its done box answered.
 class TestWindow final : public miretan::MainWindow {
 public:
@@ -157,19 +218,7 @@ QStringList DialogTexts(const QWidget& dialog) {
 
 // The workbook's sheet names, then each sheet's first column, one line each.
 QString WorkbookLabels(const QString& path) {
-    QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"),  // the system one, with openpyxl
-
-                 {QStringLiteral("-c"), QStringLiteral(R"(
-import sys, openpyxl
-book = openpyxl.load_workbook(sys.argv[1])
-print("|".join(book.sheetnames))
-for sheet in book.worksheets:
-    print("|".join(str(row[0].value) for row in sheet.iter_rows(max_col=1)))
-)"),
-                  path});
-    reader.waitForFinished(30000);
-    return QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError());
+    return miretan::testing::ReadBack(QStringLiteral("read_first_columns.py"), path);
 }
 
 }  // namespace
@@ -458,10 +507,8 @@ private slots:
         Click("ReportButton");
         QVERIFY(chooser.Caught());
         QVERIFY(window_->ReportExplained());
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished());
-        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        const QString words = miretan::testing::ReadBack(QStringLiteral("read_pdf.py"), path,
+                                                         {QStringLiteral("pdftotext")});
         const qsizetype appendix = words.indexOf(QStringLiteral("How it was calculated\n"));
         QVERIFY2(appendix >= 0, qPrintable(words));
         const QString explained = words.mid(appendix);
@@ -695,6 +742,22 @@ private slots:
                 }
             }
         }
+        QStringList cut;
+        for (const auto* grid : window_->findChildren<miretan::StringGrid*>())
+            cut << CutHeaders(*grid);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+        // The premiums' grid, grown to its header row, shows every row; its box stays above the
+        // row of buttons, which stays on the page.
+        ShowTab(1);
+        const auto* premiums = Find<miretan::StringGrid>("StringGrid3");
+        QVERIFY(!premiums->verticalScrollBar()->isVisible());
+        QVERIFY(!premiums->horizontalScrollBar()->isVisible());
+        const QRect apply = Find<QWidget>("BitBtn1")->geometry();
+        QVERIFY(Find<QWidget>("GroupBox3")->geometry().bottom() < apply.top());
+        for (const char* name : {"OpenPlanButton", "SavePlanButton", "SavePlanAsButton",
+                                 "PinPlanButton", "ComparePlansButton", "GoalSeekButton"})
+            QVERIFY2(Find<QWidget>(name)->y() == apply.y(), name);  // one row
+        QVERIFY(apply.bottom() < Find<QWidget>("TabSheet2")->height());
         const QTabBar* bar = Find<QTabWidget>("PageControl1")->tabBar();
         for (int i = 0; i < bar->count(); ++i)
             QVERIFY2(bar->fontMetrics().horizontalAdvance(

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery after a crash, with real processes: the program starts the window as the program's
 // start does, in a process of its own (offscreen), edits a cell with the keyboard, waits for the
-// recovery file and is killed with SIGKILL; started again it is offered the plan and answers
-// with a click. Two windows at once keep two files, and a damaged file gives a message and the
-// defaults.
+// recovery file and is killed (SIGKILL on Linux, TerminateProcess on Windows: nothing of the
+// window's own ends runs); started again it is offered the plan and answers with a click. Two
+// windows at once keep two files, and a damaged file gives a message and the defaults.
 //
-// The same executable is the test and the window: `--window MODE` runs the window.
+// The same executable is the test and the window: `--window MODE HOME` runs the window, with its
+// settings and data in the test's folder HOME (an environment of folders would not reach the
+// window on Windows, where the settings are the registry's).
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include "ui/main_window.h"
 #include "ui/recovery_keeper.h"
 #include "ui/start_file.h"
+#include "ui/user_folders.h"
 #include "ui/widget_helpers.h"
 
 namespace {
@@ -81,11 +84,15 @@ void EditStartSum(miretan::MainWindow& window, const QString& text) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
-// `--window edit`: edits and waits to be killed. `--window Восстановить` (or another answer):
-// starts, answers, prints what the window shows and ends normally.
-int RunWindow(int argc, char* argv[], const QString& mode) {
+// `--window edit HOME`: edits and waits to be killed. `--window Восстановить HOME` (or another
+// answer): starts, answers, prints what the window shows and ends normally.
+int RunWindow(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The arguments as Qt reads them: UTF-16 on Windows, where argv holds the ANSI code page.
+    const QStringList arguments = QApplication::arguments();
+    const QString mode = arguments.value(2);
     miretan::NameTheProgram();
+    miretan::KeepUserFilesIn(arguments.value(3));
     miretan::ApplyLook(application);
     miretan::UseRussian(application);
     QTimer::singleShot(60000, &application, [] { std::_Exit(3); });  // the test is gone
@@ -129,9 +136,9 @@ class RecoveryProcessTest : public QObject {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(environment);
         process->setProgram(QApplication::applicationFilePath());
-        process->setArguments({QStringLiteral("--window"), mode});
+        process->setArguments({QStringLiteral("--window"), mode, home_.path()});
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start();
+        process->start(QIODevice::ReadWrite | QIODevice::Text);  // CR LF on Windows
         windows_.push_back(std::move(process));
         return *windows_.back();
     }
@@ -146,7 +153,7 @@ class RecoveryProcessTest : public QObject {
         }
         QTRY_COMPARE_WITH_TIMEOUT(RecoveryFiles().size(), windows, 20000);
         for (QProcess* window : started) {
-            window->kill();  // SIGKILL: nothing of the window's own ends runs
+            window->kill();  // SIGKILL or TerminateProcess: nothing of the window's ends runs
             QVERIFY(window->waitForFinished());
             QCOMPARE(window->exitStatus(), QProcess::CrashExit);
         }
@@ -171,9 +178,8 @@ class RecoveryProcessTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(home_.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral("config"))));
         miretan::NameTheProgram();
+        miretan::KeepUserFilesIn(home_.path());
         QVERIFY(Folder().startsWith(home_.path()));
     }
     void init() { QDir(Folder()).removeRecursively(); }
@@ -254,8 +260,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    if (argc >= 3 && std::strcmp(argv[1], "--window") == 0)
-        return RunWindow(argc, argv, QString::fromUtf8(argv[2]));
+    if (argc >= 4 && std::strcmp(argv[1], "--window") == 0) return RunWindow(argc, argv);
     QApplication application(argc, argv);
     RecoveryProcessTest test;
     return QTest::qExec(&test, argc, argv);

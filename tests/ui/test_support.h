@@ -3,7 +3,6 @@
 // Helpers of the window tests.
 
 #include <QApplication>
-#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -18,6 +17,8 @@
 
 #include "model/cell_table.h"
 #include "ui/about_window.h"
+#include "ui/recovery_keeper.h"
+#include "ui/user_folders.h"
 
 namespace miretan::testing {
 
@@ -33,23 +34,16 @@ inline QStringList Cells(const CellTable& table) {
     return cells;
 }
 
-// Gives this test process data and settings folders of its own (recent plans, recovery files),
-// inside `home`: the same test run at the same time from another build or checkout must not clear
-// this one's recovery files and locks, nor its recent plans. Called before the first settings or
-// folder is used; answers whether they are inside `home` (Qt's test folders where the platform
-// has no XDG folders).
+// Gives this test process data and settings folders of its own (recent plans, recovery files,
+// the remembered language), inside `home`: the same test run at the same time from another build
+// or checkout, or another test in the same wine prefix (where the settings would be the
+// registry's), must not clear this one's recovery files and locks, nor its recent plans. Called
+// before the first settings or folder is used; answers whether both are inside `home`.
 inline bool UseOwnDataFolders(const QTemporaryDir& home) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-               .startsWith(home.path()) &&
+    QStandardPaths::setTestModeEnabled(true);  // whatever Qt itself keeps
+    KeepUserFilesIn(home.path());
+    return RecoveryKeeper::Folder().startsWith(home.path()) &&
            QSettings().fileName().startsWith(home.path());
-#else
-    Q_UNUSED(home);
-    QStandardPaths::setTestModeEnabled(true);
-    return true;
-#endif
 }
 
 // The fixture of a window test: a fresh About window and main window (`Window`, a MainWindow

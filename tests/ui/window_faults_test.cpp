@@ -324,16 +324,20 @@ private slots:
     void cutHeaderTextShowsWholeAsATooltip_data() {
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");  // the column narrowed to this, or 0
         QTest::addColumn<bool>("cut");
-        QTest::newRow("depth premium, 3rd line, in its 45-pixel row")
+        QTest::newRow("depth premium, 3rd line, in a row grown to its lines")
             << QStringLiteral("StringGrid3")
-            << QStringLiteral("Премия за глубину структуры в % 3 линия") << true;
+            << QStringLiteral("Премия за глубину структуры в % 3 линия") << 0 << false;
+        QTest::newRow("a word wider than its narrowed column")
+            << QStringLiteral("StringGrid3") << QStringLiteral("Обемная скидка, %") << 25 << true;
         QTest::newRow("plan row label that fits")
-            << QStringLiteral("StringGrid4") << QStringLiteral("Мотивация") << false;
+            << QStringLiteral("StringGrid4") << QStringLiteral("Мотивация") << 0 << false;
     }
     void cutHeaderTextShowsWholeAsATooltip() {
         QFETCH(QString, grid);
         QFETCH(QString, text);
+        QFETCH(int, width);
         QFETCH(bool, cut);
         Show(*window_);
         if (grid != QStringLiteral("StringGrid4"))
@@ -350,7 +354,11 @@ private slots:
                 if (model.index(0, column).data().toString() == text) cell = model.index(0, column);
         }
         QVERIFY(cell.isValid());
-        if (grid == QStringLiteral("StringGrid3")) QCOMPARE(view->rowHeight(cell.row()), 45);
+        if (width > 0) window_->Settings().PremiumTable.SetColWidth(cell.column(), width);
+        QCOMPARE(view->columnWidth(cell.column()),
+                 width > 0 ? width : view->Model().Table().ColWidth(cell.column()));
+        // The header row is never lower than the table's 45 pixels, and grows to its lines.
+        if (grid == QStringLiteral("StringGrid3")) QVERIFY(view->rowHeight(cell.row()) >= 45);
 
         QToolTip::hideText();
         const QPoint at = view->visualRect(cell).center();

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -401,11 +402,14 @@ private slots:
         other.write(R"({"format": "x", "version": 1})");
         other.close();
         ChooseByClicks(language);
-        QCOMPARE(ErrorBoxAfterClicking("OpenPlanButton"), notAPlan.arg(window_->openName));
+        // Files are named as the system writes paths (backslashes on Windows).
+        QCOMPARE(ErrorBoxAfterClicking("OpenPlanButton"),
+                 notAPlan.arg(QDir::toNativeSeparators(window_->openName)));
 
         window_->exportName = folder.filePath(QStringLiteral("missing/plan.xlsx"));
         ShowTab(0);
-        QCOMPARE(ErrorBoxAfterClicking("BitBtn2"), notSaved.arg(window_->exportName));
+        QCOMPARE(ErrorBoxAfterClicking("BitBtn2"),
+                 notSaved.arg(QDir::toNativeSeparators(window_->exportName)));
     }
 
     // The panel «Как посчитано?» speaks the window's language, and a switch while it is open

@@ -7,12 +7,14 @@
 //   callgrind_annotate --inclusive=yes callgrind.out.* | grep Repeat
 //
 // Each Repeat* function runs the shape (NEW 0 or 1) REPETITIONS times (100 by default); its
-// count divided by the repetitions is the instructions of one run, of the first floor (the
-// program's formatters) and of the second (an integer-cents formatter). Not run by ctest.
+// count divided by the repetitions is the instructions of one run, of the same run recording its
+// explanations, of the first floor (the program's formatters) and of the second (an
+// integer-cents formatter). bench/run_instructions.sh prints them as a table. Not run by ctest.
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "calc/explanation.h"
 #include "plan_shapes.h"
 
 namespace miretan::bench {
@@ -31,6 +33,19 @@ const SettingsTables& Settings() {
         CellTable plan = MakePlanTable();
         PlanCalculation calculation(plan, Settings(), inputs);
         calculation.RunCalculation();
+        cells += static_cast<size_t>(plan.RowCount());
+    }
+    return cells;
+}
+
+[[gnu::noinline]] size_t RepeatExplained(const Shape& shape, int repetitions) {
+    const FixedRunInputs inputs = InputsOf(shape);
+    size_t cells = 0;
+    for (int i = 0; i < repetitions; ++i) {
+        CellTable plan = MakePlanTable();
+        PlanCalculation calculation(plan, Settings(), inputs);
+        ExplanationRecorder recorder(Settings());
+        calculation.RunCalculation(&recorder);
         cells += static_cast<size_t>(plan.RowCount());
     }
     return cells;
@@ -64,6 +79,7 @@ int main(int argc, char** argv) {
     const Shape shape{std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]) != 0};
     const FinalTable final = FinalTableOf(RunOnce(shape, Settings()));
     size_t rows = RepeatRun(shape, repetitions);
+    rows += RepeatExplained(shape, repetitions);
     rows += RepeatFirstFloor(final, repetitions);
     rows += RepeatCentsFloor(final, repetitions);
     std::printf("%zu rows\n", rows);

@@ -6,7 +6,9 @@
 # text, the workbook writer against its floor, the window's start-up and its chart redraw against
 # their floors, the window's first frame as a whole process and the program's peak memory (at
 # start and with the chart page shown) against the least Qt Widgets program. Prints one
-# table of figures and ratios, each marked against its budget.
+# table of figures and ratios, each marked against its budget, then, where valgrind is
+# installed, the run's instruction counts against its floors and against the run before the
+# explanations existed (bench/run_instructions.sh; BASE_BUILD_DIR as its second argument).
 # Extra arguments go to every benchmark after the defaults, so they win (e.g.
 # --benchmark_repetitions=9; five repetitions by default).
 set -euo pipefail
@@ -70,3 +72,6 @@ echo
 python3 bench/summarize.py "${chart_memory[@]}" "${window_process[@]}" \
   --scenario "$out/scenario.json" --report "$report_json" \
   "$out/calc.json" "$export_json" "$window_json" "$out/process.json" "${memory[@]}"
+
+echo
+bash bench/run_instructions.sh "$build_dir" ${BASE_BUILD_DIR:+"$BASE_BUILD_DIR"}

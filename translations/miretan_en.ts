@@ -36,40 +36,16 @@
         <translation>Download the marketing plan</translation>
     </message>
     <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Версия %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
     <name>CalcPage</name>
-    <message>
-        <source>Расчитать МП</source>
-        <translation>Calculate plan</translation>
-    </message>
-    <message>
-        <source>Глубина (лв.)</source>
-        <translation>Depth (lines)</translation>
-    </message>
-    <message>
-        <source>Кол-во месяцев</source>
-        <translation>Months</translation>
-    </message>
-    <message>
-        <source>Мотивация</source>
-        <translation>Motivation</translation>
-    </message>
-    <message>
-        <source>Экспорт</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Отчёт PDF…</source>
-        <translation>PDF report…</translation>
-    </message>
     <message>
         <source>О программе</source>
         <translation>About</translation>
@@ -118,6 +94,30 @@
         <source>Таблица плана</source>
         <translation>Plan table</translation>
     </message>
+    <message>
+        <source>&amp;Расчитать МП</source>
+        <translation>&amp;Calculate plan</translation>
+    </message>
+    <message>
+        <source>&amp;Глубина (лв.)</source>
+        <translation>&amp;Depth (lines)</translation>
+    </message>
+    <message>
+        <source>&amp;Кол-во месяцев</source>
+        <translation>&amp;Months</translation>
+    </message>
+    <message>
+        <source>Мо&amp;тивация</source>
+        <translation>Mo&amp;tivation</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Отчёт PDF…</source>
+        <translation>PDF &amp;report…</translation>
+    </message>
 </context>
 <context>
     <name>ChartPage</name>
@@ -138,14 +138,6 @@
         <translation>Chart</translation>
     </message>
     <message>
-        <source>Сохранить график…</source>
-        <translation>Save chart…</translation>
-    </message>
-    <message>
-        <source>Убрать сравнение</source>
-        <translation>Remove comparison</translation>
-    </message>
-    <message>
         <source>Убрать с графика доход плана B</source>
         <translation>Remove plan B&apos;s income from the chart</translation>
     </message>
@@ -156,6 +148,14 @@
     <message>
         <source>Итоги</source>
         <translation>Results</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить график…</source>
+        <translation>Save &amp;chart…</translation>
+    </message>
+    <message>
+        <source>&amp;Убрать сравнение</source>
+        <translation>&amp;Remove comparison</translation>
     </message>
 </context>
 <context>
@@ -169,10 +169,6 @@
         <translation>The calculation of plan %1 stopped: %2</translation>
     </message>
     <message>
-        <source>План из файла…</source>
-        <translation>Plan from a file…</translation>
-    </message>
-    <message>
         <source>Сравнение планов</source>
         <translation>Compare plans</translation>
     </message>
@@ -183,6 +179,14 @@
     <message>
         <source>A: %1. Выберите план B.</source>
         <translation>A: %1. Choose plan B.</translation>
+    </message>
+    <message>
+        <source>План из &amp;файла…</source>
+        <translation>Plan from a &amp;file…</translation>
+    </message>
+    <message>
+        <source>&amp;Закреплённый план</source>
+        <translation>&amp;Pinned plan</translation>
     </message>
 </context>
 <context>
@@ -631,18 +635,6 @@
 <context>
     <name>GoalSeekDialog</name>
     <message>
-        <source>не меньше</source>
-        <translation>at least</translation>
-    </message>
-    <message>
-        <source>Подобрать</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Применить</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
         <source>Подбор</source>
         <translation>Goal seek</translation>
     </message>
@@ -657,22 +649,6 @@
     <message>
         <source>от</source>
         <translation>from</translation>
-    </message>
-    <message>
-        <source>до</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>Цель:</source>
-        <translation>Goal:</translation>
-    </message>
-    <message>
-        <source>Подбирается:</source>
-        <translation>Varied:</translation>
-    </message>
-    <message>
-        <source>Диапазон:</source>
-        <translation>Range:</translation>
     </message>
     <message>
         <source>Сумма цели &quot;%1&quot; не является числом</source>
@@ -694,40 +670,56 @@
         <source>В диапазоне от &quot;%1&quot; до &quot;%2&quot; больше %3 целых значений: подбор перебирает их по одному</source>
         <translation>The range from &quot;%1&quot; to &quot;%2&quot; holds more than %3 whole values: the search runs them one by one</translation>
     </message>
+    <message>
+        <source>не &amp;меньше</source>
+        <translation>at &amp;least</translation>
+    </message>
+    <message>
+        <source>Подо&amp;брать</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>д&amp;о</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>&amp;Цель:</source>
+        <translation>&amp;Goal:</translation>
+    </message>
+    <message>
+        <source>Подбира&amp;ется:</source>
+        <translation>&amp;Varied:</translation>
+    </message>
+    <message>
+        <source>&amp;Диапазон:</source>
+        <translation>&amp;Range:</translation>
+    </message>
 </context>
 <context>
     <name>HistoryButtons</name>
     <message>
-        <source>Отменить</source>
-        <translation>Undo</translation>
+        <source>О&amp;тменить</source>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
-        <source>Повторить</source>
-        <translation>Redo</translation>
+        <source>По&amp;вторить</source>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
-        <source>Настройки по умолчанию</source>
-        <translation>Default settings</translation>
+        <source>Настройки по &amp;умолчанию</source>
+        <translation>De&amp;fault settings</translation>
     </message>
     <message>
-        <source>Недавние планы</source>
-        <translation>Recent plans</translation>
+        <source>Не&amp;давние планы</source>
+        <translation>Recen&amp;t plans</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Расчет МП</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Настройки расчета МП</source>
-        <translation>Plan settings</translation>
-    </message>
-    <message>
-        <source>График</source>
-        <translation>Chart</translation>
-    </message>
     <message>
         <source>Файлы Excel (*.xlsx)</source>
         <translation>Excel files (*.xlsx)</translation>
@@ -755,6 +747,30 @@
     <message>
         <source>Сохранить изменения?</source>
         <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Расчет &amp;МП</source>
+        <translation>&amp;Plan</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки расчета МП</source>
+        <translation>Plan &amp;settings</translation>
+    </message>
+    <message>
+        <source>Гра&amp;фик</source>
+        <translation>Ch&amp;art</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Не сохранять</source>
+        <translation>Do&amp;n’t save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1135,36 +1151,12 @@
 <context>
     <name>ReportDialog</name>
     <message>
-        <source>Приложение «Как посчитано»</source>
-        <translation>Appendix “How it was calculated”</translation>
+        <source>&amp;Приложение «Как посчитано»</source>
+        <translation>&amp;Appendix “How it was calculated”</translation>
     </message>
 </context>
 <context>
     <name>ScenarioButtons</name>
-    <message>
-        <source>Открыть…</source>
-        <translation>Open…</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Сохранить как…</source>
-        <translation>Save as…</translation>
-    </message>
-    <message>
-        <source>Закрепить</source>
-        <translation>Pin</translation>
-    </message>
-    <message>
-        <source>Сравнить…</source>
-        <translation>Compare…</translation>
-    </message>
-    <message>
-        <source>Подбор…</source>
-        <translation>Goal seek…</translation>
-    </message>
     <message>
         <source>Открыть файл плана (Ctrl+O)</source>
         <translation>Open a plan file (Ctrl+O)</translation>
@@ -1189,6 +1181,30 @@
         <source>Подобрать значение для цели</source>
         <translation>Find the value that reaches a goal</translation>
     </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>Sa&amp;ve</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Sav&amp;e as…</translation>
+    </message>
+    <message>
+        <source>&amp;Закрепить</source>
+        <translation>Pi&amp;n</translation>
+    </message>
+    <message>
+        <source>Ср&amp;авнить…</source>
+        <translation>&amp;Compare…</translation>
+    </message>
+    <message>
+        <source>Подбо&amp;р…</source>
+        <translation>&amp;Goal seek…</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPage</name>
@@ -1205,16 +1221,8 @@
         <translation>Premiums</translation>
     </message>
     <message>
-        <source>Применить</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
         <source>Общий бонус Миретан</source>
         <translation>Miretan leader bonus</translation>
-    </message>
-    <message>
-        <source>Количество групп 21% в 1-ой линии структуре</source>
-        <translation>Groups at the 21% discount in the first line of the structure</translation>
     </message>
     <message>
         <source>Бонусы Миретан</source>
@@ -1227,6 +1235,14 @@
     <message>
         <source>Вернуться к расчету с этими настройками</source>
         <translation>Back to the calculation with these settings</translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation>Appl&amp;y</translation>
+    </message>
+    <message>
+        <source>Количество &amp;групп 21% в 1-ой линии структуре</source>
+        <translation>Groups at the 21% &amp;discount in the first line of the structure</translation>
     </message>
 </context>
 <context>
@@ -1312,8 +1328,8 @@
         <translation>How was it calculated?</translation>
     </message>
     <message>
-        <source>Скрыть</source>
-        <translation>Hide</translation>
+        <source>&amp;Скрыть</source>
+        <translation>&amp;Hide</translation>
     </message>
 </context>
 <context>
@@ -1416,14 +1432,6 @@ Plan: %2</translation>
         <translation>new, not saved yet</translation>
     </message>
     <message>
-        <source>Восстановить</source>
-        <translation>Recover</translation>
-    </message>
-    <message>
-        <source>Не восстанавливать</source>
-        <translation>Do not recover</translation>
-    </message>
-    <message>
         <source>строка %1, столбец %2</source>
         <translation>row %1, column %2</translation>
     </message>
@@ -1482,6 +1490,14 @@ Plan: %2</translation>
     <message>
         <source>Показать ячейку</source>
         <translation>Show the cell</translation>
+    </message>
+    <message>
+        <source>&amp;Восстановить</source>
+        <translation>&amp;Recover</translation>
+    </message>
+    <message>
+        <source>&amp;Не восстанавливать</source>
+        <translation>Do &amp;not recover</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,8 @@
 
 namespace miretan {
 
-void WriteDiscountMonthOne(RunContext& run) {
+template <typename Run>
+void WriteDiscountMonthOne(Run& run) {
     const DecTerm turnover = run.TurnoverTerm(1);
     const DecTerm percent = run.DiscountPercentTerm(1);
     run.WriteDecimal(
@@ -16,7 +17,10 @@ void WriteDiscountMonthOne(RunContext& run) {
         CellRule::Discount);
 }
 
-DecTerm ComputeDiscountEarnings(RunContext& run, int month) {
+namespace {
+
+template <typename Run>
+DecTerm ComputeDiscountEarnings(Run& run, int month) {
     // This month's percent is the only value here not read by an earlier step, and reading the
     // others cannot fail, so it is looked up once, first; the arithmetic keeps its order.
     const DecTerm percent = run.DiscountPercentTerm(month);
@@ -30,13 +34,20 @@ DecTerm ComputeDiscountEarnings(RunContext& run, int month) {
     }
     return run.Add(sum, run.Mul(run.TurnoverTerm(1), percent));
 }
+}  // namespace
 
-void WriteDiscount(RunContext& run, int month) {
+template <typename Run>
+void WriteDiscount(Run& run, int month) {
     run.WriteDecimal(
         month, DiscountRow(run.Depth()),
         run.Div(ComputeDiscountEarnings(run, month),
                 run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
         CellRule::Discount);
 }
+
+template void WriteDiscountMonthOne(PlainRun&);
+template void WriteDiscountMonthOne(ExplainingRun&);
+template void WriteDiscount(PlainRun&, int);
+template void WriteDiscount(ExplainingRun&, int);
 
 }  // namespace miretan

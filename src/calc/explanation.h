@@ -4,9 +4,14 @@
 // gives, after the run, one explanation per cell of every month column of the finished table,
 // with the words that describe them. Everything is the run's own texts; nothing is computed again.
 
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,26 +69,53 @@ public:
     void StoppedAt(int node) override;
 
     std::optional<CellExplanation> ExplainCell(const CellTable& plan, int column, int row) const;
-    const std::vector<ExplanationNode>& Nodes() const { return nodes_; }
+    // The nodes with their texts and names, made at the first call (and for nodes recorded since).
+    const std::vector<ExplanationNode>& Nodes() const;
+    ExplanationNode Node(int at) const;
     const std::optional<RunStop>& Stop() const { return stop_; }
     // Cells told of more than once, by (month, label): a fault of the run's telling.
     const std::vector<std::pair<int, std::string>>& ToldTwice() const { return twice_; }
     const SettingsTables& Settings() const { return settings_; }
 
 private:
+    // A node as recorded, without strings: an operation's operands, or a leaf's text (a range of
+    // texts_), its source's label (an index into labels_) and the name the run gave it or the
+    // settings said (an index into words_); -1 for none. A leaf named by its source alone is
+    // named when shown, as every leaf is worded then.
+    struct Packed {
+        int32_t first = -1;   // an operation's left node; a leaf's text offset
+        int32_t second = -1;  // an operation's right node; a leaf's source column
+        int32_t row = 0;      // a leaf's source row
+        int32_t textLength = 0;
+        int32_t words = -1;
+        int32_t label = -1;
+        int8_t operation = -1;  // -1 for a leaf
+        ValueKind as = ValueKind::Integer;
+        SourceTable table = SourceTable::None;
+    };
     struct Told {
         CellRule rule;
         CellFormat format;
         int node;
         std::optional<EmptyReason> why;
     };
+    int Intern(std::string_view label);
+    int Interned(std::string_view label) const;  // -1 when never interned
+    ValueSource SourceOf(const Packed& leaf) const;
     void Tell(int column, const std::string& label, Told told);
 
     const SettingsTables& settings_;
-    std::vector<ExplanationNode> nodes_;
-    std::map<std::pair<int, std::string>, Told> told_;
+    std::vector<Packed> packed_;
+    std::string texts_;
+    std::deque<std::string> labels_;  // a deque keeps the views of labelIndex_ valid
+    std::unordered_map<std::string_view, int> labelIndex_;
+    std::vector<Words> words_;
+    std::unordered_map<int64_t, int> settingsWords_;  // by table, column and row
+    std::map<std::pair<int, int>, Told> told_;        // by month and interned label
     std::vector<std::pair<int, std::string>> twice_;
     std::optional<RunStop> stop_;
+    mutable std::mutex madeLock_;
+    mutable std::vector<ExplanationNode> made_;
 };
 
 // The words (explanation_words.cpp), made when they are shown: the plan command prints their

@@ -24,37 +24,45 @@ static_assert(kMaxMonths <= kLeaderBonusLines);
 int BonusLineRow(const RunState& state, int line) { return state.BonusHeaderRow + line; }
 
 // The qualifying turnover as the run keeps it: the turnover of the qualifying month, rounded.
-IntTerm QualifiedTurnover(const RunContext& run) {
+template <typename Run>
+IntTerm QualifiedTurnover(const Run& run) {
     return run.Kept(
         run.State().QualifiedGroupTurnover,
         MIRETAN_PHRASE("Explanations",
                        "лично-групповой оборот квалификационного месяца, округлённый до целого"));
 }
 
-void ExplainNoBonus(const RunContext& run, int month, EmptyReason why) {
+template <typename Run>
+void ExplainNoBonus(const Run& run, int month, EmptyReason why) {
     const RunState& state = run.State();
     run.LeaveEmpty(month, state.BonusHeaderRow, CellRule::LeaderBonus, why);
     for (int line = 1; line <= run.Months(); ++line)
         run.LeaveEmpty(month, BonusLineRow(state, line), CellRule::BonusLine, why);
     run.LeaveEmpty(month, state.TotalTwentyOneRow, CellRule::TwentyOneTotal, why);
 }
-}  // namespace
 
-int FindQualifyingMonth(RunContext& run, int month) {
+// The explaining run tells the turnover's term when the rounding overflows.
+template <typename Run>
+int32_t RoundedQualifyingTurnover(Run& run, int month, Extended turnover) {
+    if constexpr (Run::kExplains)
+        return run.Telling(run.TurnoverTerm(month), [&] { return RoundToInteger(turnover); });
+    return RoundToInteger(turnover);
+}
+
+template <typename Run>
+int FindQualifyingMonth(Run& run, int month) {
     for (int k = 1; k <= month; ++k) {
         const Extended turnover = run.Turnover(k);
         if (turnover >= kQualifyingTurnover) {
-            run.State().QualifiedGroupTurnover =
-                run.Explaining()
-                    ? run.Telling(run.TurnoverTerm(k), [&] { return RoundToInteger(turnover); })
-                    : RoundToInteger(turnover);
+            run.State().QualifiedGroupTurnover = RoundedQualifyingTurnover(run, k, turnover);
             return k;
         }
     }
     return 0;
 }
 
-void UpdateBonusLines(RunContext& run, int month) {
+template <typename Run>
+void UpdateBonusLines(Run& run, int month) {
     RunState& state = run.State();
     const Extended turnover = run.Turnover(month);
     const IntTerm multiplier =
@@ -82,7 +90,8 @@ void UpdateBonusLines(RunContext& run, int month) {
     run.WriteInteger(month, state.TotalTwentyOneRow, total, CellRule::TwentyOneTotal);
 }
 
-IntTerm DeepestBonusLineCount(RunContext& run, int month) {
+template <typename Run>
+IntTerm DeepestBonusLineCount(Run& run, int month) {
     RunState& state = run.State();
     int line = 1;
     while (line <= run.Months() && !run.IsEmpty(month, BonusLineRow(state, line))) ++line;
@@ -90,7 +99,8 @@ IntTerm DeepestBonusLineCount(RunContext& run, int month) {
     return run.ReadInteger(month, BonusLineRow(state, line - 1));
 }
 
-DecTerm ComputeLeaderBonus(RunContext& run, int month) {
+template <typename Run>
+DecTerm ComputeLeaderBonus(Run& run, int month) {
     RunState& state = run.State();
     // Without a structure in the qualifying month (no registrations) the month has a total of 0
     // groups and no first bonus line: no 21%-group, nothing paid, and the active line stays.
@@ -113,12 +123,14 @@ DecTerm ComputeLeaderBonus(RunContext& run, int month) {
     }
     return sum;
 }
+}  // namespace
 
-void WriteLeaderBonus(RunContext& run, int month) {
+template <typename Run>
+void WriteLeaderBonus(Run& run, int month) {
     const int qualifying = FindQualifyingMonth(run, month);
     if (qualifying > 0 && qualifying < month) {
         UpdateBonusLines(run, month);
-    } else if (run.Explaining()) {
+    } else if constexpr (Run::kExplains) {
         ExplainNoBonus(
             run, month,
             qualifying == 0 ? EmptyReason::NoQualifyingMonth : EmptyReason::QualifyingMonthItself);
@@ -127,5 +139,8 @@ void WriteLeaderBonus(RunContext& run, int month) {
         run.WriteDecimal(month, run.State().BonusHeaderRow, ComputeLeaderBonus(run, month),
                          CellRule::LeaderBonus);
 }
+
+template void WriteLeaderBonus(PlainRun&, int);
+template void WriteLeaderBonus(ExplainingRun&, int);
 
 }  // namespace miretan

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "calc/plan_layout.h"
 #include "calc/run_steps.h"
@@ -13,6 +14,28 @@ namespace miretan {
 PlanCalculation::PlanCalculation(CellTable& planTable, const SettingsTables& settings,
                                  const RunInputs& inputs)
     : plan_(planTable), settings_(settings), inputs_(inputs) {}
+
+namespace {
+
+// A label with a line's or month's number in it, composed in place: the layout then stores each
+// text without first making a temporary one.
+class NumberedLabel {
+public:
+    std::string_view Of(std::string_view before, int number, std::string_view after) {
+        const std::string digits = std::to_string(number);
+        size_t length = 0;
+        for (const std::string_view part : {before, std::string_view(digits), after}) {
+            part.copy(text_ + length, part.size());
+            length += part.size();
+        }
+        return {text_, length};
+    }
+
+private:
+    char text_[96];
+};
+
+}  // namespace
 
 void PlanCalculation::LayoutPlanTable() {
     const int depth = inputs_.Depth();
@@ -39,10 +62,10 @@ void PlanCalculation::LayoutPlanTable() {
     plan_.SetCell(0, kMonthHeaderRow, "Месяц");
     plan_.SetCell(0, kPersonalRegistrationsRow, "Личные регистрации");
     plan_.SetCell(0, kPartnerRegistrationsRow, "Регистрации БП");
-    plan_.SetCell(0, kStructureSizeRow, "Численность структуры (1-" + std::to_string(depth) + ")");
+    NumberedLabel label;
+    plan_.SetCell(0, kStructureSizeRow, label.Of("Численность структуры (1-", depth, ")"));
     for (int line = 1; line <= depth; ++line)
-        plan_.SetCell(0, LineCountRow(line),
-                      "Колличество структур (" + std::to_string(line) + " л.)");
+        plan_.SetCell(0, LineCountRow(line), label.Of("Колличество структур (", line, " л.)"));
 
     plan_.SetCell(0, GroupTurnoverRow(depth), "Групповой оборот");
     plan_.SetCell(0, PersonalTurnoverBpRow(depth), "Личный оборот БП");
@@ -56,7 +79,7 @@ void PlanCalculation::LayoutPlanTable() {
     state_.BonusHeaderRow = BonusHeaderRowOf(depth);
 
     for (int line = 1; line <= months; ++line)
-        plan_.SetCell(0, state_.BonusHeaderRow + line, std::to_string(line) + " бонусная линия");
+        plan_.SetCell(0, state_.BonusHeaderRow + line, label.Of({}, line, " бонусная линия"));
 
     state_.TotalTwentyOneRow = state_.BonusHeaderRow + months + 1;
     plan_.SetCell(0, state_.TotalTwentyOneRow, "Всего 21%-ников");
@@ -68,7 +91,7 @@ namespace {
 
 // The cells the first month leaves empty: it has no partners of an earlier month, no premium and
 // no bonus, and only the first line has structures.
-void ExplainFirstMonthEmpties(const RunContext& run, const RunState& state) {
+void ExplainFirstMonthEmpties(const ExplainingRun& run, const RunState& state) {
     const int depth = run.Depth();
     const auto empty = [&](int row, CellRule rule) {
         run.LeaveEmpty(1, row, rule, EmptyReason::FirstMonth);
@@ -85,6 +108,33 @@ void ExplainFirstMonthEmpties(const RunContext& run, const RunState& state) {
     empty(state.TotalTwentyOneRow, CellRule::TwentyOneTotal);
 }
 
+// Every month in the plan's order, then the trimming.
+template <typename Run>
+void RunMonths(Run& run) {
+    for (int month = 1; month <= run.Months(); ++month) {
+        if (month == 1) {
+            WriteStructureMonthOne(run);
+            WriteGroupTurnover(run, 1);
+            WritePersonalGroupTurnover(run, 1);
+            WriteMotivation(run, 1);
+            WriteDiscountMonthOne(run);
+            if constexpr (Run::kExplains) ExplainFirstMonthEmpties(run, run.State());
+        } else {
+            WriteStructureMonth(run, month);
+            WriteGroupTurnover(run, month);
+            WritePartnersTurnover(run, month);
+            WritePersonalGroupTurnover(run, month);
+            WriteMotivation(run, month);
+            WriteDiscount(run, month);
+            WriteLinePremiums(run, month);
+            WriteLeaderBonus(run, month);
+        }
+        WriteExpenses(run, month);
+        WriteIncome(run, month);
+    }
+    TrimEmptyBonusRows(run);
+}
+
 }  // namespace
 
 void PlanCalculation::RunCalculation(RunObserver* observer) {
@@ -94,33 +144,13 @@ void PlanCalculation::RunCalculation(RunObserver* observer) {
     state_.GrowthMatrix = {};
     state_.FirstLineGroupCount = 0;
 
-    RunContext run(plan_, settings_, inputs_, state_, observer);
-    for (int month = 1; month <= inputs_.MonthCount(); ++month) {
-        if (month == 1) {
-            WriteStructureMonthOne(run);
-            WriteGroupTurnover(run, 1);
-            WritePersonalGroupTurnover(run, 1);
-            WriteMotivation(run, 1);
-            WriteDiscountMonthOne(run);
-            if (run.Explaining()) ExplainFirstMonthEmpties(run, state_);
-        } else {
-            WriteStructureMonth(run, month);
-            WriteGroupTurnover(run, month);
-            WritePartnersTurnover(run, month);
-            WritePersonalGroupTurnover(run, month);
-            WriteMotivation(run, month);
-            WriteDiscount(run, month);
-            const int depth = inputs_.Depth();
-            ComputeLinePremium(run, month, StartPremiumRow(depth), 2, 1);
-            ComputeLinePremium(run, month, GroupPremiumRow(depth), 3, 2);
-            ComputeLinePremium(run, month, DepthPremiumRow(depth), 4, 3);
-            WriteLeaderBonus(run, month);
-        }
-        WriteExpenses(run, month);
-        run.WriteDecimal(month, state_.TotalTwentyOneRow + 2, ComputeIncome(run, month),
-                         CellRule::Income);
+    if (observer) {
+        ExplainingRun run(plan_, settings_, inputs_, state_, observer);
+        RunMonths(run);
+    } else {
+        PlainRun run(plan_, settings_, inputs_, state_);
+        RunMonths(run);
     }
-    TrimEmptyBonusRows(run);
 }
 
 }  // namespace miretan

@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every step of a run works on: the plan table, the settings, the window's inputs and the
-// run state. Values are read from their texts at each use; the scale lookups are remembered
-// within a run, since the tables cannot change while it runs, and so are the values of the texts
-// read most often (Remembered).
+// run state. Values are read from their texts at each use; the scale lookups and the settings'
+// base values are read once a run (ReadOnce), since the tables cannot change while it runs, and
+// the values of the other texts read most often are remembered while their text stays
+// (Remembered).
 //
 // A figure the run writes keeps beside its text the value that reading that text gives (a
 // fixed-form decimal: its hundredths over 100, exactly what ParseDecimal makes of it; an integer:
 // itself), and a later read of that cell as the same kind uses it. Every other cell (texts copied
 // from the settings, exponent forms, cells read as the other kind) is read from its text.
 //
-// The steps compute on terms (run_terms.h) through the arithmetic here: with an observer
-// attached every read value becomes a leaf and every operation a node, in the order performed,
-// and every cell written or left empty is told; without one only the values are computed.
+// The steps compute on terms (run_terms.h) through the arithmetic here. The context, and every
+// step with it, is compiled twice from the same source: ExplainingRun tells an observer every
+// read value as a leaf and every operation as a node, in the order performed, and every cell
+// written or left empty; PlainRun computes only the values and holds no code of the observer.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +57,34 @@ private:
 };
 
 using RememberedDecimal = Remembered<Extended, ParseDecimal>;
-using RememberedInteger = Remembered<int32_t, ParseInteger>;
 
+// The value of a settings cell, read from its text when first asked: the settings cannot change
+// while a run runs, so the text is not looked at again. A text that fails ends the run at its
+// first reading, as it would at every one.
+template <typename Value, Value (*Parse)(std::string_view)>
+class ReadOnce {
+public:
+    Value Of(std::string_view text) {
+        if (!known_) {
+            value_ = Parse(text);
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    bool known_ = false;
+    Value value_{};
+};
+
+using SettingDecimal = ReadOnce<Extended, ParseDecimal>;
+using SettingInteger = ReadOnce<int32_t, ParseInteger>;
+
+template <bool Explains>
 class RunContext {
 public:
+    static constexpr bool kExplains = Explains;
+
     RunContext(CellTable& plan, const SettingsTables& settings, const RunInputs& inputs,
                RunState& state, RunObserver* observer = nullptr)
         : plan_(plan),
@@ -65,29 +92,30 @@ public:
           inputs_(inputs),
           state_(state),
           observer_(observer),
+          depth_(inputs.Depth()),
+          months_(inputs.MonthCount()),
           knownCols_(plan.ColCount()),
-          knownKinds_(static_cast<size_t>(plan.ColCount()) * plan.RowCount(), Kind::Text),
-          knownNumbers_(new KnownNumber[knownKinds_.size()]),
-          scales_(settings, observer) {}
+          knownCells_(std::min(plan.ColCount() * plan.RowCount(), kMostCells)),
+          scales_(settings, observer) {
+        leaderPercents_.reserve(kMaxMonths);
+    }
 
     RunState& State() { return state_; }
     const RunState& State() const { return state_; }
-    int Depth() const { return inputs_.Depth(); }
-    int Months() const { return inputs_.MonthCount(); }
+    // The plan table was laid out for these two, so they hold for the whole run.
+    int Depth() const { return depth_; }
+    int Months() const { return months_; }
     bool NewMode() const { return inputs_.NewMode(); }
-    bool Explaining() const { return observer_ != nullptr; }
 
     // The field is read at each use; its text is read again only when it differs.
     DecTerm MotivationPercent() {
-        if (observer_) [[unlikely]]
-            return MotivationTelling();
+        if constexpr (Explains) return MotivationTelling();
         return DecTerm(motivation_.Of(inputs_.MotivationPercent()));
     }
     // LeaderBonusTable cell (column, row), read from its text when first asked in the run.
     // A run reads only a few of them, so they are kept in a short list.
     DecTerm LeaderBonusPercent(int column, int row) {
-        if (observer_) [[unlikely]]
-            return LeaderBonusTelling(column, row);
+        if constexpr (Explains) return LeaderBonusTelling(column, row);
         return DecTerm(LeaderBonusPercentValue(column, row));
     }
 
@@ -96,15 +124,13 @@ public:
     const std::string& Cell(int column, int row) const { return plan_.GetCell(column, row); }
     bool IsEmpty(int column, int row) const { return Cell(column, row).empty(); }
     IntTerm ReadInteger(int column, int row) const {
-        if (observer_) [[unlikely]]
-            return ReadIntegerTelling(column, row);
+        if constexpr (Explains) return ReadIntegerTelling(column, row);
         const int at = KnownAt(column, row);
         if (at >= 0 && knownKinds_[at] == Kind::Integer) return {knownNumbers_[at].integer, -1};
         return {ParseInteger(Cell(column, row)), -1};
     }
     DecTerm ReadDecimal(int column, int row) const {
-        if (observer_) [[unlikely]]
-            return ReadDecimalTelling(column, row);
+        if constexpr (Explains) return ReadDecimalTelling(column, row);
         const int at = KnownAt(column, row);
         if (at >= 0 && knownKinds_[at] == Kind::Decimal) return DecTerm(knownNumbers_[at].decimal);
         return DecTerm(ParseDecimal(Cell(column, row)));
@@ -112,18 +138,19 @@ public:
 
     // A number the run uses that no cell holds: a constant of the rules or a value it keeps.
     IntTerm Constant(int32_t value, const Phrase& name) const {
-        if (observer_) [[unlikely]]
-            return {value, KeptLeaf(value, name, {})};
+        if constexpr (Explains) return {value, KeptLeaf(value, name, {})};
         return {value, -1};
     }
     // The name's numbers fill its pattern; a run without an observer makes no words of them.
     IntTerm Kept(int32_t value, const Phrase& name, std::initializer_list<int> numbers = {}) const {
-        if (observer_) [[unlikely]]
-            return {value, KeptLeaf(value, name, numbers)};
+        if constexpr (Explains) return {value, KeptLeaf(value, name, numbers)};
         return {value, -1};
     }
     // The leaf of a text the run copies without reading it: a plan cell or a base value.
-    int CopiedText(SourceTable table, int column, int row) const;
+    int CopiedText(SourceTable table, int column, int row) const {
+        if constexpr (Explains) return CopiedTextLeaf(table, column, row);
+        return -1;
+    }
 
     IntTerm Add(IntTerm a, IntTerm b) {
         return Combine(Operation::Add, a, b, [](int32_t x, int32_t y) { return AddInt(x, y); });
@@ -151,7 +178,7 @@ public:
     // A step that is no operation of a tree (a rounding) and may fail: the observer is told the
     // term it failed on.
     template <typename Step>
-    [[gnu::noinline, gnu::cold]] auto Telling(const DecTerm& on, Step step) -> decltype(step()) {
+    auto Telling(const DecTerm& on, Step step) -> decltype(step()) {
         try {
             return step();
         } catch (...) {
@@ -164,17 +191,15 @@ public:
     void Copy(int column, int row, const std::string& text, int from, CellRule rule) {
         plan_.SetCell(column, row, text);
         if (const int at = KnownAt(column, row); at >= 0) knownKinds_[at] = Kind::Text;
-        if (observer_) [[unlikely]]
-            TellWrote(column, row, from, CellFormat::Copy, rule);
+        if constexpr (Explains) TellWrote(column, row, from, CellFormat::Copy, rule);
     }
     void WriteInteger(int column, int row, IntTerm term, CellRule rule) {
-        plan_.SetCell(column, row, FormatInteger(term.value));
+        plan_.SetCell(column, row, FormatIntegerText(term.value).View());
         if (const int at = KnownAt(column, row); at >= 0) {
             knownKinds_[at] = Kind::Integer;
             knownNumbers_[at].integer = term.value;
         }
-        if (observer_) [[unlikely]]
-            TellWrote(column, row, term.node, CellFormat::Integer, rule);
+        if constexpr (Explains) TellWrote(column, row, term.node, CellFormat::Integer, rule);
     }
     void WriteDecimal(int column, int row, DecTerm term, CellRule rule) {
         const FormattedDecimal formatted = FormatDecimalParts(term.value);
@@ -183,12 +208,10 @@ public:
             knownKinds_[at] = formatted.fixed ? Kind::Decimal : Kind::Text;
             knownNumbers_[at].decimal = ValueOfCents(formatted.cents);
         }
-        if (observer_) [[unlikely]]
-            TellWrote(column, row, term.node, CellFormat::Decimal, rule);
+        if constexpr (Explains) TellWrote(column, row, term.node, CellFormat::Decimal, rule);
     }
     void LeaveEmpty(int column, int row, CellRule rule, EmptyReason why) const {
-        if (observer_) [[unlikely]]
-            observer_->LeftEmpty(column, row, Label(row), rule, why);
+        if constexpr (Explains) observer_->LeftEmpty(column, row, Label(row), rule, why);
     }
 
     const CellTable& Plan() const { return plan_; }
@@ -199,23 +222,19 @@ public:
         return settings_.BaseValuesTable.GetCell(kValueColumn, kRegistrationsPerMonthRow);
     }
     IntTerm RegistrationsAsInteger() {
-        if (observer_) [[unlikely]]
-            return RegistrationsIntegerTelling();
+        if constexpr (Explains) return RegistrationsIntegerTelling();
         return {registrationsInteger_.Of(RegistrationsText()), -1};
     }
     DecTerm RegistrationsAsDecimal() {
-        if (observer_) [[unlikely]]
-            return BaseTelling(kRegistrationsPerMonthRow, registrations_);
+        if constexpr (Explains) return BaseTelling(kRegistrationsPerMonthRow, registrations_);
         return DecTerm(registrations_.Of(RegistrationsText()));
     }
     DecTerm StartSum() {
-        if (observer_) [[unlikely]]
-            return BaseTelling(kStartSumRow, startSum_);
+        if constexpr (Explains) return BaseTelling(kStartSumRow, startSum_);
         return DecTerm(startSum_.Of(settings_.BaseValuesTable.GetCell(kValueColumn, kStartSumRow)));
     }
     DecTerm MonthlyPersonalTurnover() {
-        if (observer_) [[unlikely]]
-            return BaseTelling(kMonthlyPersonalTurnoverRow, personalTurnover_);
+        if constexpr (Explains) return BaseTelling(kMonthlyPersonalTurnoverRow, personalTurnover_);
         return DecTerm(personalTurnover_.Of(
             settings_.BaseValuesTable.GetCell(kValueColumn, kMonthlyPersonalTurnoverRow)));
     }
@@ -227,13 +246,11 @@ public:
     Extended Turnover(int month) {
         const int at = KnownAt(month, PersonalGroupTurnoverRow(Depth()));
         if (at >= 0 && knownKinds_[at] == Kind::Decimal) return knownNumbers_[at].decimal;
-        if (observer_) [[unlikely]]
-            return TurnoverTelling(month);
+        if constexpr (Explains) return TurnoverTelling(month);
         return turnovers_[month].Of(TurnoverText(month));
     }
     DecTerm TurnoverTerm(int month) {
-        if (observer_) [[unlikely]]
-            return TurnoverTermTelling(month);
+        if constexpr (Explains) return TurnoverTermTelling(month);
         return DecTerm(Turnover(month));
     }
 
@@ -242,21 +259,27 @@ public:
         return scales_.DiscountPercent(DiscountRowOf(month));
     }
     Extended DiscountPercentValue(int month) {
-        return scales_.DiscountPercentValue(DiscountRowOf(month));
+        DiscountOfMonth& known = discountRows_[month];
+        DiscountRowOf(month);
+        if (!known.percentRead) {
+            known.percent = scales_.DiscountPercentValue(known.row);
+            known.percentRead = true;
+        }
+        return known.percent;
     }
     DecTerm DiscountPercentTerm(int month) {
-        if (observer_) [[unlikely]]
-            return DiscountPercentTelling(month);
+        if constexpr (Explains) return DiscountPercentTelling(month);
         return DecTerm(DiscountPercentValue(month));
     }
     // The premium percent of `column` for the month's discount percent.
     Extended PremiumPercentValue(int month, int column) {
-        const int row = scales_.PremiumRow(DiscountPercentValue(month));
-        return scales_.PremiumPercentValue(row, column);
+        const Extended percent = DiscountPercentValue(month);
+        DiscountOfMonth& known = discountRows_[month];
+        if (known.premiumRow < 0) known.premiumRow = scales_.PremiumRow(percent);
+        return scales_.PremiumPercentValue(known.premiumRow, column);
     }
     DecTerm PremiumPercentTerm(int month, int column) {
-        if (observer_) [[unlikely]]
-            return PremiumPercentTelling(month, column);
+        if constexpr (Explains) return PremiumPercentTelling(month, column);
         return DecTerm(PremiumPercentValue(month, column));
     }
 
@@ -271,15 +294,18 @@ private:
     int KnownAt(int column, int row) const {
         if (column < 0 || row < 0 || column >= knownCols_) return -1;
         const size_t at = static_cast<size_t>(row) * knownCols_ + column;
-        return at < knownKinds_.size() ? static_cast<int>(at) : -1;
+        return at < static_cast<size_t>(knownCells_) ? static_cast<int>(at) : -1;
     }
-    // The discount row of a month's turnover, looked up again only when the turnover differs.
+    // The discount row of a month's turnover, looked up again only when the turnover differs;
+    // its percent and the premium row of that percent are then looked up again too.
     int DiscountRowOf(int month) {
         const Extended turnover = Turnover(month);
         DiscountOfMonth& known = discountRows_[month];
         if (known.row < 0 || !(known.turnover == turnover)) {
             known.row = scales_.DiscountRow(turnover);
             known.turnover = turnover;
+            known.percentRead = false;
+            known.premiumRow = -1;
         }
         return known.row;
     }
@@ -291,15 +317,17 @@ private:
         return value;
     }
 
-    // The same reads with an observer (run_context.cpp): each value a leaf, each failure told.
+    // The same reads with an observer (run_context.cpp, for ExplainingRun only): each value a
+    // leaf, each failure told.
     DecTerm MotivationTelling();
     DecTerm LeaderBonusTelling(int column, int row);
     IntTerm ReadIntegerTelling(int column, int row) const;
     DecTerm ReadDecimalTelling(int column, int row) const;
     int KeptLeaf(int32_t value, const Phrase& name, std::initializer_list<int> numbers) const;
+    int CopiedTextLeaf(SourceTable table, int column, int row) const;
     void TellWrote(int column, int row, int node, CellFormat format, CellRule rule) const;
     IntTerm RegistrationsIntegerTelling();
-    DecTerm BaseTelling(int row, RememberedDecimal& remembered);
+    DecTerm BaseTelling(int row, SettingDecimal& remembered);
     Extended TurnoverTelling(int month);
     DecTerm TurnoverTermTelling(int month);
     DecTerm DiscountPercentTelling(int month);
@@ -321,13 +349,11 @@ private:
     }
     template <typename Term, typename Compute>
     Term Combine(Operation operation, Term a, Term b, Compute compute) {
-        if (observer_) [[unlikely]]
-            return CombineTelling(operation, a, b, compute);
+        if constexpr (Explains) return CombineTelling(operation, a, b, compute);
         return Term{compute(a.value, b.value), -1};
     }
     template <typename Term, typename Compute>
-    [[gnu::noinline, gnu::cold]] Term CombineTelling(Operation operation, Term a, Term b,
-                                                     Compute compute) {
+    Term CombineTelling(Operation operation, Term a, Term b, Compute compute) {
         const int node = observer_->Combine(operation, a.node, b.node);
         try {
             return Term{compute(a.value, b.value), node};
@@ -342,16 +368,24 @@ private:
     const RunInputs& inputs_;
     RunState& state_;
     RunObserver* observer_;
+    int depth_;
+    int months_;
+    // Inside the run's context, not on the heap: the largest layout is small.
+    static constexpr int kMostCells = (kMaxMonths + 1) * PlanRowCount(kMaxDepth, kMaxMonths);
     int knownCols_;
-    std::vector<Kind> knownKinds_;
-    std::unique_ptr<KnownNumber[]> knownNumbers_;
+    int knownCells_;
+    std::array<Kind, kMostCells> knownKinds_{};  // all Text
+    std::array<KnownNumber, kMostCells> knownNumbers_;
     ScaleLookups scales_;
     struct DiscountOfMonth {
         int row = -1;  // not looked up yet
         Extended turnover = 0;
+        bool percentRead = false;
+        Extended percent = 0;
+        int premiumRow = -1;  // not looked up yet
     };
     DiscountOfMonth discountRows_[kMaxMonths + 1];  // by month, 1..kMaxMonths
-    RememberedInteger registrationsInteger_;
+    SettingInteger registrationsInteger_;
     struct LeaderPercent {
         int column;
         int row;
@@ -359,10 +393,15 @@ private:
     };
     std::vector<LeaderPercent> leaderPercents_;
     RememberedDecimal motivation_;
-    RememberedDecimal registrations_;
-    RememberedDecimal startSum_;
-    RememberedDecimal personalTurnover_;
+    SettingDecimal registrations_;
+    SettingDecimal startSum_;
+    SettingDecimal personalTurnover_;
     RememberedDecimal turnovers_[kMaxMonths + 1];  // by month, 1..kMaxMonths
 };
+
+// The run as the window and the plan command make it, and the run that explains its figures.
+using PlainRun = RunContext<false>;
+using ExplainingRun = RunContext<true>;
+extern template class RunContext<true>;
 
 }  // namespace miretan

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The four values a run takes from the window's controls. They are read each time a step needs
-// them, so the window and the plan command feed the same code.
+// The four values a run takes from the window's controls, so the window and the plan command
+// feed the same code. The depth and the month count shape the plan table, so a run reads them
+// when it lays the table out; the motivation and the mode are read each time a step needs them.
 
 #include <string>
 #include <utility>

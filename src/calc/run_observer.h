@@ -2,8 +2,9 @@
 #pragma once
 // What a run tells about itself when asked: every value it reads (with its text and the cell or
 // input it came from), every operation it performs in its order, and for every cell of a month
-// column either the value it wrote or why it left the cell empty. A run calls its observer only
-// when one is attached; without one it computes exactly as before and pays a test of a pointer.
+// column either the value it wrote or why it left the cell empty. A run with an observer is the
+// explaining instantiation of the steps (ExplainingRun); one without is the plain instantiation,
+// which holds no code of the observer at all.
 
 #include <string>
 

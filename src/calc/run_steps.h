@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of a run, each writing one kind of row of a month. RunCalculation calls them in the
-// order the plan defines; every step reads back the texts the steps before it wrote.
+// order the plan defines; every step reads back the texts the steps before it wrote. Each step
+// is a template over the run's context, defined once in its file and compiled there for
+// PlainRun and ExplainingRun.
 
 #include <cstdint>
 
@@ -10,45 +12,50 @@
 namespace miretan {
 
 // Registrations, line counts, growth matrix, structure size and partner registrations.
-void WriteStructureMonthOne(RunContext& run);
-void WriteStructureMonth(RunContext& run, int month);
-// The diagonal of the growth matrix: every line's structures of the month it was reached.
-int32_t GrowthDiagonalSum(const RunState& state, int month);
+template <typename Run>
+void WriteStructureMonthOne(Run& run);
+template <typename Run>
+void WriteStructureMonth(Run& run, int month);
 // A figure of the growth matrix as a term: a value the run keeps, which no cell shows.
-IntTerm GrowthLeaf(const RunContext& run, int line, int month);
-inline IntTerm GrowthTerm(const RunContext& run, int line, int month) {
-    if (run.Explaining()) [[unlikely]]
-        return GrowthLeaf(run, line, month);
+IntTerm GrowthLeaf(const ExplainingRun& run, int line, int month);
+template <typename Run>
+IntTerm GrowthTerm(const Run& run, int line, int month) {
+    if constexpr (Run::kExplains) return GrowthLeaf(run, line, month);
     return {run.State().GrowthMatrix[line - 1][month - 1], -1};
 }
 
 // Turnovers and motivation.
-void WriteGroupTurnover(RunContext& run, int month);
-void WritePartnersTurnover(RunContext& run, int month);
-void WritePersonalGroupTurnover(RunContext& run, int month);
-void WriteMotivation(RunContext& run, int month);
+template <typename Run>
+void WriteGroupTurnover(Run& run, int month);
+template <typename Run>
+void WritePartnersTurnover(Run& run, int month);
+template <typename Run>
+void WritePersonalGroupTurnover(Run& run, int month);
+template <typename Run>
+void WriteMotivation(Run& run, int month);
 
 // Volume discount.
-void WriteDiscountMonthOne(RunContext& run);
-DecTerm ComputeDiscountEarnings(RunContext& run, int month);
-void WriteDiscount(RunContext& run, int month);
+template <typename Run>
+void WriteDiscountMonthOne(Run& run);
+template <typename Run>
+void WriteDiscount(Run& run, int month);
 
-// Line premiums: start (column 2, line 1), group (3, 2), depth (4, 3).
-bool IsPremiumEligible(RunContext& run, int month);
-void ComputeLinePremium(RunContext& run, int month, int premiumRow, int premiumColumn, int line);
+// Line premiums, in this order: start (column 2, line 1), group (3, 2), depth (4, 3).
+template <typename Run>
+void WriteLinePremiums(Run& run, int month);
 
 // Leader bonus.
-int FindQualifyingMonth(RunContext& run, int month);
-void UpdateBonusLines(RunContext& run, int month);
-IntTerm DeepestBonusLineCount(RunContext& run, int month);
-DecTerm ComputeLeaderBonus(RunContext& run, int month);
-void WriteLeaderBonus(RunContext& run, int month);
+template <typename Run>
+void WriteLeaderBonus(Run& run, int month);
 
 // Expenses and income.
-void WriteExpenses(RunContext& run, int month);
-DecTerm ComputeIncome(RunContext& run, int month);
+template <typename Run>
+void WriteExpenses(Run& run, int month);
+template <typename Run>
+void WriteIncome(Run& run, int month);
 
 // Removes the empty rows directly above "Всего 21%-ников", carrying the last three rows up.
-void TrimEmptyBonusRows(RunContext& run);
+template <typename Run>
+void TrimEmptyBonusRows(Run& run);
 
 }  // namespace miretan

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "calc/run_steps.h"
-#include "model/checked_arithmetic.h"
 
 namespace miretan {
 
-void WriteStructureMonthOne(RunContext& run) {
+template <typename Run>
+void WriteStructureMonthOne(Run& run) {
     run.Copy(1, kPersonalRegistrationsRow, run.RegistrationsText(),
              run.CopiedText(SourceTable::Base, kValueColumn, kRegistrationsPerMonthRow),
              CellRule::Registrations);
@@ -22,8 +22,10 @@ void WriteStructureMonthOne(RunContext& run) {
 
 namespace {
 
-void WriteLineCounts(RunContext& run, int month, IntTerm registrations) {
+template <typename Run>
+void WriteLineCounts(Run& run, int month, IntTerm registrations) {
     const int previous = month - 1;
+    const bool newMode = run.NewMode();  // once a step: the loop asks for every line
     for (int line = 1; line <= run.Depth(); ++line) {
         const int row = LineCountRow(line);
         if (line == 1) {
@@ -37,43 +39,31 @@ void WriteLineCounts(RunContext& run, int month, IntTerm registrations) {
         }
         const IntTerm upper = run.ReadInteger(previous, row - 1);
         IntTerm count = run.Mul(upper, registrations);
-        if (run.NewMode() && month != line) count = run.Add(count, run.ReadInteger(previous, row));
+        if (newMode && month != line) count = run.Add(count, run.ReadInteger(previous, row));
         run.WriteInteger(month, row, count, CellRule::LineCount);
     }
 }
 
-// The matrix keeps values no cell shows; an observer sees each as a named leaf. The loop runs
-// months × months times a run, so without an observer it takes the plain integers; with one the
-// same operations on terms.
-void UpdateGrowthMatrix(RunContext& run, int month, IntTerm registrations) {
+// The matrix keeps values no cell shows; an observer sees each as a named leaf. In the plain
+// run the terms are the integers themselves.
+template <typename Run>
+void UpdateGrowthMatrix(Run& run, int month, IntTerm registrations) {
     GrowthMatrixType& matrix = run.State().GrowthMatrix;
     const int j = month - 1;
-    if (!run.Explaining()) {
-        const int32_t r = registrations.value;
-        for (int line = 1; line <= run.Months(); ++line) {
-            if (line == 1) {
-                matrix[0][j] = AddInt(r, matrix[0][j - 1]);
-                continue;
-            }
-            int32_t count = MulInt(r, matrix[line - 2][j - 1]);
-            if (run.NewMode() && month != line) count = AddInt(count, matrix[line - 1][j - 1]);
-            matrix[line - 1][j] = count;
-        }
-        return;
-    }
+    const bool newMode = run.NewMode();
     for (int line = 1; line <= run.Months(); ++line) {
         if (line == 1) {
             matrix[0][j] = run.Add(registrations, GrowthTerm(run, 1, month - 1)).value;
             continue;
         }
         IntTerm count = run.Mul(registrations, GrowthTerm(run, line - 1, month - 1));
-        if (run.NewMode() && month != line)
-            count = run.Add(count, GrowthTerm(run, line, month - 1));
+        if (newMode && month != line) count = run.Add(count, GrowthTerm(run, line, month - 1));
         matrix[line - 1][j] = count.value;
     }
 }
 
-void WriteStructureSize(RunContext& run, int month) {
+template <typename Run>
+void WriteStructureSize(Run& run, int month) {
     IntTerm size = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int line = 1; line <= run.Depth(); ++line)
         if (!run.IsEmpty(month, LineCountRow(line)))
@@ -81,32 +71,23 @@ void WriteStructureSize(RunContext& run, int month) {
     run.WriteInteger(month, kStructureSizeRow, size, CellRule::StructureSize);
 }
 
-void WritePartnerRegistrations(RunContext& run, int month) {
-    const GrowthMatrixType& matrix = run.State().GrowthMatrix;
+template <typename Run>
+void WritePartnerRegistrations(Run& run, int month) {
     IntTerm sum = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
-    if (!run.Explaining()) {
-        for (int i = 0; i < month; ++i) sum.value = AddInt(sum.value, matrix[i][month - 1]);
-    } else {
-        for (int i = 0; i < month; ++i) sum = run.Add(sum, GrowthTerm(run, i + 1, month));
-    }
+    for (int i = 0; i < month; ++i) sum = run.Add(sum, GrowthTerm(run, i + 1, month));
     run.WriteInteger(month, kPartnerRegistrationsRow, sum, CellRule::PartnerRegistrations);
 }
 
 }  // namespace
 
-IntTerm GrowthLeaf(const RunContext& run, int line, int month) {
+IntTerm GrowthLeaf(const ExplainingRun& run, int line, int month) {
     const int32_t value = run.State().GrowthMatrix[line - 1][month - 1];
     return run.Kept(value, MIRETAN_PHRASE("Explanations", "рост %1-й линии в %2-м месяце"),
                     {line, month});
 }
 
-int32_t GrowthDiagonalSum(const RunState& state, int month) {
-    int32_t sum = 0;
-    for (int i = 0; i < month; ++i) sum = AddInt(sum, state.GrowthMatrix[i][i]);
-    return sum;
-}
-
-void WriteStructureMonth(RunContext& run, int month) {
+template <typename Run>
+void WriteStructureMonth(Run& run, int month) {
     run.Copy(month, kPersonalRegistrationsRow, run.RegistrationsText(),
              run.CopiedText(SourceTable::Base, kValueColumn, kRegistrationsPerMonthRow),
              CellRule::Registrations);
@@ -118,5 +99,10 @@ void WriteStructureMonth(RunContext& run, int month) {
     WriteStructureSize(run, month);
     WritePartnerRegistrations(run, month);
 }
+
+template void WriteStructureMonthOne(PlainRun&);
+template void WriteStructureMonthOne(ExplainingRun&);
+template void WriteStructureMonth(PlainRun&, int);
+template void WriteStructureMonth(ExplainingRun&, int);
 
 }  // namespace miretan

@@ -6,14 +6,17 @@
 
 namespace miretan {
 
-void WriteExpenses(RunContext& run, int month) {
+template <typename Run>
+void WriteExpenses(Run& run, int month) {
     run.WriteDecimal(month, run.State().TotalTwentyOneRow + 1,
                      run.Mul(run.MonthlyPersonalTurnover(),
                              run.Constant(-1, MIRETAN_PHRASE("Explanations", "минус один"))),
                      CellRule::Expenses);
 }
 
-DecTerm ComputeIncome(RunContext& run, int month) {
+namespace {
+template <typename Run>
+DecTerm ComputeIncome(Run& run, int month) {
     const int depth = run.Depth();
     DecTerm sum = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
     for (int row = MotivationRow(depth); row <= BonusHeaderRowOf(depth); ++row)
@@ -21,5 +24,17 @@ DecTerm ComputeIncome(RunContext& run, int month) {
     const DecTerm expenses = run.ReadDecimal(month, run.State().TotalTwentyOneRow + 1);
     return run.Add(sum, expenses);
 }
+}  // namespace
+
+template <typename Run>
+void WriteIncome(Run& run, int month) {
+    run.WriteDecimal(month, run.State().TotalTwentyOneRow + 2, ComputeIncome(run, month),
+                     CellRule::Income);
+}
+
+template void WriteExpenses(PlainRun&, int);
+template void WriteExpenses(ExplainingRun&, int);
+template void WriteIncome(PlainRun&, int);
+template void WriteIncome(ExplainingRun&, int);
 
 }  // namespace miretan

@@ -7,7 +7,8 @@
 
 namespace miretan {
 
-void TrimEmptyBonusRows(RunContext& run) {
+template <typename Run>
+void TrimEmptyBonusRows(Run& run) {
     CellTable& plan = run.Plan();
     const int months = run.Months();
     const int totals = plan.RowCount() - 3;
@@ -20,5 +21,8 @@ void TrimEmptyBonusRows(RunContext& run) {
     while (isEmpty(first - 1)) --first;
     plan.RemoveRows(first, totals - first);
 }
+
+template void TrimEmptyBonusRows(PlainRun&);
+template void TrimEmptyBonusRows(ExplainingRun&);
 
 }  // namespace miretan

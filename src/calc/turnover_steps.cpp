@@ -5,7 +5,8 @@
 
 namespace miretan {
 
-void WriteGroupTurnover(RunContext& run, int month) {
+template <typename Run>
+void WriteGroupTurnover(Run& run, int month) {
     const int depth = run.Depth();
     if (month == 1) {
         const IntTerm size = run.ReadInteger(1, kStructureSizeRow);
@@ -13,17 +14,15 @@ void WriteGroupTurnover(RunContext& run, int month) {
                          CellRule::GroupTurnover);
         return;
     }
-    // The diagonal of the growth matrix, summed as GrowthDiagonalSum sums it.
-    IntTerm diagonal{GrowthDiagonalSum(run.State(), month), -1};
-    if (run.Explaining()) [[unlikely]] {
-        diagonal = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
-        for (int i = 1; i <= month; ++i) diagonal = run.Add(diagonal, GrowthTerm(run, i, i));
-    }
+    // The diagonal of the growth matrix: every line's structures of the month it was reached.
+    IntTerm diagonal = run.Constant(0, MIRETAN_PHRASE("Explanations", "начальная сумма"));
+    for (int i = 1; i <= month; ++i) diagonal = run.Add(diagonal, GrowthTerm(run, i, i));
     run.WriteDecimal(month, GroupTurnoverRow(depth), run.Mul(diagonal, run.StartSum()),
                      CellRule::GroupTurnover);
 }
 
-void WritePartnersTurnover(RunContext& run, int month) {
+template <typename Run>
+void WritePartnersTurnover(Run& run, int month) {
     // The partners of the previous month each buy their monthly turnover, as does the leader.
     const IntTerm partners = month == 2 ? run.ReadInteger(1, kStructureSizeRow)
                                         : run.ReadInteger(month - 1, kPartnerRegistrationsRow);
@@ -32,7 +31,8 @@ void WritePartnersTurnover(RunContext& run, int month) {
                      run.Add(turnover, run.Mul(partners, turnover)), CellRule::PartnersTurnover);
 }
 
-void WritePersonalGroupTurnover(RunContext& run, int month) {
+template <typename Run>
+void WritePersonalGroupTurnover(Run& run, int month) {
     const int depth = run.Depth();
     const DecTerm own = month == 1 ? run.MonthlyPersonalTurnover()
                                    : run.ReadDecimal(month, PersonalTurnoverBpRow(depth));
@@ -41,7 +41,8 @@ void WritePersonalGroupTurnover(RunContext& run, int month) {
                      CellRule::PersonalGroupTurnover);
 }
 
-void WriteMotivation(RunContext& run, int month) {
+template <typename Run>
+void WriteMotivation(Run& run, int month) {
     const DecTerm registrations = run.RegistrationsAsDecimal();
     const DecTerm startSum = run.StartSum();
     const DecTerm percent = run.MotivationPercent();
@@ -51,5 +52,14 @@ void WriteMotivation(RunContext& run, int month) {
         run.Div(product, run.Constant(100, MIRETAN_PHRASE("Explanations", "делитель процентов"))),
         CellRule::Motivation);
 }
+
+template void WriteGroupTurnover(PlainRun&, int);
+template void WriteGroupTurnover(ExplainingRun&, int);
+template void WritePartnersTurnover(PlainRun&, int);
+template void WritePartnersTurnover(ExplainingRun&, int);
+template void WritePersonalGroupTurnover(PlainRun&, int);
+template void WritePersonalGroupTurnover(ExplainingRun&, int);
+template void WriteMotivation(PlainRun&, int);
+template void WriteMotivation(ExplainingRun&, int);
 
 }  // namespace miretan

@@ -9,8 +9,6 @@
 namespace miretan {
 
 namespace {
-const std::string kEmpty;
-
 void CheckAddress(int column, int row) {
     if (column < 0 || row < 0) throw EGridIndexError();
 }
@@ -25,11 +23,7 @@ CellTable::CellTable(int colCount, int rowCount, int fixedCols, int fixedRows, b
       colWidths_(colCount_, DefaultColWidth),
       rowHeights_(rowCount_, DefaultRowHeight) {}
 
-const std::string& CellTable::GetCell(int column, int row) const {
-    CheckAddress(column, row);
-    if (column >= storedCols_ || row >= storedRows_) return kEmpty;
-    return cells_[static_cast<size_t>(row) * storedCols_ + column];
-}
+void CellTable::ThrowIndexError() { throw EGridIndexError(); }
 
 void CellTable::SetCell(int column, int row, std::string_view text) {
     CheckAddress(column, row);

@@ -29,7 +29,12 @@ public:
               bool editable = false);
 
     // The empty text for a cell never written; negative indices are a programming error.
-    const std::string& GetCell(int column, int row) const;
+    // Inline: a run reads cells hundreds of times.
+    const std::string& GetCell(int column, int row) const {
+        if (column < 0 || row < 0) ThrowIndexError();
+        if (column >= storedCols_ || row >= storedRows_) return kNeverWritten;
+        return cells_[static_cast<size_t>(row) * storedCols_ + column];
+    }
     void SetCell(int column, int row, std::string_view text);
 
     // Storage for at least this shape in one step, so that later writes inside it never move
@@ -62,6 +67,8 @@ public:
     void SetListener(Listener* listener) { listener_ = listener; }
 
 private:
+    static inline const std::string kNeverWritten;
+    [[noreturn]] static void ThrowIndexError();
     void Reserve(int column, int row);
     void NotifyShape();
 

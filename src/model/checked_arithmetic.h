@@ -5,15 +5,23 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "model/errors.h"
 #include "model/numeric_text.h"
 
 namespace miretan {
 
-inline Extended Finite(Extended value) {
+[[noreturn, gnu::cold]] inline void RejectNotFinite(Extended value) {
     if (std::isinf(value)) throw EOverflow();
-    if (std::isnan(value)) throw EInvalidOp();
+    throw EInvalidOp();
+}
+
+// One comparison on the way through (false for infinities and NaN alike), the kind told apart
+// only when the run stops.
+inline Extended Finite(Extended value) {
+    if (!(std::fabs(value) <= std::numeric_limits<Extended>::max())) [[unlikely]]
+        RejectNotFinite(value);
     return value;
 }
 

@@ -156,7 +156,9 @@ std::string FormatInteger(int32_t value) { return std::to_string(value); }
 int32_t RoundToInteger(Extended value) {
     // Beyond the 64-bit integers the hardware rounding itself fails; beyond 32 bits the
     // result would wrap.
-    const Extended rounded = std::nearbyint(value);
+    // rint rounds as nearbyint does, in the current mode (the run holds rounding to nearest),
+    // inline; it only also raises the inexact flag, which nothing reads.
+    const Extended rounded = std::rint(value);
     if (!(rounded >= -9223372036854775808.0L && rounded < 9223372036854775808.0L))
         throw EInvalidOp();
     if (rounded < -2147483648.0L || rounded > 2147483647.0L) throw EIntOverflow();

@@ -4,6 +4,7 @@
 // precision (64-bit significand) and use the decimal comma both ways.
 
 #include <cfloat>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,20 @@ int32_t ParseInteger(std::string_view text);
 Extended ParseDecimal(std::string_view text);
 
 std::string FormatInteger(int32_t value);
+
+// FormatInteger's text in a buffer of its own, for a writer that stores it at once and needs no
+// string.
+struct IntegerText {
+    char digits[11];  // "-2147483648"
+    unsigned char size;
+    std::string_view View() const { return {digits, size}; }
+};
+inline IntegerText FormatIntegerText(int32_t value) {
+    IntegerText text;
+    const char* const end = std::to_chars(text.digits, text.digits + sizeof text.digits, value).ptr;
+    text.size = static_cast<unsigned char>(end - text.digits);
+    return text;
+}
 
 // Fixed notation with two decimals: 18 significant digits first, then half away from zero at the
 // second decimal, at most 15 significant digits; from 10^15 on the exponent form ("1,5E20").

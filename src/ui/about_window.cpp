@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -70,7 +71,9 @@ void AboutWindow::BuildContents() {
     licenceLabel_->setText(QStringLiteral("GPL-3.0-or-later"));
     licenceLabel_->setPalette(grey);
 
-    setTabOrder(creditsText_, closeButton_);
+    // The link after the button: Tab reaches it, Enter or Space opens it.
+    downloadLink_->setFocusPolicy(Qt::TabFocus);
+    SetTabChain({creditsText_, closeButton_, downloadLink_});
     RetranslateContents();
     SetLinkLook(kLinkPoints);
 }
@@ -85,7 +88,7 @@ void AboutWindow::RetranslateContents() {
     creditsText_->setAccessibleName(QCoreApplication::translate("AboutWindow", "О программе"));
     downloadLink_->setText(QCoreApplication::translate("AboutWindow", "Скачать Маркетинг-план"));
     downloadLink_->adjustSize();
-    closeButton_->setText(QCoreApplication::translate("AboutWindow", "Закрыть"));
+    closeButton_->setText(QCoreApplication::translate("AboutWindow", "&Закрыть"));
     licenceLabel_->setToolTip(
         tr("Свободная программа: GNU General Public License версии 3 или любой более поздней"));
     versionLabel_->setText(
@@ -138,6 +141,19 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == downloadLink_) {
         if (event->type() == QEvent::MouseMove) {
             OnLinkHovered();
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // Underlined while it has the focus, so that the focus shows in the link's colour.
+            QFont font = downloadLink_->font();
+            font.setUnderline(event->type() == QEvent::FocusIn);
+            downloadLink_->setFont(font);
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::NoModifier &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                 key->key() == Qt::Key_Space)) {
+                OnLinkClicked();
+                return true;
+            }
         } else if (event->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             OnLinkClicked();

@@ -11,6 +11,7 @@
 
 #include "calc/run_defaults.h"
 #include "picture_label.h"
+#include "report/interface_translation.h"
 #include "widget_helpers.h"
 
 namespace miretan {
@@ -45,7 +46,7 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.calculateButton = Make<QPushButton>(page, "BitBtn3", QRect(8, 16, 124, 34));
 
     p.newModeBox = Make<QCheckBox>(page, "CheckBox1", QRect(144, kFieldTop + 2, 56, 20));
-    p.newModeBox->setText(QStringLiteral("New"));
+    p.newModeBox->setText(QStringLiteral("&New"));
 
     p.depthCaption = Caption(page, "Label5", QPoint(208, kRowTop));
     p.depthBox = Selector(page, "ComboBox2", QRect(208, kFieldTop, 96, 24), kMaxDepth);
@@ -85,33 +86,44 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.planGrid->Model().SetColumnsAreMonths(true);
     p.planGrid->setGeometry(kPlanGridInset, kPlanGridInset, 1130, 464);
 
+    p.depthCaption->setBuddy(p.depthBox);
+    p.monthCountCaption->setBuddy(p.monthCountBox);
+    p.motivationCaption->setBuddy(p.motivationEdit);
+
     SetTabChain({p.calculateButton, p.planGrid, p.depthBox, p.monthCountBox, p.motivationEdit,
-                 p.exportButton, p.reportButton, p.newModeBox});
+                 p.exportButton, p.reportButton, p.newModeBox, p.firstBanner, p.secondBanner,
+                 p.infoPicture});
     RetranslateCalcPage(p);
     return p;
 }
 
 void RetranslateCalcPage(const CalcPage& p) {
-    p.calculateButton->setText(Texts::tr("Расчитать МП"));
-    p.depthCaption->setText(Texts::tr("Глубина (лв.)"));
-    p.monthCountCaption->setText(Texts::tr("Кол-во месяцев"));
-    p.motivationCaption->setText(Texts::tr("Мотивация"));
-    p.exportButton->setText(Texts::tr("Экспорт"));
-    p.reportButton->setText(Texts::tr("Отчёт PDF…"));
+    p.calculateButton->setText(Texts::tr("&Расчитать МП"));
+    p.depthCaption->setText(Texts::tr("&Глубина (лв.)"));
+    p.monthCountCaption->setText(Texts::tr("&Кол-во месяцев"));
+    p.motivationCaption->setText(Texts::tr("Мо&тивация"));
+    p.exportButton->setText(Texts::tr("&Экспорт"));
+    p.reportButton->setText(Texts::tr("&Отчёт PDF…"));
     p.infoPicture->setToolTip(Texts::tr("О программе"));
     p.planBox->setTitle(Texts::tr("МП"));
     // What a screen reader says for the controls whose caption is beside them, or a picture.
     p.newModeBox->setAccessibleDescription(Texts::tr("Режим роста New"));
-    p.depthBox->setAccessibleName(p.depthCaption->text());
+    p.depthBox->setAccessibleName(WithoutMnemonic(p.depthCaption->text()));
     p.depthBox->setAccessibleDescription(Texts::tr("Глубина структуры, от 3 до 12 линий"));
-    p.monthCountBox->setAccessibleName(p.monthCountCaption->text());
+    p.monthCountBox->setAccessibleName(WithoutMnemonic(p.monthCountCaption->text()));
     p.monthCountBox->setAccessibleDescription(Texts::tr("Сколько месяцев рассчитать"));
-    p.motivationEdit->setAccessibleName(p.motivationCaption->text());
+    p.motivationEdit->setAccessibleName(WithoutMnemonic(p.motivationCaption->text()));
     p.motivationEdit->setAccessibleDescription(
         Texts::tr("Процент мотивации, с десятичной запятой"));
     p.calculateButton->setAccessibleDescription(Texts::tr("Рассчитать план с этими данными"));
     p.exportButton->setAccessibleDescription(Texts::tr("Сохранить таблицу плана в книгу Excel"));
     p.reportButton->setAccessibleDescription(Texts::tr("Сохранить отчёт о плане в PDF"));
+    // The banners' own words are drawn in each language (tools/draw_pictures.cpp).
+    const bool english = CurrentLanguage() == Language::English;
+    p.firstBanner->SetPicture(english ? QStringLiteral(":/pictures/banner1_en.png")
+                                      : QStringLiteral(":/pictures/banner1.png"));
+    p.secondBanner->SetPicture(english ? QStringLiteral(":/pictures/banner2_en.png")
+                                       : QStringLiteral(":/pictures/banner2.png"));
     p.firstBanner->setAccessibleName(Texts::tr("Официальный сайт"));
     p.secondBanner->setAccessibleName(Texts::tr("Магазин"));
     p.infoPicture->setAccessibleName(p.infoPicture->toolTip());

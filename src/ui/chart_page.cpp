@@ -164,8 +164,8 @@ void ChartPage::OnSaveChart() {
 }
 
 void ChartPage::RetranslateButtons() {
-    saveButton_->setText(QCoreApplication::translate("ChartPage", "Сохранить график…"));
-    clearComparisonButton_->setText(QCoreApplication::translate("ChartPage", "Убрать сравнение"));
+    saveButton_->setText(QCoreApplication::translate("ChartPage", "&Сохранить график…"));
+    clearComparisonButton_->setText(QCoreApplication::translate("ChartPage", "&Убрать сравнение"));
     clearComparisonButton_->setToolTip(
         QCoreApplication::translate("ChartPage", "Убрать с графика доход плана B"));
     clearComparisonButton_->setAccessibleDescription(clearComparisonButton_->toolTip());

@@ -68,8 +68,9 @@ CompareDialog::CompareDialog(QWidget* parent, Scenario a, const QString& nameA,
       plansCaption_(new QLabel(this)),
       stopsCaption_(new QLabel(this)),
       fileButton_(
-          new QPushButton(QCoreApplication::translate("CompareDialog", "План из файла…"), this)),
-      pinnedButton_(new QPushButton(PinnedName(), this)),
+          new QPushButton(QCoreApplication::translate("CompareDialog", "План из &файла…"), this)),
+      pinnedButton_(new QPushButton(
+          QCoreApplication::translate("CompareDialog", "&Закреплённый план"), this)),
       table_(new QTableWidget(this)),
       breakEvenTable_(new QTableWidget(this)) {
     setObjectName(QStringLiteral("CompareDialog"));

@@ -29,7 +29,7 @@ ExplanationPanel::ExplanationPanel(std::function<void(const ValueSource&)> choos
     }());
     top->addWidget(title_);
     top->addStretch();
-    hide_ = new QPushButton(tr("Скрыть"), this);
+    hide_ = new QPushButton(tr("&Скрыть"), this);
     hide_->setObjectName(QStringLiteral("ExplanationHideButton"));
     connect(hide_, &QPushButton::clicked, this, &QWidget::hide);
     top->addWidget(hide_);
@@ -66,7 +66,7 @@ void ExplanationPanel::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     title_->setText(tr("Как посчитано?"));
-    hide_->setText(tr("Скрыть"));
+    hide_->setText(tr("&Скрыть"));
     ShowWords();
 }
 

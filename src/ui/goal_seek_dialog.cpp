@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "calc/plan_figures.h"
 #include "calc/run_defaults.h"
@@ -43,17 +44,17 @@ GoalSeekDialog::GoalSeekDialog(QWidget* parent, Scenario base, Hooks hooks)
       hooks_(std::move(hooks)),
       targetBox_(new QComboBox(this)),
       monthBox_(new QSpinBox(this)),
-      amountCaption_(new QLabel(QCoreApplication::translate("GoalSeekDialog", "не меньше"), this)),
+      amountCaption_(new QLabel(QCoreApplication::translate("GoalSeekDialog", "не &меньше"), this)),
       amountEdit_(new QLineEdit(QStringLiteral("50000"), this)),
       leverBox_(new QComboBox(this)),
       lowEdit_(new QLineEdit(this)),
       highEdit_(new QLineEdit(this)),
       seekButton_(
-          new QPushButton(QCoreApplication::translate("GoalSeekDialog", "Подобрать"), this)),
+          new QPushButton(QCoreApplication::translate("GoalSeekDialog", "Подо&брать"), this)),
       answerCaption_(new QLabel(this)),
       planTable_(new QTableWidget(this)),
       applyButton_(
-          new QPushButton(QCoreApplication::translate("GoalSeekDialog", "Применить"), this)) {
+          new QPushButton(QCoreApplication::translate("GoalSeekDialog", "&Применить"), this)) {
     setObjectName(QStringLiteral("GoalSeekDialog"));
     setWindowTitle(QCoreApplication::translate("GoalSeekDialog", "Подбор"));
     resize(1100, 600);
@@ -82,6 +83,7 @@ GoalSeekDialog::GoalSeekDialog(QWidget* parent, Scenario base, Hooks hooks)
             static_cast<int>(lever));
     applyButton_->setEnabled(false);
     answerCaption_->setWordWrap(true);
+    amountCaption_->setBuddy(amountEdit_);
 
     auto* target = new QHBoxLayout;
     target->addWidget(targetBox_);
@@ -92,13 +94,27 @@ GoalSeekDialog::GoalSeekDialog(QWidget* parent, Scenario base, Hooks hooks)
     auto* range = new QHBoxLayout;
     range->addWidget(new QLabel(QCoreApplication::translate("GoalSeekDialog", "от"), this));
     range->addWidget(lowEdit_);
-    range->addWidget(new QLabel(QCoreApplication::translate("GoalSeekDialog", "до"), this));
+    auto* highCaption = new QLabel(QCoreApplication::translate("GoalSeekDialog", "д&о"), this);
+    highCaption->setBuddy(highEdit_);
+    range->addWidget(highCaption);
     range->addWidget(highEdit_);
     range->addStretch(1);
     auto* form = new QFormLayout;
-    form->addRow(QCoreApplication::translate("GoalSeekDialog", "Цель:"), target);
-    form->addRow(QCoreApplication::translate("GoalSeekDialog", "Подбирается:"), leverBox_);
-    form->addRow(QCoreApplication::translate("GoalSeekDialog", "Диапазон:"), range);
+    // Each row's caption leads to its first field.
+    for (const auto& [caption, row, field] :
+         {std::tuple{QCoreApplication::translate("GoalSeekDialog", "&Цель:"),
+                     static_cast<QLayout*>(target), static_cast<QWidget*>(targetBox_)},
+          std::tuple{QCoreApplication::translate("GoalSeekDialog", "Подбира&ется:"),
+                     static_cast<QLayout*>(nullptr), static_cast<QWidget*>(leverBox_)},
+          std::tuple{QCoreApplication::translate("GoalSeekDialog", "&Диапазон:"),
+                     static_cast<QLayout*>(range), static_cast<QWidget*>(lowEdit_)}}) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        if (row)
+            form->addRow(label, row);
+        else
+            form->addRow(label, field);
+    }
     auto* actions = new QHBoxLayout;
     actions->addWidget(seekButton_);
     actions->addWidget(answerCaption_, 1);

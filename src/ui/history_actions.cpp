@@ -256,8 +256,8 @@ bool MainWindow::AskRestoreRecovery(const QDateTime& changed, const QString& pla
                      ? changed.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
                      : tr("время неизвестно"),
                  planFile.isEmpty() ? tr("новый, ещё не сохранённый") : planFile));
-    QPushButton* restore = box.addButton(tr("Восстановить"), QMessageBox::AcceptRole);
-    box.addButton(tr("Не восстанавливать"), QMessageBox::RejectRole);
+    QPushButton* restore = box.addButton(tr("&Восстановить"), QMessageBox::AcceptRole);
+    box.addButton(tr("&Не восстанавливать"), QMessageBox::RejectRole);
     box.setDefaultButton(restore);
     box.exec();
     return box.clickedButton() == restore;

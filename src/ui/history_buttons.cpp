@@ -43,11 +43,11 @@ HistoryButtons BuildHistoryButtons(QWidget& page) {
 }
 
 void RetranslateHistoryButtons(const HistoryButtons& b) {
-    b.undoButton->setText(QCoreApplication::translate("HistoryButtons", "Отменить"));
-    b.redoButton->setText(QCoreApplication::translate("HistoryButtons", "Повторить"));
+    b.undoButton->setText(QCoreApplication::translate("HistoryButtons", "О&тменить"));
+    b.redoButton->setText(QCoreApplication::translate("HistoryButtons", "По&вторить"));
     b.defaultsButton->setText(
-        QCoreApplication::translate("HistoryButtons", "Настройки по умолчанию"));
-    b.recentButton->setText(QCoreApplication::translate("HistoryButtons", "Недавние планы"));
+        QCoreApplication::translate("HistoryButtons", "Настройки по &умолчанию"));
+    b.recentButton->setText(QCoreApplication::translate("HistoryButtons", "Не&давние планы"));
 }
 
 }  // namespace miretan

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QThreadPool>
 
 #include "program_icon.h"
 
@@ -41,6 +42,13 @@ void ApplyLook(QApplication& application) {
     font.setPointSize(8);
     font.setStretch(90);
     application.setFont(font);
+
+    // Qt's raster painter shares out a fill of many spans (a long frame line, a large picture's
+    // conversion) over the global thread pool, which would start a thread per core at the first
+    // frame, each with its stack and heap. The window's fills are small: one helper does them
+    // as fast and the window starts sooner, with less memory. Nothing else of the window uses
+    // that pool (the plan batches run on threads of their own).
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     application.setWindowIcon(ProgramIcon(QStringLiteral(":/pictures/miretan.png"), 256));
 }

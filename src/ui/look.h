@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One look for every window: Qt's Fusion style with a light palette, the small dialog font,
-// the program's icon and the pictures compiled into the program.
+// the program's icon and the pictures compiled into the program, and one painting helper thread.
 
 class QApplication;
 

@@ -331,11 +331,11 @@ SettingsPage& MainWindow::SettingsControls() {
 
 void MainWindow::RetranslateTabs() {
     tabs_->setTabText(tabs_->indexOf(calcTab_),
-                      QCoreApplication::translate("MainWindow", "Расчет МП"));
+                      QCoreApplication::translate("MainWindow", "Расчет &МП"));
     tabs_->setTabText(tabs_->indexOf(settingsTab_),
-                      QCoreApplication::translate("MainWindow", "Настройки расчета МП"));
+                      QCoreApplication::translate("MainWindow", "&Настройки расчета МП"));
     tabs_->setTabText(tabs_->indexOf(chartTab_),
-                      QCoreApplication::translate("MainWindow", "График"));
+                      QCoreApplication::translate("MainWindow", "Гра&фик"));
 }
 
 void MainWindow::changeEvent(QEvent* event) {

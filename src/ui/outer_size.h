@@ -7,6 +7,11 @@
 // resize that comes with the frame or, at the latest, with its first expose. The held sides are
 // given to the window manager as size constraints (the same minimum and maximum), so that it offers
 // no resizing of them.
+//
+// The held width is the client's that the normal frame leaves: the pages inside are laid out for
+// it. Maximised, the client keeps it and the outer width is that plus the frame the window manager
+// draws then, which can be narrower (openbox drops the side borders: 1200 for a 1202 rule); the
+// client is not widened to make up for borders the window manager took away.
 
 #include <QMargins>
 #include <QObject>

@@ -28,7 +28,7 @@ QString AskReportName(QWidget* parent, QString& lastName, bool& explain) {
         {{QCoreApplication::translate("MainWindow", "Документы PDF (*.pdf)"),
           QStringLiteral("pdf")}},
         QCoreApplication::translate("MainWindow", "МП"), lastName,
-        {QCoreApplication::translate("ReportDialog", "Приложение «Как посчитано»"), &explain});
+        {QCoreApplication::translate("ReportDialog", "&Приложение «Как посчитано»"), &explain});
 }
 
 }  // namespace miretan

@@ -263,6 +263,11 @@ MainWindow::SaveChangesAnswer MainWindow::AskSaveChanges() {
                     QCoreApplication::translate("MainWindow", "Сохранить изменения?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
+    // Each answer has a key of its own; Escape cancels.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("MainWindow", "&Сохранить"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("MainWindow", "&Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("MainWindow", "Отмена"));
     switch (box.exec()) {
         case QMessageBox::Save:
             return SaveChangesAnswer::Save;

@@ -50,12 +50,12 @@ ScenarioButtons BuildScenarioButtons(QWidget& page) {
 }
 
 void RetranslateScenarioButtons(const ScenarioButtons& b) {
-    b.openButton->setText(Texts::tr("Открыть…"));
-    b.saveButton->setText(Texts::tr("Сохранить"));
-    b.saveAsButton->setText(Texts::tr("Сохранить как…"));
-    b.pinButton->setText(Texts::tr("Закрепить"));
-    b.compareButton->setText(Texts::tr("Сравнить…"));
-    b.goalSeekButton->setText(Texts::tr("Подбор…"));
+    b.openButton->setText(Texts::tr("&Открыть…"));
+    b.saveButton->setText(Texts::tr("&Сохранить"));
+    b.saveAsButton->setText(Texts::tr("Сохранить &как…"));
+    b.pinButton->setText(Texts::tr("&Закрепить"));
+    b.compareButton->setText(Texts::tr("Ср&авнить…"));
+    b.goalSeekButton->setText(Texts::tr("Подбо&р…"));
     b.openButton->setAccessibleDescription(Texts::tr("Открыть файл плана (Ctrl+O)"));
     b.saveButton->setAccessibleDescription(Texts::tr("Сохранить план в его файл (Ctrl+S)"));
     b.saveAsButton->setAccessibleDescription(

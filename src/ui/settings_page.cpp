@@ -95,6 +95,7 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
              drawnBlock(&DrawLeaderBonusCell, SettingsTableId::LeaderBonus, false));
 
     p.extraBonusBox = Box(page, "GroupBox6", QRect(584, 328, 505, 121));
+    p.groupCountCaption->setBuddy(p.leaderBonusGrid);
     p.extraBonusGrid = Grid(*p.extraBonusBox, "StringGrid6", tables.ExtraBonusTable,
                             QRect(17, 24, 470, 81), noScrollBars);
 
@@ -102,7 +103,7 @@ SettingsPage BuildSettingsPage(QWidget& page, SettingsTables& tables) {
     // that either reader finds it.
     p.languageCaption = Make<QLabel>(page, "LanguageCaption", QRect(1097, 330, 88, 36));
     p.languageCaption->setWordWrap(true);
-    p.languageCaption->setText(QString::fromUtf8("Язык / Language"));
+    p.languageCaption->setText(QString::fromUtf8("Язык / &Language"));
     p.languageBox = Make<QComboBox>(page, "LanguageBox", QRect(1097, 370, 88, 26));
     p.languageBox->addItem(QString::fromUtf8("Русский"), LanguageCode(Language::Russian));
     p.languageBox->addItem(QStringLiteral("English"), LanguageCode(Language::English));
@@ -135,9 +136,9 @@ void RetranslateSettingsPage(const SettingsPage& p) {
     p.baseValuesBox->setTitle(Texts::tr("Значения для расчета МП"));
     p.volumeDiscountBox->setTitle(Texts::tr("Объёмная скидка"));
     p.premiumBox->setTitle(Texts::tr("Расчет премий"));
-    p.applyButton->setText(Texts::tr("Применить"));
+    p.applyButton->setText(Texts::tr("&Применить"));
     p.leaderBonusBox->setTitle(Texts::tr("Общий бонус Миретан"));
-    p.groupCountCaption->setText(Texts::tr("Количество групп 21% в 1-ой линии структуре"));
+    p.groupCountCaption->setText(Texts::tr("Количество &групп 21% в 1-ой линии структуре"));
     p.groupCountCaption->adjustSize();
     p.extraBonusBox->setTitle(Texts::tr("Бонусы Миретан"));
     p.languageBox->setCurrentIndex(p.languageBox->findData(LanguageCode(CurrentLanguage())));

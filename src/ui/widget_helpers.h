@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLatin1String>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <initializer_list>
 
@@ -23,6 +24,17 @@ Widget* Make(QWidget& parent, const char* name, QRect geometry) {
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
     return widget;
+}
+
+// A caption as it is shown: the mnemonic's marker dropped, a doubled one kept as one "&".
+inline QString WithoutMnemonic(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
 }
 
 // The keyboard order of a page's controls, first to last.

@@ -281,6 +281,57 @@ TEST(Explanation, RecordingLeavesTheFiguresAsTheyAre) {
         EXPECT_EQ(plain.Row(row), recorded.Row(row)) << row;
 }
 
+// The explanations are the run's: settings edited after it change no operand's text or name,
+// however late the explanation is first asked for.
+TEST(Explanation, SettingsEditedAfterTheRunChangeNoExplanation) {
+    for (const bool newMode : {false, true}) {
+        PlanRun asked(5, 12, newMode);
+        ExplanationRecorder askedAtOnce(asked.settings);
+        asked.calculation.RunCalculation(&askedAtOnce);
+        const std::vector<ExplanationNode> expected = askedAtOnce.Nodes();
+
+        PlanRun edited(5, 12, newMode);
+        ExplanationRecorder askedLater(edited.settings);
+        edited.calculation.RunCalculation(&askedLater);
+        for (CellTable* table :
+             {&edited.settings.BaseValuesTable, &edited.settings.VolumeDiscountTable,
+              &edited.settings.PremiumTable, &edited.settings.LeaderBonusTable,
+              &edited.settings.ExtraBonusTable})
+            for (int row = 0; row < table->RowCount(); ++row)
+                for (int column = 0; column < table->ColCount(); ++column)
+                    table->SetCell(column, row, "изменено");
+
+        const std::vector<ExplanationNode>& nodes = askedLater.Nodes();
+        ASSERT_EQ(nodes.size(), expected.size()) << newMode;
+        bool quotesSettings = false;
+        for (size_t at = 0; at < nodes.size(); ++at) {
+            const ExplanationNode& node = nodes[at];
+            const ExplanationNode& want = expected[at];
+            const std::string where = std::to_string(newMode) + ", node " + std::to_string(at);
+            EXPECT_EQ(node.leaf, want.leaf) << where;
+            if (!want.leaf) {
+                EXPECT_EQ(node.operation, want.operation) << where;
+                EXPECT_EQ(node.left, want.left) << where;
+                EXPECT_EQ(node.right, want.right) << where;
+                continue;
+            }
+            EXPECT_EQ(node.text, want.text) << where;
+            EXPECT_EQ(node.as, want.as) << where;
+            EXPECT_EQ(LeafName(node), LeafName(want)) << where;
+            if (NameReadsSettings(want.from.table)) {
+                quotesSettings = true;
+                EXPECT_EQ(LeafName(node).find("изменено"), std::string::npos) << where;
+                EXPECT_FALSE(LeafName(node).empty()) << where;
+            }
+            EXPECT_EQ(node.from.table, want.from.table) << where;
+            EXPECT_EQ(node.from.column, want.from.column) << where;
+            EXPECT_EQ(node.from.row, want.from.row) << where;
+            EXPECT_EQ(node.from.name, want.from.name) << where;
+        }
+        EXPECT_TRUE(quotesSettings) << newMode;
+    }
+}
+
 std::string Formula(const PlanRun& run, const ExplanationRecorder& recorder, int row, int month) {
     const std::optional<CellExplanation> cell = recorder.ExplainCell(run.plan, month, row);
     return cell ? RussianText(FormulaWords(*cell, recorder.Nodes())) : "(none)";

@@ -143,6 +143,12 @@ TEST(FormatInteger, WritesDigitsWithMinus) {
     EXPECT_EQ(FormatInteger(INT32_MIN), "-2147483648");
 }
 
+TEST(FormatInteger, InABufferTheSameText) {
+    for (const int32_t value : {0, 1, -1, 9, 10, -10, 99, 100, 100000, 999999999, 1000000000,
+                                -999999999, -1000000000, INT32_MAX, INT32_MIN, INT32_MIN + 1})
+        EXPECT_EQ(FormatIntegerText(value).View(), FormatInteger(value)) << value;
+}
+
 TEST(RoundToInteger, HalvesGoToEven) {
     EXPECT_EQ(RoundToInteger(2.5L), 2);
     EXPECT_EQ(RoundToInteger(3.5L), 4);

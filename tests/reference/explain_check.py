@@ -80,9 +80,17 @@ def check(binary, case):
     args[args.index("--format") + 1] = "json"
     args += ["--explain", "all"]
     run = subprocess.run(dp.RUNNER + [binary] + args, capture_output=True)
+    if dp.RUNNER and not run.stdout:
+        # Under wine a loaded machine has once given a program's output as nothing at all; the
+        # same command then printed its plan. Once more, so that only a repeated fault counts.
+        run = subprocess.run(dp.RUNNER + [binary] + args, capture_output=True)
     if run.returncode not in (0, 1):
         return ["exit %d: %s" % (run.returncode, run.stderr.decode(errors="replace"))]
-    document = json.loads(run.stdout)
+    try:
+        document = json.loads(run.stdout)
+    except ValueError as error:
+        return ["exit %d, no JSON (%s): %s" % (run.returncode, error,
+                                               run.stderr.decode(errors="replace"))]
     settings = pm.Settings()
     for name, c, r, text in case.cells:
         settings.table(name).set(c, r, text)

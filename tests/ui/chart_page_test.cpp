@@ -39,6 +39,7 @@
 #include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/widget_helpers.h"
 
 using miretan::CellTable;
 using miretan::testing::Text;
@@ -133,7 +134,8 @@ private slots:
     void pageIsBuiltWhenFirstShownAndHintsBeforeTheFirstRun() {
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        QCOMPARE(Find<QTabWidget>("PageControl1")->tabText(2), QStringLiteral("График"));
+        QCOMPARE(miretan::WithoutMnemonic(Find<QTabWidget>("PageControl1")->tabText(2)),
+                 QStringLiteral("График"));
         QVERIFY(!window_->findChild<QWidget*>(QStringLiteral("ChartView")));
         ShowChartPage();
         auto* note = Find<QLabel>("ChartNote");
@@ -141,7 +143,8 @@ private slots:
         QCOMPARE(note->text(), QStringLiteral("Нажмите «Расчитать МП», чтобы построить график."));
         QVERIFY(!Find<QWidget>("ChartView")->isVisible());
         QVERIFY(!Find<QPushButton>("SaveChartButton")->isEnabled());
-        QCOMPARE(Find<QPushButton>("SaveChartButton")->text(), QStringLiteral("Сохранить график…"));
+        QCOMPARE(miretan::WithoutMnemonic(Find<QPushButton>("SaveChartButton")->text()),
+                 QStringLiteral("Сохранить график…"));
         QVERIFY(!Chart());
         // The hint and the button stand at the top of the page, not in its middle: the hint at
         // the left, the button at the right in its own width.
@@ -393,7 +396,7 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         auto* report = Find<QPushButton>("ReportButton");
-        QCOMPARE(report->text(), QStringLiteral("Отчёт PDF…"));
+        QCOMPARE(miretan::WithoutMnemonic(report->text()), QStringLiteral("Отчёт PDF…"));
         QVERIFY(report->isVisible());
         // Nothing to report before a run.
         QVERIFY(!report->isEnabled());

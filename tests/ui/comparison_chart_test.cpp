@@ -27,6 +27,7 @@
 #include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/widget_helpers.h"
 
 using miretan::CellTable;
 using miretan::testing::Text;
@@ -135,7 +136,7 @@ private slots:
         QCOMPARE(window_->errors, QStringList());
         VerifyLineIsThePlan(texts);
         QVERIFY(Find<QPushButton>("ClearComparisonButton")->isVisible());
-        QCOMPARE(Find<QPushButton>("ClearComparisonButton")->text(),
+        QCOMPARE(miretan::WithoutMnemonic(Find<QPushButton>("ClearComparisonButton")->text()),
                  QStringLiteral("Убрать сравнение"));
         // The plan's own income line is still its own table's.
         const miretan::ChartLine& income = Chart()->lines[0];

@@ -26,6 +26,7 @@
 #include "ui/grid_view.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/widget_helpers.h"
 
 using miretan::testing::ModalCatcher;
 
@@ -183,7 +184,8 @@ private slots:
                 if (!dialog) return false;
                 auto* option = dialog->findChild<QCheckBox*>(QStringLiteral("SaveDialogOption"));
                 offered = option && !option->isChecked() &&
-                          option->text() == QStringLiteral("Приложение «Как посчитано»");
+                          miretan::WithoutMnemonic(option->text()) ==
+                              QStringLiteral("Приложение «Как посчитано»");
                 if (option)
                     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
                 // The file is the dialog's business, tested with the workbook's: chosen here.

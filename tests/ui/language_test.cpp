@@ -4,7 +4,7 @@
 // in English but the plan's numbers and the language's own caption, switching back gives every
 // text it had, the core's messages, the explanations and the undo steps follow too, the plan's data
 // never changes, a screen reader finds a name on every control and a grid cell read with its row
-// and month, and no text is cut in either language.
+// and month, no text is cut in either language, and the banners show their words in it.
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -34,6 +35,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "calc/plan_layout.h"
 #include "read_back.h"
@@ -47,6 +50,8 @@
 #include "ui/interface_language.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
+#include "ui/picture_label.h"
+#include "ui/widget_helpers.h"
 
 using miretan::Language;
 using miretan::testing::ModalCatcher;
@@ -59,7 +64,8 @@ bool HasCyrillic(const QString& text) {
     return text.contains(cyrillic);
 }
 
-// Every text a reader sees on a window's widgets, by object name and kind.
+// Every text a reader sees on a window's widgets, by object name and kind (captions as shown,
+// without their mnemonics' markers).
 std::map<QString, QString> ShownTexts(const QWidget& window) {
     std::map<QString, QString> texts;
     int unnamed = 0;
@@ -72,15 +78,17 @@ std::map<QString, QString> ShownTexts(const QWidget& window) {
         if (!text.isEmpty()) texts[name + QLatin1Char('.') + QLatin1String(kind)] = text;
     };
     add(window, "title", window.windowTitle());
-    for (const QLabel* label : window.findChildren<QLabel*>()) add(*label, "text", label->text());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        add(*label, "text", miretan::WithoutMnemonic(label->text()));
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        add(*button, "text", button->text());
+        add(*button, "text", miretan::WithoutMnemonic(button->text()));
         add(*button, "tip", button->toolTip());
     }
     for (const QGroupBox* box : window.findChildren<QGroupBox*>()) add(*box, "title", box->title());
     for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
         for (int i = 0; i < tabs->count(); ++i)
-            texts[tabs->objectName() + QStringLiteral(".tab%1").arg(i)] = tabs->tabText(i);
+            texts[tabs->objectName() + QStringLiteral(".tab%1").arg(i)] =
+                miretan::WithoutMnemonic(tabs->tabText(i));
     for (const QTextEdit* edit : window.findChildren<QTextEdit*>())
         add(*edit, "text", edit->toPlainText());
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
@@ -348,6 +356,23 @@ private slots:
         QCOMPARE(again.size(), russian.size());
     }
 
+    // The banners carry words: each is drawn in the interface's language.
+    void bannersAreShownInTheInterfacesLanguage() {
+        std::vector<std::pair<miretan::PictureLabel*, QImage>> russian;
+        for (const char* name : {"Image1", "Image3"}) {
+            auto* banner = Find<miretan::PictureLabel>(name);
+            russian.emplace_back(banner, banner->pixmap().toImage());
+        }
+        ChooseByClicks(QStringLiteral("English"));
+        for (const auto& [banner, picture] : russian) {
+            QVERIFY2(banner->Picture().endsWith(QStringLiteral("_en.png")),
+                     qPrintable(banner->Picture()));
+            QVERIFY2(banner->pixmap().toImage() != picture, qPrintable(banner->objectName()));
+        }
+        ChooseByClicks(QStringLiteral("Русский"));
+        for (const auto& [banner, picture] : russian) QCOMPARE(banner->pixmap().toImage(), picture);
+    }
+
     // The messages of plan files and of the workbook come from the core in Russian and are
     // shown in the window's language: each in full, its file name as it is.
     void fileMessagesAreShownInTheWindowsLanguage_data() {
@@ -377,11 +402,14 @@ private slots:
         other.write(R"({"format": "x", "version": 1})");
         other.close();
         ChooseByClicks(language);
-        QCOMPARE(ErrorBoxAfterClicking("OpenPlanButton"), notAPlan.arg(window_->openName));
+        // Files are named as the system writes paths (backslashes on Windows).
+        QCOMPARE(ErrorBoxAfterClicking("OpenPlanButton"),
+                 notAPlan.arg(QDir::toNativeSeparators(window_->openName)));
 
         window_->exportName = folder.filePath(QStringLiteral("missing/plan.xlsx"));
         ShowTab(0);
-        QCOMPARE(ErrorBoxAfterClicking("BitBtn2"), notSaved.arg(window_->exportName));
+        QCOMPARE(ErrorBoxAfterClicking("BitBtn2"),
+                 notSaved.arg(QDir::toNativeSeparators(window_->exportName)));
     }
 
     // The panel «Как посчитано?» speaks the window's language, and a switch while it is open
@@ -706,7 +734,8 @@ private slots:
                 for (const QLabel* label : top->findChildren<QLabel*>()) {
                     if (!label->isVisibleTo(top) || label->text().isEmpty() || label->wordWrap())
                         continue;
-                    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                    const int needed = label->fontMetrics().horizontalAdvance(
+                        miretan::WithoutMnemonic(label->text()));
                     QVERIFY2(
                         needed <= label->contentsRect().width(),
                         qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
@@ -735,9 +764,9 @@ private slots:
         QVERIFY(apply.bottom() < Find<QWidget>("TabSheet2")->height());
         const QTabBar* bar = Find<QTabWidget>("PageControl1")->tabBar();
         for (int i = 0; i < bar->count(); ++i)
-            QVERIFY2(
-                bar->fontMetrics().horizontalAdvance(bar->tabText(i)) <= bar->tabRect(i).width(),
-                qPrintable(bar->tabText(i)));
+            QVERIFY2(bar->fontMetrics().horizontalAdvance(
+                         miretan::WithoutMnemonic(bar->tabText(i))) <= bar->tabRect(i).width(),
+                     qPrintable(bar->tabText(i)));
     }
 };
 

@@ -34,6 +34,7 @@
 #include "ui/recovery_keeper.h"
 #include "ui/start_file.h"
 #include "ui/user_folders.h"
+#include "ui/widget_helpers.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ private:
         box->setProperty("answered", true);
         Print(QStringLiteral("box"), box->text() + u'|' + box->informativeText());
         for (QAbstractButton* button : box->buttons())
-            if (button->text() == answer_ || box->buttons().size() == 1) {
+            if (miretan::WithoutMnemonic(button->text()) == answer_ || box->buttons().size() == 1) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
             }

@@ -164,12 +164,24 @@ private slots:
         QCOMPARE(Find<QWidget>("GroupBox4")->height(), window_->frameGeometry().height() - 130);
     }
 
+    // The width held is the client's of the normal frame (1202 outside it). Maximised, the client
+    // keeps that width and the outer width is the client's with the frame drawn then: 1202 where
+    // the borders stay, 1200 under openbox, which drops its 1-pixel side borders.
     void maximisingKeepsTheWidthAndTheWindowOnTheScreen() {
         Show(*window_);
+        QTRY_COMPARE(window_->frameGeometry().width(), 1202);
+        const int client = window_->width();
         window_->showMaximized();
         const QRect area = Available(*window_);
+        const auto sides = [this] {
+            const QMargins frame = window_->windowHandle()->frameMargins();
+            return frame.left() + frame.right();
+        };
         // The whole height of the screen, at the fixed width.
-        QTRY_COMPARE(window_->frameGeometry().size(), QSize(1202, area.height()));
+        QTRY_COMPARE(window_->frameGeometry().size(), QSize(client + sides(), area.height()));
+        QTest::qWait(20);  // what else the window manager sends
+        QCOMPARE(window_->width(), client);
+        QVERIFY(window_->frameGeometry().width() <= 1202);
         QVERIFY2(area.contains(window_->frameGeometry()), "the whole window on the screen");
         QCOMPARE(Find<QWidget>("GroupBox4")->height(), area.height() - 130);
     }

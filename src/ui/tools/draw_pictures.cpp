@@ -173,6 +173,17 @@ int main(int argc, char* argv[]) {
                  Banner(p, s, orange, red, QStringLiteral("Магазин"),
                         QStringLiteral("каталог продукции"));
              }) &&
+        // The same banners with their words in English, for the English interface.
+        Save(folder, "banner1_en.png", QSize(180, 40),
+             [&](QPainter& p, QSizeF s) {
+                 Banner(p, s, green, teal, QStringLiteral("MIRETAN"),
+                        QStringLiteral("official site"));
+             }) &&
+        Save(folder, "banner2_en.png", QSize(280, 84),
+             [&](QPainter& p, QSizeF s) {
+                 Banner(p, s, orange, red, QStringLiteral("Shop"),
+                        QStringLiteral("product catalogue"));
+             }) &&
         Save(folder, "info.png", QSize(33, 33), InfoIcon) &&
         Save(folder, "export.png", QSize(24, 24), ExportGlyph) &&
         Save(folder, "miretan.png", QSize(256, 256), AppIcon);

@@ -57,6 +57,8 @@ SweepResult RunSweep(const Scenario& base, const std::vector<SweepAxis>& axes,
     CellTable& table = result.table;
     table.SetColCount(static_cast<int>(columns.size()) + 1);
     table.SetRowCount(static_cast<int>(rows.size()) + 1);
+    // Room for every cell at once: growing row by row moved the texts written so far each time.
+    table.ReserveCells(static_cast<int>(columns.size()) + 1, static_cast<int>(rows.size()) + 1);
     const Lever first = axes[0].lever;
     if (axes.size() == 1) {
         table.SetCell(0, 0, LeverName(first));

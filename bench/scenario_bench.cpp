@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sweeps and goal seeks against the runs they are made of. Names: OneRun/<depth>/<months>/<new>
 // (one plan through the runner, processor time of one thread), Sweep10000 (10 000 plans of depth
-// 12, 12 months, New, over every core, wall-clock time), GoalSeek/registrations (0..100, a goal
-// never reached, so every value is run).
+// 12, 12 months, New, over every core, wall-clock time; SweepThreads/<threads> the same on fewer
+// threads), GoalSeek/registrations (0..100, a goal never reached, so every value is run).
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +65,16 @@ const bool kRegistered = [] {
             ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("Sweep10000", Sweep10000)
         ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->ReportAggregatesOnly(true);
+    // The same sweep on fewer threads, to see where it stops scaling with the cores.
+    benchmark::RegisterBenchmark("SweepThreads", Sweep10000)
+        ->Arg(1)
+        ->Arg(2)
+        ->Arg(4)
+        ->Arg(8)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1)

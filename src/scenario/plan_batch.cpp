@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -46,9 +47,16 @@ void RunPlanBatch(const Scenario& base, std::size_t count, int threads,
     std::atomic<bool> failed{false};
     std::exception_ptr failure;
     std::mutex failureLock;
+    // The runners outlive their threads and go once every thread has ended: a runner freed
+    // while the others still run hands its memory back to the system, and that makes every
+    // running thread wait, one runner after the other.
+    std::vector<std::unique_ptr<PlanRunner>> runners(workers);
+    std::atomic<std::size_t> nextRunner{0};
     auto work = [&] {
         try {
-            PlanRunner runner(base);
+            std::unique_ptr<PlanRunner>& own = runners[nextRunner++];
+            own = std::make_unique<PlanRunner>(base);
+            PlanRunner& runner = *own;
             for (std::size_t i = next++; i < count && !failed; i = next++) {
                 prepare(i, runner.Edit());
                 const bool completed = runner.Run();

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
-#include <vector>
 
 namespace miretan::exporting {
 namespace {
@@ -42,23 +42,44 @@ private:
     std::span<const unsigned char> bytes_;
 };
 
-// Raw deflate data that must unpack to exactly `size` bytes (size > 0).
-std::optional<std::vector<unsigned char>> Inflate(std::span<const unsigned char> packed,
-                                                  size_t size) {
-    std::vector<unsigned char> out(size);
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return std::nullopt;
-    stream.next_in = const_cast<unsigned char*>(packed.data());
-    stream.avail_in = static_cast<uInt>(packed.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(size);
-    // Z_STREAM_END only when the data ends exactly where the directory says it does.
-    const int result = inflate(&stream, Z_FINISH);
-    const bool whole = result == Z_STREAM_END && stream.total_out == size;
-    inflateEnd(&stream);
-    if (!whole) return std::nullopt;
-    return out;
-}
+// One inflater and one output buffer for every part of an archive: a workbook has a dozen
+// or more parts, and setting up zlib's state and a fresh zeroed buffer for each cost about as
+// much as inflating the smaller ones.
+class Inflater {
+public:
+    Inflater() { ready_ = inflateInit2(&stream_, -MAX_WBITS) == Z_OK; }
+    ~Inflater() {
+        if (ready_) inflateEnd(&stream_);
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    // Raw deflate data that must unpack to exactly `size` bytes (size > 0); the bytes stay
+    // valid until the next call.
+    std::optional<std::span<const unsigned char>> Inflate(std::span<const unsigned char> packed,
+                                                          size_t size) {
+        if (!ready_ || inflateReset(&stream_) != Z_OK) return std::nullopt;
+        if (size > capacity_) {
+            // Not zeroed: inflate writes every byte that is read afterwards.
+            buffer_ = std::make_unique_for_overwrite<unsigned char[]>(size);
+            capacity_ = size;
+        }
+        stream_.next_in = const_cast<unsigned char*>(packed.data());
+        stream_.avail_in = static_cast<uInt>(packed.size());
+        stream_.next_out = buffer_.get();
+        stream_.avail_out = static_cast<uInt>(size);
+        // Z_STREAM_END only when the data ends exactly where the directory says it does.
+        const int result = inflate(&stream_, Z_FINISH);
+        if (result != Z_STREAM_END || stream_.total_out != size) return std::nullopt;
+        return std::span<const unsigned char>(buffer_.get(), size);
+    }
+
+private:
+    z_stream stream_{};
+    bool ready_ = false;
+    std::unique_ptr<unsigned char[]> buffer_;
+    size_t capacity_ = 0;
+};
 
 // A complete XML part ends with the closing tag of the element it opens with.
 bool XmlComplete(std::string_view xml) {
@@ -105,6 +126,7 @@ std::optional<Words> WorkbookProblem(std::span<const unsigned char> bytes) {
         return MIRETAN_PHRASE("WorkbookProblems", "оглавление архива повреждено");
 
     std::set<std::string, std::less<>> names;
+    Inflater inflater;
     size_t at = dirOffset;
     for (size_t i = 0; i < entries; ++i) {
         if (!in.Has(at, CentralSize) || in.U32(at) != CentralSignature)
@@ -136,14 +158,14 @@ std::optional<Words> WorkbookProblem(std::span<const unsigned char> bytes) {
             return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 обрезана"), name);
         const auto packed = in.Bytes(data, packedSize);
 
-        std::vector<unsigned char> content;
+        std::span<const unsigned char> content;
         if (method == 0 && packedSize == size) {
-            content.assign(packed.begin(), packed.end());
+            content = packed;  // stored: checked where it lies
         } else if (method == Z_DEFLATED) {
-            auto inflated = Inflate(packed, size);
+            const auto inflated = inflater.Inflate(packed, size);
             if (!inflated)
                 return Words::Of(MIRETAN_PHRASE("WorkbookProblems", "часть %1 повреждена"), name);
-            content = std::move(*inflated);
+            content = *inflated;
         } else {
             return Words::Of(
                 MIRETAN_PHRASE("WorkbookProblems", "часть %1 записана неизвестным способом"), name);

@@ -177,12 +177,15 @@ private slots:
             const QMargins frame = window_->windowHandle()->frameMargins();
             return frame.left() + frame.right();
         };
-        // The whole height of the screen, at the fixed width.
-        QTRY_COMPARE(window_->frameGeometry().size(), QSize(client + sides(), area.height()));
+        // The whole height of the screen, at the fixed width. The platform window's frame is
+        // read: the widget's own copy of the frame margins is brought up to date only by a later
+        // event, which a loaded machine may deliver after the check has given up.
+        const auto outer = [this] { return window_->windowHandle()->frameGeometry(); };
+        QTRY_COMPARE(outer().size(), QSize(client + sides(), area.height()));
         QTest::qWait(20);  // what else the window manager sends
         QCOMPARE(window_->width(), client);
-        QVERIFY(window_->frameGeometry().width() <= 1202);
-        QVERIFY2(area.contains(window_->frameGeometry()), "the whole window on the screen");
+        QVERIFY(outer().width() <= 1202);
+        QVERIFY2(area.contains(outer()), "the whole window on the screen");
         QCOMPARE(Find<QWidget>("GroupBox4")->height(), area.height() - 130);
     }
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_causes.h"
@@ -74,9 +75,15 @@ TEST(WordsTest, NestedMessagesReadAsTheirRussianSentence) {
 }
 
 TEST(WordsTest, AnotherWordingChangesPatternsAndPlanDataOnly) {
-    const Wording marked{
-        [](const Phrase& phrase) { return "<" + std::string(phrase.pattern) + ">"; },
-        [](const std::string& text) { return "[" + text + "]"; }};
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) of "<" + std::string(...).
+    const auto enclosed = [](char open, std::string_view text, char close) {
+        std::string result(1, open);
+        result.append(text);
+        result.push_back(close);
+        return result;
+    };
+    const Wording marked{[&](const Phrase& phrase) { return enclosed('<', phrase.pattern, '>'); },
+                         [&](const std::string& text) { return enclosed('[', text, ']'); }};
     const Words words = Words::Of(MIRETAN_PHRASE("Tests", "%1: %2"), Words::PlanData("ОС"),
                                   Words::Of(MIRETAN_PHRASE("Tests", "%1 %"), "%1"));
     EXPECT_EQ(WordedText(words, marked), "<[ОС]: <%1 %>>");

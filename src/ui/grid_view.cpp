@@ -61,6 +61,16 @@ private:
     CellTableModel& model_;
 };
 
+// The header rows over the scrolled body: the table's first rows, always from the top. Their own
+// selection, never the body's, so that a move of the body's current cell does not scroll them to
+// it; the body sets their horizontal offset, nothing scrolls them down.
+class HeaderRowsView final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void scrollTo(const QModelIndex& /*index*/, ScrollHint /*hint*/) override {}
+};
+
 }  // namespace
 
 StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* parent)
@@ -146,10 +156,28 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     return model_->index(row, column);
 }
 
-void StringGrid::PlaceHeaderRows() {
-    const CellTable& table = model_->Table();
+int StringGrid::HeaderRowsHeight() const {
     int height = 0;
-    for (int row = 0; row < table.FixedRows(); ++row) height += rowHeight(row);
+    for (int row = 0; row < model_->Table().FixedRows(); ++row) height += rowHeight(row);
+    return height;
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    // A body cell scrolled to the top would stand under the header rows: the body scrolls back
+    // until the cell shows below them.
+    if (!index.isValid() || index.row() < model_->Table().FixedRows()) return;
+    const int header = HeaderRowsHeight();
+    QScrollBar& bar = *verticalScrollBar();
+    while (bar.value() > bar.minimum() && visualRect(index).top() < header) {
+        const int step =
+            verticalScrollMode() == ScrollPerPixel ? header - visualRect(index).top() : 1;
+        bar.setValue(bar.value() - step);
+    }
+}
+
+void StringGrid::PlaceHeaderRows() {
+    const int height = HeaderRowsHeight();
     // Unscrolled, the body shows the header rows in their place itself.
     if (!headerRows_ && (height == 0 || verticalScrollBar()->value() == 0)) return;
     if (!headerRows_) MakeHeaderRows();
@@ -160,11 +188,12 @@ void StringGrid::PlaceHeaderRows() {
 }
 
 void StringGrid::MakeHeaderRows() {
-    headerRows_ = new QTableView(this);
+    headerRows_ = new HeaderRowsView(this);
     SetUpSections(*headerRows_);
     headerRows_->setModel(model_);
-    headerRows_->setItemDelegate(new CellDelegate(drawCell_, std::nullopt, headerRows_));
-    headerRows_->setSelectionModel(selectionModel());
+    headerRows_->setItemDelegate(new CellDelegate(drawCell_, drawnAs_, headerRows_));
+    headerRows_->setSelectionMode(QAbstractItemView::NoSelection);
+    headerRows_->setAutoScroll(false);
     headerRows_->setFocusPolicy(Qt::NoFocus);
     headerRows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     headerRows_->setFrameShape(QFrame::NoFrame);

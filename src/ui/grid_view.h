@@ -3,10 +3,10 @@
 // A string grid: a table view over one CellTable, with grid lines between all cells, header
 // cells drawn by the delegate instead of Qt's header views, and the column widths and row
 // heights the table holds (a header row whose cells wrap their texts grows to the lines of the
-// texts shown, in either language and with any font). Header rows do not scroll. A header cell
-// never becomes the current cell: a click on it changes nothing, the keys move within the other
-// cells, and the focus coming in lands on the first of them. A header whose text is cut shows it as
-// a tooltip.
+// texts shown, in either language and with any font). Header rows do not scroll, and no body cell
+// the grid scrolls to stands under them. A header cell never becomes the current cell: a click on
+// it changes nothing, the keys move within the other cells, and the focus coming in lands on the
+// first of them. A cell whose text is cut shows it as a tooltip.
 
 #include <QTableView>
 #include <optional>
@@ -31,6 +31,9 @@ public:
     StringGrid(CellTable& table, const GridOptions& options, QWidget* parent = nullptr);
 
     CellTableModel& Model() const { return *model_; }
+    // Scrolls as QTableView does, and then so that a body cell does not stand under the header
+    // rows.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     // The column widths and row heights were laid out anew (the table's sizes changed, its texts,
@@ -45,6 +48,7 @@ protected:
 private:
     void ApplyGeometry();
     int ShownRowHeight(int row) const;
+    int HeaderRowsHeight() const;
     void PlaceHeaderRows();
     void MakeHeaderRows();
 

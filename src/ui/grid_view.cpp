@@ -2,6 +2,7 @@
 #include "grid_view.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
@@ -102,6 +103,11 @@ StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* pa
     connect(model_, &CellTableModel::GeometryChanged, this, &StringGrid::ApplyGeometry);
     connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::ApplyGeometry);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::PlaceHeaderRows);
+    // A table laid out anew under the focus (a run started by its mnemonic, an undo) has lost its
+    // current cell: the keyboard user is shown where he is again.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (hasFocus()) MarkFirstCell();
+    });
     ApplyGeometry();
 }
 
@@ -142,6 +148,19 @@ void StringGrid::changeEvent(QEvent* event) {
 void StringGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     PlaceHeaderRows();
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // Qt makes a cell current on the first focus only; the keys coming in find one every time.
+    if (event->reason() != Qt::MouseFocusReason) MarkFirstCell();
+}
+
+void StringGrid::MarkFirstCell() {
+    if (currentIndex().isValid()) return;
+    const CellTable& table = model_->Table();
+    const QModelIndex first = model_->index(table.FixedRows(), table.FixedCols());
+    if (first.isValid()) selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
 }
 
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

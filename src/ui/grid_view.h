@@ -6,7 +6,8 @@
 // texts shown, in either language and with any font). Header rows do not scroll, and no body cell
 // the grid scrolls to stands under them. A header cell never becomes the current cell: a click on
 // it changes nothing, the keys move within the other cells, and the focus coming in lands on the
-// first of them. A cell whose text is cut shows it as a tooltip.
+// first of them, also when the table is laid out anew under the focus. A cell whose text is cut
+// shows it as a tooltip.
 
 #include <QTableView>
 #include <optional>
@@ -43,6 +44,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
@@ -51,6 +53,8 @@ private:
     int HeaderRowsHeight() const;
     void PlaceHeaderRows();
     void MakeHeaderRows();
+    // Makes the first body cell current when there is none, without selecting it.
+    void MarkFirstCell();
 
     CellTableModel* model_;
     DrawCellHandler drawCell_;

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -511,6 +512,24 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != grid);
         QVERIFY(grid->viewport()->grab(cell).toImage() != marked);
+    }
+
+    void focusedPlanKeepsACurrentCellThroughARun() {
+        miretan::StringGrid* grid = CalculatedPlan();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        ClickCell(*grid, 5, 3);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        // «Расчитать МП» by its mnemonic: the focus stays in the grid, whose table is laid out
+        // anew.
+        const QSignalSpy laidOut(grid->model(), &QAbstractItemModel::modelReset);
+        const QKeyCombination mnemonic =
+            QKeySequence::mnemonic(Find<QPushButton>("BitBtn3")->text())[0];
+        QTest::sendKeyEvent(QTest::Click, grid, mnemonic.key(),
+                            QString(QChar(static_cast<char16_t>(mnemonic.key()))).toLower(),
+                            mnemonic.keyboardModifiers());
+        QTRY_VERIFY(laidOut.count() > 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
     }
 
     void cutFigureShowsWholeAsATooltip_data() {

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid_view.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 #include "cell_delegate.h"
 #include "cell_text_cut.h"
@@ -193,6 +197,31 @@ void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
             verticalScrollMode() == ScrollPerPixel ? header - visualRect(index).top() : 1;
         bar.setValue(bar.value() - step);
     }
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+    // The header rows let the mouse through to the body they cover: a press there is on a header
+    // cell, which changes nothing, and a resting mouse asks for that header cell's tooltip.
+    const auto overHeader = [this](QPointF at) {
+        return headerRows_ && headerRows_->isVisible() && at.y() < headerRows_->height();
+    };
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            pressOnHeaderRows_ = overHeader(static_cast<QMouseEvent*>(event)->position());
+            if (pressOnHeaderRows_) return true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (std::exchange(pressOnHeaderRows_, false)) return true;
+            break;
+        case QEvent::ToolTip:
+            if (overHeader(static_cast<QHelpEvent*>(event)->pos()))
+                return QCoreApplication::sendEvent(headerRows_->viewport(), event);
+            break;
+        default:
+            break;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void StringGrid::PlaceHeaderRows() {

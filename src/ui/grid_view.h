@@ -45,6 +45,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
@@ -62,6 +63,7 @@ private:
     // The header rows stay in place while the body scrolls: a second view of the same model
     // lies over the top of the viewport, made when the body is first scrolled down.
     QTableView* headerRows_ = nullptr;
+    bool pressOnHeaderRows_ = false;  // its release is theirs as well
 };
 
 }  // namespace miretan

@@ -468,6 +468,11 @@ private slots:
         QVERIFY(grid->verticalScrollBar()->value() > 0);
         QCOMPARE(HeaderRowsFault(*grid, unscrolled), QString());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        // A click on a header cell over the scrolled body changes nothing.
+        const QModelIndex clicked = grid->currentIndex();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          QPoint(grid->columnViewportPosition(3) + 4, HeaderHeight(*grid) / 2));
+        QCOMPARE(grid->currentIndex(), clicked);
         for (const QString& press : keys.split(QLatin1Char(' '))) {
             const QChar key = press.at(0);
             for (int time = 0; time < press.mid(1).toInt(); ++time) {

@@ -23,6 +23,9 @@ MoneyFigure Figure(const std::string& text) {
     return figure;
 }
 
+// "Общий доход лидера", the last row of a trimmed or stopped table alike.
+int IncomeRowIndex(const CellTable& plan) { return plan.RowCount() - 1; }
+
 // The table row of a money row, or -1 when the trimming removed it (it was empty every month).
 int RowIndex(const CellTable& plan, int depth, MoneyRow row) {
     const int totals = plan.RowCount() - 3;  // "Всего 21%-ников"
@@ -30,7 +33,7 @@ int RowIndex(const CellTable& plan, int depth, MoneyRow row) {
         case MoneyRow::Expenses:
             return totals + 1;
         case MoneyRow::Income:
-            return totals + 2;
+            return IncomeRowIndex(plan);
         default: {
             const int index = MotivationRow(depth) + static_cast<int>(row);
             return index < totals ? index : -1;
@@ -79,6 +82,16 @@ PlanFigures ReadPlanFigures(const CellTable& plan, int depth, FigureSet set) {
         figures.cumulativeIncome.push_back(std::move(cumulative));
     }
     return figures;
+}
+
+const std::string& CompletedIncomeText(const CellTable& plan, int month) {
+    static const std::string kNoFigure;
+    // Months beyond the count may still hold the texts of an earlier, longer layout.
+    if (month < 1 || month > plan.ColCount() - 1) return kNoFigure;
+    const int incomeRow = IncomeRowIndex(plan);
+    for (int earlier = 1; earlier < month; ++earlier)
+        if (plan.GetCell(earlier, incomeRow).empty()) return kNoFigure;
+    return plan.GetCell(month, incomeRow);
 }
 
 PlanSummary SummarizePlan(const PlanFigures& figures) {

@@ -43,6 +43,11 @@ std::string MeasureText(const Measure& measure, const PlanFigures& figures) {
     return figures.cumulativeIncome.empty() ? "" : figures.cumulativeIncome.back().text;
 }
 
+std::string MeasureText(const Measure& measure, const CellTable& plan, int depth) {
+    if (measure.kind == Measure::Kind::Income) return CompletedIncomeText(plan, measure.month);
+    return MeasureText(measure, ReadPlanFigures(plan, depth, FiguresFor(measure)));
+}
+
 FigureSet FiguresFor(const Measure& measure) {
     return measure.kind == Measure::Kind::Income ? FigureSet::Income : FigureSet::RunningIncome;
 }

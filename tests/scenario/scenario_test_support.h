@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 #include "calc/plan_calculation.h"
@@ -33,9 +34,13 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        folder_ = std::filesystem::temp_directory_path() / ("miretan-" + name);
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        // The test's name for whoever looks, and a random part: the same test run at the same
+        // time from another build or checkout must not write into this one's folder.
+        std::random_device random;
+        do
+            folder_ = std::filesystem::temp_directory_path() /
+                      ("miretan-" + name + "-" + std::to_string(random()));
+        while (!std::filesystem::create_directory(folder_));
     }
     void TearDown() override {
         std::error_code ignored;

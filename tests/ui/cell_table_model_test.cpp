@@ -115,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CellTableModelTest)
+MIRETAN_WINDOW_TEST_MAIN(CellTableModelTest)
 #include "cell_table_model_test.moc"

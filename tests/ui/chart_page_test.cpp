@@ -439,5 +439,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChartPageTest)
+MIRETAN_WINDOW_TEST_MAIN(ChartPageTest)
 #include "chart_page_test.moc"

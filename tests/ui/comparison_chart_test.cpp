@@ -203,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ComparisonChartTest)
+MIRETAN_WINDOW_TEST_MAIN(ComparisonChartTest)
 #include "comparison_chart_test.moc"

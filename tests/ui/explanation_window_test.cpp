@@ -233,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExplanationWindowTest)
+MIRETAN_WINDOW_TEST_MAIN(ExplanationWindowTest)
 #include "explanation_window_test.moc"

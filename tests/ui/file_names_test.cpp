@@ -207,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FileNamesTest)
+MIRETAN_WINDOW_TEST_MAIN(FileNamesTest)
 #include "file_names_test.moc"

@@ -18,20 +18,12 @@
 #include "ui/look.h"
 #include "ui/main_window.h"
 
+using miretan::testing::ExportingWindow;
 using miretan::testing::ModalCatcher;
 
 namespace {
 
 // The window with the save dialog answering `exportName`.
-class ExportingWindow final : public miretan::MainWindow {
-public:
-    using MainWindow::MainWindow;
-    QString exportName;
-
-protected:
-    QString AskExportFileName() override { return exportName; }
-};
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -98,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HeldWorkbookTest)
+MIRETAN_WINDOW_TEST_MAIN(HeldWorkbookTest)
 #include "held_workbook_test.moc"

@@ -89,7 +89,6 @@ class HistoryWindowTest : public QObject {
     std::unique_ptr<miretan::AboutWindow> about_;
     std::unique_ptr<TestMainWindow> window_;
     QTemporaryDir folder_;
-    QTemporaryDir home_;  // the data and settings folders of this run alone
 
     template <typename T>
     T* Find(const char* name) const {
@@ -187,8 +186,6 @@ class HistoryWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(home_.isValid());
-        QVERIFY(miretan::testing::UseOwnDataFolders(home_));
         miretan::ApplyLook(*qApp);
         QVERIFY(folder_.isValid());
         miretan::SaveScenarioFile(OtherPlan(), Path("start.mpplan").toStdString());
@@ -551,5 +548,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HistoryWindowTest)
+MIRETAN_WINDOW_TEST_MAIN(HistoryWindowTest)
 #include "history_window_test.moc"

@@ -47,7 +47,6 @@
 using miretan::Language;
 using miretan::WithoutMnemonic;
 using miretan::testing::ModalCatcher;
-using miretan::testing::UseOwnDataFolders;
 using miretan::testing::WindowFixture;
 
 namespace {
@@ -261,7 +260,6 @@ QStringList TabRound(QWidget& first, const QStringList& order) {
 class KeyboardTest : public QObject, WindowFixture<KeyWindow> {
     Q_OBJECT
 
-    QTemporaryDir home_;
     KeyAbout* keyAbout_ = nullptr;
 
     QTabWidget* Tabs() const { return Find<QTabWidget>("PageControl1"); }
@@ -315,10 +313,7 @@ class KeyboardTest : public QObject, WindowFixture<KeyWindow> {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(UseOwnDataFolders(home_));  // the chosen language stays this test's
-        miretan::ApplyLook(*qApp);
-    }
+    void initTestCase() { miretan::ApplyLook(*qApp); }
     void init() {
         miretan::UseRussian(*qApp);
         auto about = std::make_unique<KeyAbout>();
@@ -694,5 +689,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardTest)
+MIRETAN_WINDOW_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

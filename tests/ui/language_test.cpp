@@ -227,8 +227,6 @@ QString WorkbookLabels(const QString& path) {
 class LanguageTest : public QObject, WindowFixture<TestWindow> {
     Q_OBJECT
 
-    QTemporaryDir home_;
-
     void ShowTab(int index) {
         auto* tabs = Find<QTabWidget>("PageControl1");
         QTabBar* bar = tabs->tabBar();
@@ -299,12 +297,7 @@ class LanguageTest : public QObject, WindowFixture<TestWindow> {
     }
 
 private slots:
-    void initTestCase() {
-        // The remembered language, the recent plans and the recovery files stay the test's.
-        QVERIFY(home_.isValid());
-        QVERIFY(miretan::testing::UseOwnDataFolders(home_));
-        miretan::ApplyLook(*qApp);
-    }
+    void initTestCase() { miretan::ApplyLook(*qApp); }
     void init() {
         miretan::UseRussian(*qApp);
         OpenWindow();
@@ -770,5 +763,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageTest)
+MIRETAN_WINDOW_TEST_MAIN(LanguageTest)
 #include "language_test.moc"

@@ -16,19 +16,11 @@
 #include "ui/look.h"
 #include "ui/main_window.h"
 
+using miretan::testing::ExportingWindow;
 using miretan::testing::ModalCatcher;
 using miretan::testing::WindowFixture;
 
 namespace {
-
-class ExportingWindow final : public miretan::MainWindow {
-public:
-    using MainWindow::MainWindow;
-    QString exportName;
-
-protected:
-    QString AskExportFileName() override { return exportName; }
-};
 
 // What the module file is, where the program looks for it first.
 QString ModulePath() {
@@ -46,12 +38,8 @@ QString ModulePath() {
 class MissingModuleTest : public QObject, WindowFixture<ExportingWindow> {
     Q_OBJECT
 
-    QTemporaryDir home_;
-
 private slots:
     void initTestCase() {
-        QVERIFY(home_.isValid());
-        QVERIFY(miretan::testing::UseOwnDataFolders(home_));
         miretan::ApplyLook(*qApp);
         QVERIFY2(!QFile::exists(ModulePath()), qPrintable(ModulePath()));
     }
@@ -115,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MissingModuleTest)
+MIRETAN_WINDOW_TEST_MAIN(MissingModuleTest)
 #include "missing_module_test.moc"

@@ -375,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScenarioToolsTest)
+MIRETAN_WINDOW_TEST_MAIN(ScenarioToolsTest)
 #include "scenario_tools_test.moc"

@@ -90,7 +90,6 @@ class ScenarioWindowTest : public QObject, WindowFixture<TestMainWindow> {
     Q_OBJECT
 
     QTemporaryDir folder_;
-    QTemporaryDir home_;  // the data and settings folders of this run alone
 
     QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
     // A settings cell edited as the grid's editor commits it.
@@ -117,8 +116,6 @@ class ScenarioWindowTest : public QObject, WindowFixture<TestMainWindow> {
 
 private slots:
     void initTestCase() {
-        QVERIFY(home_.isValid());
-        QVERIFY(miretan::testing::UseOwnDataFolders(home_));  // recent plans, recovery files
         miretan::ApplyLook(*qApp);
         QVERIFY(folder_.isValid());
     }
@@ -432,5 +429,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScenarioWindowTest)
+MIRETAN_WINDOW_TEST_MAIN(ScenarioWindowTest)
 #include "scenario_window_test.moc"

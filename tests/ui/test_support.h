@@ -11,12 +11,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "model/cell_table.h"
 #include "ui/about_window.h"
+#include "ui/main_window.h"
 #include "ui/recovery_keeper.h"
 #include "ui/user_folders.h"
 
@@ -45,6 +47,35 @@ inline bool UseOwnDataFolders(const QTemporaryDir& home) {
     return RecoveryKeeper::Folder().startsWith(home.path()) &&
            QSettings().fileName().startsWith(home.path());
 }
+
+// The main window with its export dialog answering `exportName` (empty: cancelled).
+class ExportingWindow final : public MainWindow {
+public:
+    using MainWindow::MainWindow;
+    QString exportName;
+
+protected:
+    QString AskExportFileName() override { return exportName; }
+};
+
+// The main() of a window test: QTEST_MAIN's, with the process's data and settings folders moved
+// into a temporary folder of its own before the first test function, so that no window test
+// reads or writes the recent plans, the interface language or the recovery files of the user
+// running it, nor of another test run at the same time.
+#define MIRETAN_WINDOW_TEST_MAIN(TestObject)                                              \
+    int main(int argc, char* argv[]) {                                                    \
+        QTest::Internal::callInitMain<TestObject>();                                      \
+        QApplication app(argc, argv);                                                     \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                          \
+        const QTemporaryDir home;                                                         \
+        if (!home.isValid() || !miretan::testing::UseOwnDataFolders(home)) {              \
+            std::fputs("the test has no data and settings folders of its own\n", stderr); \
+            return 1;                                                                     \
+        }                                                                                 \
+        TestObject test;                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                        \
+        return QTest::qExec(&test, argc, argv);                                           \
+    }
 
 // The fixture of a window test: a fresh About window and main window (`Window`, a MainWindow
 // with some of its dialogs replaced by recorders) for every test function, and the controls

@@ -473,5 +473,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowFaultsTest)
+MIRETAN_WINDOW_TEST_MAIN(WindowFaultsTest)
 #include "window_faults_test.moc"

@@ -586,5 +586,5 @@ private slots:
 #endif
 };
 
-QTEST_MAIN(WindowTest)
+MIRETAN_WINDOW_TEST_MAIN(WindowTest)
 #include "window_test.moc"

@@ -18,6 +18,10 @@ std::optional<int> Month(std::string_view text) {
     return month;
 }
 
+std::string BreakEvenText(std::optional<int> month) {
+    return month ? std::to_string(*month) : "нет";
+}
+
 }  // namespace
 
 std::optional<Measure> ParseMeasure(std::string_view text) {
@@ -35,7 +39,7 @@ std::string MeasureText(const Measure& measure, const PlanFigures& figures) {
             if (measure.month > figures.completedMonths) return "";
             return figures.At(MoneyRow::Income, measure.month).text;
         case Measure::Kind::BreakEven:
-            return figures.breakEvenMonth ? std::to_string(*figures.breakEvenMonth) : "нет";
+            return BreakEvenText(figures.breakEvenMonth);
         case Measure::Kind::Total:
             break;
     }
@@ -45,7 +49,9 @@ std::string MeasureText(const Measure& measure, const PlanFigures& figures) {
 
 std::string MeasureText(const Measure& measure, const CellTable& plan, int depth) {
     if (measure.kind == Measure::Kind::Income) return CompletedIncomeText(plan, measure.month);
-    return MeasureText(measure, ReadPlanFigures(plan, depth, FiguresFor(measure)));
+    const PlanFigures income = ReadPlanFigures(plan, depth, FigureSet::Income);
+    return measure.kind == Measure::Kind::BreakEven ? BreakEvenText(BreakEvenMonth(income))
+                                                    : TotalIncomeText(income);
 }
 
 FigureSet FiguresFor(const Measure& measure) {

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -50,19 +51,20 @@ void Sweep10000(benchmark::State& state) {
     state.counters["threads"] = static_cast<double>(state.range(0));
 }
 
-// The sweep's floor: the same plans on as many threads, each thread one runner and a contiguous
-// share of the values, the lever set and the plan run, nothing handed out and nothing collected.
-// It pays what the machine makes any program pay: starting the threads, one plan table each,
-// and every core running at once. The runners go after the join, as the sweep's do.
+// The sweep's floor: the same plans on as many threads, each thread one runner taking the next
+// value from one shared counter (so no thread waits on a slower core's fixed share), the lever
+// set and the plan run, nothing measured and nothing collected. It pays what the machine makes
+// any program pay: starting the threads, one plan table each, and every core running at once.
+// The runners go after the join, as the sweep's do.
 void SweepFloor(benchmark::State& state) {
     const Scenario base = ScenarioOf(12, 12, true);
     const auto threads = static_cast<long long>(state.range(0));
     for ([[maybe_unused]] auto _ : state) {
         std::vector<std::optional<PlanRunner>> runners(static_cast<std::size_t>(threads));
+        std::atomic<long long> next{0};
         auto share = [&](long long thread) {
             PlanRunner& runner = runners[static_cast<std::size_t>(thread)].emplace(base);
-            const long long end = kSweepPlans * (thread + 1) / threads;
-            for (long long value = kSweepPlans * thread / threads; value < end; ++value) {
+            for (long long value = next++; value < kSweepPlans; value = next++) {
                 SetLever(runner.Edit(), Lever::Turnover, value);
                 benchmark::DoNotOptimize(runner.Run());
                 benchmark::DoNotOptimize(runner.Plan());

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes cmake/window_code_order.txt, the order in which ld.lld lays out the window's functions
 # (cmake/window_code_order.cmake): the functions of the program that run up to the window's first
-# frame, then those a run with the defaults and the chart page add, each as callgrind saw it run.
+# frame, then those a run with the defaults and the chart page add, as callgrind saw them run.
 # Run it after a change that moves much of what the window runs at start; it builds the two
 # memory programs of the benchmarks in a Release build (build-bench/ or $BUILD_DIR), which start
 # the window as main() does.
@@ -23,7 +23,7 @@ python3 - "$out" >cmake/window_code_order.txt <<'PY'
 import re, sys
 
 def run_functions(path, program):
-    """The program's own functions that ran, by name, in the order callgrind lists them."""
+    """The program's own functions that ran, by name."""
     objects, names, current, ran = {}, {}, None, []
     for line in open(path, encoding="utf-8", errors="replace"):
         line = line.rstrip("\n")
@@ -43,7 +43,8 @@ start = run_functions(f"{sys.argv[1]}/window_first_frame.out", "window_first_fra
 chart = run_functions(f"{sys.argv[1]}/chart_page_memory.out", "chart_page_memory")
 print("# The window's functions in the order ld.lld lays them out, written by")
 print("# scripts/window-code-order.sh: up to the first frame, then a run and the chart page.")
-for name in start + [name for name in chart if name not in set(start)]:
+# Sorted within each part, so that the list changes only where the functions run do.
+for name in sorted(start) + sorted(set(chart) - set(start)):
     print(name)
 PY
 echo "cmake/window_code_order.txt: $(grep -vc '^#' cmake/window_code_order.txt) functions"

@@ -35,7 +35,8 @@ def run_functions(path, program):
             names.setdefault(m[2], m[3])
             name = re.sub(r"'\d+$", "", names[m[2]])  # callgrind's recursion depth
             if m[1] == "fn" and current and current.endswith("/" + program) \
-                    and re.fullmatch(r"[\w.$]+", name) and name not in ran:
+                    and re.fullmatch(r"[\w.$]+", name) and not name.startswith("0x") \
+                    and name not in ran:  # "0x…": code callgrind found no symbol for
                 ran.append(name)
     return ran
 

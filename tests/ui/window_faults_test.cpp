@@ -538,30 +538,35 @@ private slots:
     }
 
     void cutFigureShowsWholeAsATooltip_data() {
-        QTest::addColumn<QString>("row");
-        QTest::addColumn<int>("month");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("group turnover, 10th month")
-            << QStringLiteral("Групповой оборот") << 10 << true;
-        QTest::newRow("personal and group turnover, 10th month")
-            << QStringLiteral("Лично-групповой оборот") << 10 << true;
-        QTest::newRow("registrations, 1st month")
-            << QStringLiteral("Личные регистрации") << 1 << false;
+        QTest::newRow("the widest figure, cut") << true;
+        QTest::newRow("registrations, 1st month, whole") << false;
     }
     void cutFigureShowsWholeAsATooltip() {
-        QFETCH(QString, row);
-        QFETCH(int, month);
         QFETCH(bool, cut);
         window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
                                                     miretan::kRegistrationsPerMonthRow, "7");
         miretan::StringGrid* grid = CalculatedPlan();
         window_->activateWindow();  // again, after the run's message
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        const QModelIndex cell = grid->model()->index(PlanRow(*grid, row), month);
+        // The figure most over its column's width: which one that is, and by how much, depends
+        // on the system's font.
+        const QFontMetrics metrics(grid->font());
+        auto overflow = [&](const QModelIndex& index) {
+            return metrics.horizontalAdvance(index.data().toString()) -
+                   grid->columnWidth(index.column());
+        };
+        QModelIndex cell =
+            grid->model()->index(PlanRow(*grid, QStringLiteral("Личные регистрации")), 1);
+        if (cut)
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                for (int month = 1; month < grid->model()->columnCount(); ++month) {
+                    const QModelIndex index = grid->model()->index(row, month);
+                    if (overflow(index) > overflow(cell)) cell = index;
+                }
         QVERIFY(cell.isValid());
         const QString text = cell.data().toString();
-        QCOMPARE(QFontMetrics(grid->font()).horizontalAdvance(text) > grid->columnWidth(month),
-                 cut);
+        QCOMPARE(overflow(cell) > 0, cut);
 
         QToolTip::hideText();
         grid->scrollTo(cell);

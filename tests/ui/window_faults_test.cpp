@@ -538,35 +538,29 @@ private slots:
     }
 
     void cutFigureShowsWholeAsATooltip_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("month");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("the widest figure, cut") << true;
-        QTest::newRow("registrations, 1st month, whole") << false;
+        QTest::newRow("income, 12th month, cut")
+            << QStringLiteral("Общий доход лидера") << 12 << true;
+        QTest::newRow("registrations, 1st month, whole")
+            << QStringLiteral("Личные регистрации") << 1 << false;
     }
     void cutFigureShowsWholeAsATooltip() {
+        QFETCH(QString, row);
+        QFETCH(int, month);
         QFETCH(bool, cut);
-        window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
-                                                    miretan::kRegistrationsPerMonthRow, "7");
         miretan::StringGrid* grid = CalculatedPlan();
-        window_->activateWindow();  // again, after the run's message
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        // The figure most over its column's width: which one that is, and by how much, depends
-        // on the system's font.
-        const QFontMetrics metrics(grid->font());
-        auto overflow = [&](const QModelIndex& index) {
-            return metrics.horizontalAdvance(index.data().toString()) -
-                   grid->columnWidth(index.column());
-        };
-        QModelIndex cell =
-            grid->model()->index(PlanRow(*grid, QStringLiteral("Личные регистрации")), 1);
-        if (cut)
-            for (int row = 0; row < grid->model()->rowCount(); ++row)
-                for (int month = 1; month < grid->model()->columnCount(); ++month) {
-                    const QModelIndex index = grid->model()->index(row, month);
-                    if (overflow(index) > overflow(cell)) cell = index;
-                }
+        const QModelIndex cell = grid->model()->index(PlanRow(*grid, row), month);
         QVERIFY(cell.isValid());
         const QString text = cell.data().toString();
-        QCOMPARE(overflow(cell) > 0, cut);
+        QVERIFY(!text.isEmpty());
+        // Which figures the plan's column widths cut depends on the system's font (the largest
+        // of a plan with 7 registrations a month are cut on Linux, none under wine), so the cut
+        // one is made so by its column, as a narrower column or a longer figure would.
+        const QFontMetrics metrics(grid->font());
+        if (cut) grid->setColumnWidth(month, metrics.horizontalAdvance(text) / 2);
+        QCOMPARE(metrics.horizontalAdvance(text) > grid->columnWidth(month), cut);
 
         QToolTip::hideText();
         grid->scrollTo(cell);

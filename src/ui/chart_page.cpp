@@ -33,12 +33,6 @@ QString SummaryText(const PlanSummary& summary) {
 
 }  // namespace
 
-QString StoppedRunText(int month, const std::string& message) {
-    return QCoreApplication::translate("ChartPage", "Расчет остановлен в %1-м месяце: ")
-               .arg(month) +
-           QString::fromStdString(message);
-}
-
 QString AskChartImageName(QWidget* parent, QString& lastName) {
     return AskSaveFileName(
         parent,
@@ -130,8 +124,7 @@ void ChartPage::Redraw() {
         note_->setText(QCoreApplication::translate(
             "ChartPage", "Нажмите «Расчитать МП», чтобы построить график."));
     } else if (stopped) {
-        const int month = std::min(figures_.completedMonths + 1, std::max(figures_.months, 1));
-        note_->setText(StoppedRunText(month, stopMessage_));
+        note_->setText(StoppedRunText(StoppedMonth(figures_), stopMessage_));
     }
     note_->setVisible(!ran_ || stopped);
 

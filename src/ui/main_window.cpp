@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "about_window.h"
+#include "calc/plan_figures.h"
 #include "calc/plan_layout.h"
 #include "calc/run_defaults.h"
 #include "chart_page.h"
@@ -36,6 +37,7 @@
 #include "outer_size.h"
 #include "picture_label.h"
 #include "recovery_keeper.h"
+#include "report/summary_lines.h"
 #include "report_file.h"
 #include "save_dialog.h"
 #include "ui/site_addresses.h"
@@ -199,9 +201,11 @@ void MainWindow::OnCalculate() {
         // The inputs the run read are still the controls' and tables' now; later edits do not
         // change what the report of this run says.
         runInputs_ = ReadReportInputs(*this, settings_);
-        calcPage_.reportButton->setEnabled(true);
-        // The chart shows the run as it ended before the error box opens over it.
+        runCompletedMonths_ =
+            ReadPlanFigures(planTable_, Depth(), FigureSet::Income).completedMonths;
         runStopMessage_ = stopMessage;
+        ShowReportable();
+        // The chart shows the run as it ended before the error box opens over it.
         chartPage_->RunEnded(Depth(), stopMessage);
         if (failure) std::rethrow_exception(failure);
     });
@@ -223,7 +227,7 @@ void MainWindow::OnExport() {
 
 void MainWindow::OnReport() {
     Handle([this] {
-        if (!runInputs_) return;  // nothing to report before the first run
+        if (!runInputs_ || runCompletedMonths_ == 0) return;  // nothing to report
         const QString path = AskReportFileName();
         if (path.isEmpty()) return;
         const QString error = WriteReportFile(planTable_, *runInputs_, runStopMessage_, path,
@@ -231,6 +235,15 @@ void MainWindow::OnReport() {
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
         ShowReportDone(path);
     });
+}
+
+void MainWindow::ShowReportable() {
+    // A run stopped in its first month has no figures to report: disabled, as the chart page's
+    // «Сохранить график…» is then, with the chart page's line as the reason.
+    const bool ran = runInputs_.has_value();
+    calcPage_.reportButton->setEnabled(ran && runCompletedMonths_ > 0);
+    calcPage_.reportButton->setToolTip(
+        ran && runCompletedMonths_ == 0 ? StoppedRunText(1, runStopMessage_) : QString());
 }
 
 void MainWindow::OnApply() {
@@ -351,6 +364,7 @@ void MainWindow::changeEvent(QEvent* event) {
             button->setAccessibleName(QTabBar::tr("Scroll Right"));
     }
     RetranslateCalcPage(calcPage_);
+    ShowReportable();
     if (settingsBuilt_) {
         RetranslateSettingsPage(settingsPage_);
         RetranslateScenarioButtons(scenarioButtons_);

@@ -125,8 +125,9 @@ public:
     void FitToWindow();
     void OnCalculate();
     void OnExport();
-    void OnReport();  // «Отчёт PDF…»: the report of the run the plan table shows (disabled before
-                      // the first run)
+    // «Отчёт PDF…»: the report of the run the plan table shows (disabled before the first run
+    // and after a run that completed no month).
+    void OnReport();
     void OnApply();
     void OnDepthChosen();  // a depth below 3 goes back to 3
     void OnMotivationKey(QChar& key) const;
@@ -213,6 +214,7 @@ private:
     void Handle(Body&& body);
     void FitPlanGrid();
     void RetranslateTabs();
+    void ShowReportable();  // «Отчёт PDF…» enabled for the last run, or its tooltip says why not
     void ShowPinnedCaption();
     void ConnectScenarioActions();  // the shortcuts and the inputs' edits, at start
     void WatchScenarioEdits();      // the settings page's grids and buttons, once built
@@ -257,6 +259,7 @@ private:
     // What the last run was given, read when it ended: the report describes the run the table
     // shows, not the controls as they are since. None before the first run.
     std::optional<ReportInputs> runInputs_;
+    int runCompletedMonths_ = 0;  // of the last run: a report needs one at least
     ScenarioButtons scenarioButtons_{};
     QString scenarioPath_;
     QString lastScenarioName_;

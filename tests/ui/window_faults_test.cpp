@@ -2,8 +2,9 @@
 // Faults found when the windows were used as a person uses them: the outer sizes from the first
 // frame on, the fixed width through size constraints and a maximise, the plan area through
 // maximising and restoring, the About window's own size and place at every opening, header
-// cells that must not become the current cell, cut header texts as tooltips, and every file
-// dialog's sizes and dates in Russian with its columns shown whole.
+// cells that must not become the current cell, cut header texts as tooltips, every file
+// dialog's sizes and dates in Russian with its columns shown whole, and the error box that
+// offers a cell closing by Escape and by its window's close.
 //
 // ctest runs it under two offscreen set-ups (tests/ui/offscreen_*.json): a wide screen with a
 // window frame of 2 pixels each side, and one without any frame; and the tests a window manager
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "settings/settings_tables.h"
 #include "test_support.h"
 #include "ui/about_window.h"
 #include "ui/file_dialog_locale.h"
@@ -448,6 +451,41 @@ private slots:
         QCOMPARE(date, QStringLiteral("18.12.2026 20:41"));
         QCOMPARE(size, QStringLiteral("3,44 КБ"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+
+    // The error box that offers «Показать ячейку» closes by Escape and by the window's close as
+    // by OK, and stays on the page it was opened over.
+    void errorBoxOfferingTheCellClosesAsOk_data() {
+        QTest::addColumn<bool>("escape");  // else the window's close, as its title bar's ×
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close") << false;
+    }
+    void errorBoxOfferingTheCellClosesAsOk() {
+        QFETCH(bool, escape);
+        Show(*window_);
+        window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
+                                                    miretan::kMonthlyPersonalTurnoverRow, "x");
+        bool offered = false;
+        bool closed = false;
+        {
+            ModalCatcher catcher([&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (!box) return false;
+                offered = box->findChild<QPushButton*>(QStringLiteral("ErrorBoxActionButton"));
+                if (escape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->windowHandle()->close();
+                closed = !box->isVisible();
+                if (!closed) box->button(QMessageBox::Ok)->click();  // the test goes on
+                return true;
+            });
+            Click("BitBtn3");
+            QVERIFY(catcher.Caught());
+        }
+        QVERIFY(offered);
+        QVERIFY(closed);
+        QCOMPARE(Find<QTabWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet1"));
     }
 
     void sizesAreWrittenInRussianUnits_data() {

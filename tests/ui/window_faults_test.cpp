@@ -3,8 +3,8 @@
 // frame on, the fixed width through size constraints and a maximise, the plan area through
 // maximising and restoring, the About window's own size and place at every opening, header
 // cells that must not become the current cell, cut header texts as tooltips, every file
-// dialog's sizes and dates in Russian with its columns shown whole, and the error box that
-// offers a cell closing by Escape and by its window's close.
+// dialog's sizes, dates and kinds of entries in Russian with its columns shown whole, and the error
+// box that offers a cell closing by Escape and by its window's close.
 //
 // ctest runs it under two offscreen set-ups (tests/ui/offscreen_*.json): a wide screen with a
 // window frame of 2 pixels each side, and one without any frame; and the tests a window manager
@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -382,15 +384,19 @@ private slots:
     void everyFileDialogSpeaksRussianAndShowsItsColumnsWhole_data() {
         QTest::addColumn<int>("dialog");    // which of the window's file dialogs
         QTest::addColumn<QString>("file");  // a file of the kind the dialog offers
-        QTest::newRow("open a plan") << 0 << QStringLiteral("план.mpplan");
-        QTest::newRow("save a plan as") << 1 << QStringLiteral("план.mpplan");
-        QTest::newRow("export") << 2 << QStringLiteral("старый.xlsx");
-        QTest::newRow("chart") << 3 << QStringLiteral("график.png");
-        QTest::newRow("report") << 4 << QStringLiteral("отчёт.pdf");
+        QTest::addColumn<QString>("type");  // its kind, as the file list names it
+        const QString plan = QStringLiteral("План МП Miretan");
+        QTest::newRow("open a plan") << 0 << QStringLiteral("план.mpplan") << plan;
+        QTest::newRow("save a plan as") << 1 << QStringLiteral("план.mpplan") << plan;
+        QTest::newRow("export") << 2 << QStringLiteral("старый.xlsx")
+                                << QStringLiteral("Файл XLSX");
+        QTest::newRow("chart") << 3 << QStringLiteral("график.png") << QStringLiteral("Файл PNG");
+        QTest::newRow("report") << 4 << QStringLiteral("отчёт.pdf") << QStringLiteral("Файл PDF");
     }
     void everyFileDialogSpeaksRussianAndShowsItsColumnsWhole() {
         QFETCH(int, dialog);
         QFETCH(QString, file);
+        QFETCH(QString, type);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Папка")));
         const QString path = folder.filePath(file);
@@ -405,6 +411,9 @@ private slots:
 
         QString date;
         QString size;
+        QString fileType;
+        QString folderType;
+        QString driveType;
         QStringList cut;  // what does not show whole
         ModalCatcher catcher([&](QWidget& modal) {
             auto* box = qobject_cast<QFileDialog*>(&modal);
@@ -415,13 +424,24 @@ private slots:
             auto* list = box->findChild<QTreeView*>(QStringLiteral("treeView"));
             auto* places = box->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
             QModelIndex name;
-            for (int wait = 0; files && wait < 500 && date.isEmpty(); ++wait) {
+            for (int wait = 0; files && wait < 500 &&
+                               (date.isEmpty() || fileType.isEmpty() || folderType.isEmpty());
+                 ++wait) {
                 QTest::qWait(10);
                 name = proxy->mapFromSource(files->index(path));
                 if (!name.isValid()) continue;
                 date = name.siblingAtColumn(3).data().toString();
                 size = name.siblingAtColumn(1).data().toString();
+                fileType = name.siblingAtColumn(2).data().toString();
+                folderType =
+                    proxy->mapFromSource(files->index(folder.filePath(QStringLiteral("Папка"))))
+                        .siblingAtColumn(2)
+                        .data()
+                        .toString();
             }
+            // What the list of drives («Компьютер») says of one.
+            if (box->iconProvider())
+                driveType = box->iconProvider()->type(QFileInfo(QDir::rootPath()));
             QTest::qWait(50);  // the columns follow the texts that came in
             if (list && name.isValid()) cut << Cut(*list, name.parent());
             if (places) cut << Cut(*places, QModelIndex());
@@ -450,6 +470,9 @@ private slots:
         QVERIFY(catcher.Caught());
         QCOMPARE(date, QStringLiteral("18.12.2026 20:41"));
         QCOMPARE(size, QStringLiteral("3,44 КБ"));
+        QCOMPARE(fileType, type);
+        QCOMPARE(folderType, QStringLiteral("Папка"));
+        QCOMPARE(driveType, QStringLiteral("Диск"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     }
 

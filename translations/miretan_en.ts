@@ -1442,12 +1442,6 @@
         <translation>Recover the unsaved changes?</translation>
     </message>
     <message>
-        <source>Последнее изменение: %1
-План: %2</source>
-        <translation>Last change: %1
-Plan: %2</translation>
-    </message>
-    <message>
         <source>время неизвестно</source>
         <translation>time unknown</translation>
     </message>
@@ -1522,6 +1516,14 @@ Plan: %2</translation>
     <message>
         <source>&amp;Не восстанавливать</source>
         <translation>Do &amp;not recover</translation>
+    </message>
+    <message>
+        <source>Последнее изменение: %1</source>
+        <translation>Last change: %1</translation>
+    </message>
+    <message>
+        <source>План: %1</source>
+        <translation>Plan: %1</translation>
     </message>
 </context>
 </TS>

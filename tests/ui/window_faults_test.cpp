@@ -19,6 +19,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +56,7 @@ public:
     using MainWindow::AskExportFileName;
     using MainWindow::AskOpenScenarioName;
     using MainWindow::AskReportFileName;
+    using MainWindow::AskRestoreRecovery;
     using MainWindow::AskSaveScenarioName;
 };
 
@@ -509,6 +511,34 @@ private slots:
         QVERIFY(offered);
         QVERIFY(closed);
         QCOMPARE(Find<QTabWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet1"));
+    }
+
+    // The question about a recovery file shows the time of the change on one line with its date.
+    void recoveryQuestionKeepsTheChangeOnOneLine() {
+        Show(*window_);
+        QString line;
+        int needed = 0;
+        int room = 0;
+        ModalCatcher catcher([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (!box || !QTest::qWaitForWindowExposed(box)) return false;
+            if (auto* words =
+                    box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+                line = words->text().section(QLatin1Char('\n'), 0, 0);
+                needed = QFontMetrics(words->font()).horizontalAdvance(line);
+                room = words->contentsRect().width();
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::RejectRole)  // «Не восстанавливать»
+                    QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        });
+        QVERIFY(!window_->AskRestoreRecovery(QDateTime(QDate(2026, 12, 19), QTime(18, 59, 35)),
+                                             QString()));
+        QVERIFY(catcher.Caught());
+        QCOMPARE(QString(line).replace(QChar::Nbsp, QLatin1Char(' ')),
+                 QStringLiteral("Последнее изменение: 19.12.2026 18:59:35"));
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 px in %2").arg(needed).arg(room)));
     }
 
     void sizesAreWrittenInRussianUnits_data() {

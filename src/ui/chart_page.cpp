@@ -173,6 +173,16 @@ bool ChartPage::eventFilter(QObject* watched, QEvent* event) {
         stale_ = true;
         if (tab_.isVisible()) Redraw();
     }
+    // Switched to while nothing on it takes the focus (before a run the save button is
+    // disabled), the page itself gets it: it has no keys and no focus mark, so the focus goes
+    // on to the save button or else to the tabs.
+    if (watched == &tab_ && event->type() == QEvent::FocusIn && tab_.hasFocus()) {
+        QWidget* tabs = tab_.parentWidget() ? tab_.parentWidget()->parentWidget() : nullptr;
+        if (saveButton_ && saveButton_->isEnabled() && saveButton_->isVisible())
+            saveButton_->setFocus(Qt::TabFocusReason);
+        else if (tabs)
+            tabs->setFocus(Qt::TabFocusReason);
+    }
     // Built or brought up to date while the page is being shown.
     if (watched == &tab_ && event->type() == QEvent::Show) {
         if (!Built())

@@ -319,6 +319,15 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     FitToWindow();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (std::exchange(shownBefore_, true)) return;
+    // The window opens with the focus on the first control of the page's tab order, so that
+    // Space or Enter runs the plan at once; it gets it when the window becomes active.
+    if (tabs_->currentWidget() == calcTab_)
+        calcPage_.calculateButton->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 SettingsPage& MainWindow::SettingsControls() {
     if (settingsBuilt_) return settingsPage_;
     settingsBuilt_ = true;

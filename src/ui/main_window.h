@@ -206,7 +206,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;  // the interface's language
+    void showEvent(QShowEvent* event) override;  // the focus at the first showing
+    void changeEvent(QEvent* event) override;    // the interface's language
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -272,6 +273,7 @@ private:
     QPersistentModelIndex menuCell_;       // the cell the context menu was opened on
     std::optional<ValueSource> stopCell_;  // the cell a stopped run could not read, for its box
     bool reportExplained_ = false;  // the report dialog's «Приложение „Как посчитано“»
+    bool shownBefore_ = false;
     QUndoStack* undoStack_ = nullptr;
     Scenario shownScenario_;     // the inputs as the history last left them
     long long editSession_ = 0;  // moves on with the focus: typing joins steps only within one

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QUndoStack>
 
 #include "error_box.h"
@@ -82,7 +83,7 @@ void MainWindow::ConnectHistory() {
 }
 
 void MainWindow::ConnectHistoryButtons() {
-    historyButtons_ = BuildHistoryButtons(*settingsTab_);
+    historyButtons_ = BuildHistoryButtons(*settingsScroll_->widget());
     const HistoryButtons& b = historyButtons_;
     connect(b.undoButton, &QPushButton::clicked, this, &MainWindow::OnUndo);
     connect(b.redoButton, &QPushButton::clicked, this, &MainWindow::OnRedo);

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -40,6 +41,7 @@
 #include "report/summary_lines.h"
 #include "report_file.h"
 #include "save_dialog.h"
+#include "scrolled_page.h"
 #include "ui/site_addresses.h"
 #include "workbook_file.h"
 
@@ -332,7 +334,10 @@ SettingsPage& MainWindow::SettingsControls() {
     if (settingsBuilt_) return settingsPage_;
     settingsBuilt_ = true;
     settingsTab_->removeEventFilter(this);
-    settingsPage_ = BuildSettingsPage(*settingsTab_, settings_);
+    // The controls stand on a scrolled content at their places on the page: a short window
+    // scrolls them rather than cut the lower ones off.
+    settingsScroll_ = MakeScrolledPage(*settingsTab_, "SettingsScroll");
+    settingsPage_ = BuildSettingsPage(*settingsScroll_->widget(), settings_);
     connect(settingsPage_.applyButton, &QPushButton::clicked, this, &MainWindow::OnApply);
     QComboBox* languages = settingsPage_.languageBox;
     connect(languages, &QComboBox::activated, this, [this, languages](int index) {
@@ -344,10 +349,17 @@ SettingsPage& MainWindow::SettingsControls() {
     settingsPage_.applyButton->setAutoDefault(true);
     WatchScenarioEdits();
     KeepRowBelowPremiums(settingsPage_);
+    FitScrolledContent(*settingsScroll_);
+    // After the row under the premiums has moved with their box.
+    connect(settingsPage_.premiumGrid, &StringGrid::SectionsSized, settingsScroll_,
+            [this] { FitScrolledContent(*settingsScroll_); });
     // Children made after their parent was shown stay hidden until shown themselves.
-    if (settingsTab_->isVisible())
-        for (QWidget* child : settingsTab_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (settingsTab_->isVisible()) {
+        settingsScroll_->show();
+        for (QWidget* child :
+             settingsScroll_->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->show();
+    }
     return settingsPage_;
 }
 

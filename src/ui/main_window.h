@@ -83,6 +83,7 @@
 class QDateTime;
 class QDialog;
 class QMenu;
+class QScrollArea;
 class QTabWidget;
 class QUndoStack;
 
@@ -253,6 +254,7 @@ private:
     CalcPage calcPage_{};
     SettingsPage settingsPage_{};
     bool settingsBuilt_ = false;
+    QScrollArea* settingsScroll_ = nullptr;  // the settings page's controls are on its widget()
     QString lastExportName_;
     QString lastChartName_;
     QString lastReportName_;

@@ -17,6 +17,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -539,6 +542,52 @@ private slots:
         QCOMPARE(QString(line).replace(QChar::Nbsp, QLatin1Char(' ')),
                  QStringLiteral("Последнее изменение: 19.12.2026 18:59:35"));
         QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 px in %2").arg(needed).arg(room)));
+    }
+
+    // In a window as short as it may be, the settings page scrolls: Tab reaches each control
+    // below the fold and brings it into sight, where it stands as in a tall window.
+    void settingsPageScrollsInAShortWindow() {
+        Show(*window_);
+        auto* page = Find<QWidget>("TabSheet2");
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(page);
+        window_->SettingsControls();
+        auto* area = window_->findChild<QScrollArea*>(QStringLiteral("SettingsScroll"));
+        QVERIFY(area);
+        QTRY_COMPARE(area->geometry(), page->rect());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        const QStringList names = {
+            QStringLiteral("StringGrid3"),    QStringLiteral("BitBtn1"),
+            QStringLiteral("OpenPlanButton"), QStringLiteral("SavePlanButton"),
+            QStringLiteral("GoalSeekButton"), QStringLiteral("LanguageBox")};
+        QHash<QString, QRect> tall;  // each control's place on the page in the default window
+        for (const QString& name : names) {
+            auto* control = FindSetting<QWidget>(qPrintable(name));
+            tall[name] = QRect(control->mapTo(page, QPoint(0, 0)), control->size());
+            QVERIFY2(page->rect().contains(tall[name]), qPrintable(name));
+        }
+        window_->resize(window_->width(), window_->minimumHeight());
+        QTRY_COMPARE(window_->height(), 300);
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        const QRect shown(area->viewport()->mapTo(page, QPoint(0, 0)), area->viewport()->size());
+        FindSetting<QWidget>("StringGrid1")->setFocus(Qt::TabFocusReason);
+        for (const QString& name : names) {
+            auto* control = FindSetting<QWidget>(qPrintable(name));
+            for (int step = 0; step < 40 && QApplication::focusWidget() != control; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), control);
+            const QRect at(control->mapTo(page, QPoint(0, 0)), control->size());
+            QVERIFY2(at.top() >= shown.top() && at.bottom() <= shown.bottom(),
+                     qPrintable(QStringLiteral("%1 at %2..%3 in %4..%5")
+                                    .arg(name)
+                                    .arg(at.top())
+                                    .arg(at.bottom())
+                                    .arg(shown.top())
+                                    .arg(shown.bottom())));
+            // Where it stands on the scrolled content is where it stood on the page.
+            const QRect onContent(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+            QCOMPARE(onContent, tall[name]);
+        }
     }
 
     void sizesAreWrittenInRussianUnits_data() {

@@ -36,8 +36,10 @@ def mark(ratio, budget):
 
 
 def scenario_rows(path):
-    """A sweep of 10 000 plans on all cores against 10 000 runs shared by the cores, and a goal
-    seek over registrations 0..100 against 120 runs."""
+    """A sweep of 10 000 plans on all cores against the same runs on as many threads with no sweep
+    around them (the budgeted row); for reference, both against one core's run time shared by the
+    threads, which no busy machine reaches; and a goal seek over registrations 0..100 against 120
+    runs."""
     _, cpu = medians(path, "cpu_time")
     _, real = medians(path)
     with open(path) as f:
@@ -45,11 +47,16 @@ def scenario_rows(path):
     threads = next(b["threads"] for b in data["benchmarks"] if b["name"].startswith("Sweep10000"))
     run12 = cpu["OneRun/12/12/1"]
     sweep = next(v for k, v in real.items() if k.startswith("Sweep10000"))
+    bare = next(v for k, v in real.items() if k.startswith("SweepFloor10000"))
     share = 10000 * run12 / threads
     seek, run3 = cpu["GoalSeek/registrations"], cpu["OneRun/3/12/0"]
     return [
-        (f"sweep 10 000 plans, {threads:.0f} threads", f"{sweep / 1e3:9.1f} ms",
-         f"{share / 1e3:9.1f} ms", sweep / share, 1.5),
+        (f"sweep 10 000 plans ÷ the same runs on the same {threads:.0f} threads",
+         f"{sweep / 1e3:9.1f} ms", f"{bare / 1e3:9.1f} ms", sweep / bare, 1.5),
+        (f"sweep ÷ (one core's runs ÷ {threads:.0f}), for reference", f"{sweep / 1e3:9.1f} ms",
+         f"{share / 1e3:9.1f} ms", sweep / share, None),
+        (f"the same runs ÷ (one core's runs ÷ {threads:.0f}): busy cores", f"{bare / 1e3:9.1f} ms",
+         f"{share / 1e3:9.1f} ms", bare / share, None),
         ("goal seek, registrations 0..100", f"{seek / 1e3:9.2f} ms", f"{120 * run3 / 1e3:9.2f} ms",
          seek / (120 * run3), 1.0),
     ]
@@ -128,9 +135,11 @@ def main(args):
                      f"{f / 1e3:9.2f} ms", w / f, 1.5))
 
     rows += extra
-    print(f"{'measure':44} {'program':>12} {'floor':>12} {'ratio':>6}  budget")
+    width = max(44, *(len(row[0]) for row in rows))
+    print(f"{'measure':{width}} {'program':>12} {'floor':>12} {'ratio':>6}  budget")
     for name, value, floor, ratio, budget in rows:
-        print(f"{name:44} {value:>12} {floor:>12} {ratio:6.2f}  <= {budget:<4} {mark(ratio, budget)}")
+        verdict = "for reference" if budget is None else f"<= {budget:<4} {mark(ratio, budget)}"
+        print(f"{name:{width}} {value:>12} {floor:>12} {ratio:6.2f}  {verdict}")
 
     print()
     print("for reference, the final texts copied into a table of the same shape, nothing formatted:")

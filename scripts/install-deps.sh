@@ -14,7 +14,7 @@ packages=(
   build-essential cmake ninja-build pkgconf git
   qt6-base-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libbenchmark-dev
   qt6-translations-l10n python3 python3-openpyxl python3-mpmath fonts-dejavu-core
-  poppler-utils nlohmann-json3-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  poppler-utils nlohmann-json3-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools lld
 )
 case "${1:-}" in
   --ci | --package) packages+=(dpkg-dev file) ;;

@@ -272,7 +272,7 @@
         <translation>structure depth (input field)</translation>
     </message>
     <message>
-        <source>режим «Новые» (поле ввода)</source>
+        <source>режим «New» (поле ввода)</source>
         <translation>the “New” mode (input field)</translation>
     </message>
     <message>
@@ -304,7 +304,7 @@
         <translation>Partners&apos; registrations: the month&apos;s growth of all lines of the structure, not limited by the depth.</translation>
     </message>
     <message>
-        <source>Колличество структур линии: в 1-й линии — прошлый месяц плюс регистрации месяца; в каждой следующей — структуры линии выше в прошлом месяце × регистрации (в режиме «Новые» плюс структуры самой линии в прошлом месяце, кроме месяца, номер которого равен номеру линии).</source>
+        <source>Колличество структур линии: в 1-й линии — прошлый месяц плюс регистрации месяца; в каждой следующей — структуры линии выше в прошлом месяце × регистрации (в режиме «New» плюс структуры самой линии в прошлом месяце, кроме месяца, номер которого равен номеру линии).</source>
         <translation>Structures in a line: in line 1, last month&apos;s plus the month&apos;s registrations; in each further line, the structures of the line above last month × registrations (in the “New” mode plus the line&apos;s own structures last month, except in the month whose number equals the line&apos;s).</translation>
     </message>
     <message>

@@ -172,7 +172,7 @@ Words NameFromSource(const ExplanationNode& leaf) {
                 return MIRETAN_PHRASE("Explanations", "число месяцев (поле ввода)");
             if (from.name == "depth")
                 return MIRETAN_PHRASE("Explanations", "глубина структуры (поле ввода)");
-            return MIRETAN_PHRASE("Explanations", "режим «Новые» (поле ввода)");
+            return MIRETAN_PHRASE("Explanations", "режим «New» (поле ввода)");
         case SourceTable::Leader:
             return Words::Of(MIRETAN_PHRASE("Explanations",
                                             "процент бонуса лидера: %1-я бонусная линия, %2 "
@@ -242,7 +242,7 @@ Words RuleWords(CellRule rule) {
                 "Explanations",
                 "Колличество структур линии: в 1-й линии — прошлый месяц плюс регистрации "
                 "месяца; в каждой следующей — структуры линии выше в прошлом месяце × "
-                "регистрации (в режиме «Новые» плюс структуры самой линии в прошлом месяце, "
+                "регистрации (в режиме «New» плюс структуры самой линии в прошлом месяце, "
                 "кроме месяца, номер которого равен номеру линии).");
         case CellRule::StructureSize:
             return MIRETAN_PHRASE("Explanations",

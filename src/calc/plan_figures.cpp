@@ -23,6 +23,9 @@ MoneyFigure Figure(const std::string& text) {
     return figure;
 }
 
+// "Общий доход лидера", the last row of a trimmed or stopped table alike.
+int IncomeRowIndex(const CellTable& plan) { return plan.RowCount() - 1; }
+
 // The table row of a money row, or -1 when the trimming removed it (it was empty every month).
 int RowIndex(const CellTable& plan, int depth, MoneyRow row) {
     const int totals = plan.RowCount() - 3;  // "Всего 21%-ников"
@@ -30,7 +33,7 @@ int RowIndex(const CellTable& plan, int depth, MoneyRow row) {
         case MoneyRow::Expenses:
             return totals + 1;
         case MoneyRow::Income:
-            return totals + 2;
+            return IncomeRowIndex(plan);
         default: {
             const int index = MotivationRow(depth) + static_cast<int>(row);
             return index < totals ? index : -1;
@@ -39,9 +42,13 @@ int RowIndex(const CellTable& plan, int depth, MoneyRow row) {
 }
 
 // A derived figure; one that left the extended range (only absurd settings get there) has no text.
-MoneyFigure Derived(Extended value) {
-    if (!std::isfinite(value)) return {};
-    return Figure(FormatDecimal(value));
+std::string DerivedText(Extended value) { return std::isfinite(value) ? FormatDecimal(value) : ""; }
+
+MoneyFigure Derived(Extended value) { return Figure(DerivedText(value)); }
+
+// A running sum that is 0 or more at the cents: its text has no minus sign.
+bool BreaksEven(const std::string& cumulative) {
+    return !cumulative.empty() && cumulative.front() != '-';
 }
 
 }  // namespace
@@ -74,11 +81,39 @@ PlanFigures ReadPlanFigures(const CellTable& plan, int depth, FigureSet set) {
                 Figure(plan.GetCell(month, PersonalGroupTurnoverRow(depth))));
         sum += figures.At(MoneyRow::Income, month).value;
         MoneyFigure cumulative = Derived(sum);
-        if (!figures.breakEvenMonth && !cumulative.text.empty() && cumulative.text.front() != '-')
-            figures.breakEvenMonth = month;
+        if (!figures.breakEvenMonth && BreaksEven(cumulative.text)) figures.breakEvenMonth = month;
         figures.cumulativeIncome.push_back(std::move(cumulative));
     }
     return figures;
+}
+
+std::string TotalIncomeText(const PlanFigures& figures) {
+    const platform::X87PrecisionGuard fullPrecision;
+    if (figures.completedMonths == 0) return "";
+    Extended sum = 0;
+    for (int month = 1; month <= figures.completedMonths; ++month)
+        sum += figures.At(MoneyRow::Income, month).value;
+    return DerivedText(sum);
+}
+
+std::optional<int> BreakEvenMonth(const PlanFigures& figures) {
+    const platform::X87PrecisionGuard fullPrecision;
+    Extended sum = 0;
+    for (int month = 1; month <= figures.completedMonths; ++month) {
+        sum += figures.At(MoneyRow::Income, month).value;
+        if (BreaksEven(DerivedText(sum))) return month;
+    }
+    return std::nullopt;
+}
+
+const std::string& CompletedIncomeText(const CellTable& plan, int month) {
+    static const std::string kNoFigure;
+    // Months beyond the count may still hold the texts of an earlier, longer layout.
+    if (month < 1 || month > plan.ColCount() - 1) return kNoFigure;
+    const int incomeRow = IncomeRowIndex(plan);
+    for (int earlier = 1; earlier < month; ++earlier)
+        if (plan.GetCell(earlier, incomeRow).empty()) return kNoFigure;
+    return plan.GetCell(month, incomeRow);
 }
 
 PlanSummary SummarizePlan(const PlanFigures& figures) {

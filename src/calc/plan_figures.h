@@ -66,6 +66,18 @@ enum class FigureSet {
 // Fields outside `set` stay empty; those inside are the same as with FigureSet::All.
 PlanFigures ReadPlanFigures(const CellTable& plan, int depth, FigureSet set = FigureSet::All);
 
+// The income text of `month` as ReadPlanFigures gives it, At(MoneyRow::Income, month).text,
+// where months 1..month are complete; else empty. The table's own text, not read as a decimal:
+// a sweep of income:M shows this one cell of each plan.
+const std::string& CompletedIncomeText(const CellTable& plan, int month);
+
+// From figures of FigureSet::Income, the last running sum's text and the break-even month as
+// FigureSet::RunningIncome gives them (cumulativeIncome.back().text, empty without a completed
+// month; breakEvenMonth), formatting no more running sums than each needs: the total one, the
+// break-even those up to its month.
+std::string TotalIncomeText(const PlanFigures& figures);
+std::optional<int> BreakEvenMonth(const PlanFigures& figures);
+
 // The summary shown under the chart, in the report and by the plan command. Each text is
 // formatted as the table formats amounts; empty where there is nothing to say (no completed
 // month, or a last month without turnover for the rate).

@@ -48,10 +48,19 @@ DecTerm RunContext<Explains>::ReadDecimalTelling(int column, int row) const {
 template <bool Explains>
 int RunContext<Explains>::KeptLeaf(int32_t value, const Phrase& name,
                                    std::initializer_list<int> numbers) const {
-    std::vector<Words> arguments;
-    for (int number : numbers) arguments.push_back(Words::Verbatim(std::to_string(number)));
-    return observer_->Leaf(FormatInteger(value), ValueKind::Integer,
-                           Words::Of(name, std::move(arguments)), {});
+    const auto made = [&] {
+        std::vector<Words> arguments;
+        for (int number : numbers) arguments.push_back(Words::Verbatim(std::to_string(number)));
+        return Words::Of(name, std::move(arguments));
+    };
+    if (numbers.size() > 2)
+        return observer_->Leaf(FormatInteger(value), ValueKind::Integer, made(), {});
+    const int* number = numbers.begin();
+    const KeptKey key{name.context, name.pattern, name.disambiguation,
+                      numbers.size() > 0 ? number[0] : -1, numbers.size() > 1 ? number[1] : -1};
+    auto found = keptNames_.find(key);
+    if (found == keptNames_.end()) found = keptNames_.emplace(key, made()).first;
+    return observer_->Leaf(FormatInteger(value), ValueKind::Integer, found->second, {});
 }
 
 template <bool Explains>

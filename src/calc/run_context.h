@@ -20,8 +20,10 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "calc/plan_calculation.h"
@@ -397,6 +399,11 @@ private:
     SettingDecimal startSum_;
     SettingDecimal personalTurnover_;
     RememberedDecimal turnovers_[kMaxMonths + 1];  // by month, 1..kMaxMonths
+    // The names of kept values, made once per pattern and numbers: the same growth of a line in
+    // a month is a leaf of many computations, and its words are shared, never changed.
+    // A phrase is told by its texts' places: one call site, one pattern.
+    using KeptKey = std::tuple<const char*, const char*, const char*, int, int>;
+    mutable std::map<KeptKey, Words> keptNames_;
 };
 
 // The run as the window and the plan command make it, and the run that explains its figures.

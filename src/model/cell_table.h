@@ -38,7 +38,8 @@ public:
     void SetCell(int column, int row, std::string_view text);
 
     // Storage for at least this shape in one step, so that later writes inside it never move
-    // the stored texts.
+    // the stored texts. Inside it, SetCell on a table without a listener writes that one cell
+    // and nothing else, so threads may write different cells at once (a sweep's plans do).
     void ReserveCells(int colCount, int rowCount);
     // Empties every text inside the counts (texts beyond them stay); a table never written has
     // nothing to do.

@@ -79,10 +79,12 @@ ChartFonts ChartFontsFrom(const QFont& base) {
 }
 
 ChartFonts StandardChartFonts() {
-    // Every property set, so that the window's application font (its size, its narrower
-    // stretch) does not fill any in: the command, without that font, draws the same picture.
+    // Every property set, so that the window's application font does not fill any in: the
+    // command, without that font, draws the same picture. The stretch is the window's own
+    // (DejaVu Sans Condensed where fontconfig has it), whose font files and faces the window
+    // has loaded already: showing the chart costs no second face of the same family.
     QFont base(QStringLiteral("DejaVu Sans"), 9, QFont::Normal, false);
-    base.setStretch(QFont::Unstretched);
+    base.setStretch(90);
     base.setStyleStrategy(QFont::PreferDefault);
     base.setHintingPreference(QFont::PreferDefaultHinting);
     base.setKerning(true);

@@ -7,14 +7,19 @@
 namespace miretan {
 namespace {
 
-// The least of 1, 2, 5 times a power of ten that is at least `raw`, and not below 1: the axis
-// shows whole amounts.
-double RoundStep(double raw) {
-    if (!(raw > 1)) return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= raw * (1 - 1e-12)) return factor * power;
-    return 10 * power;
+// Powers of ten up to 1E22 are exact doubles: below 1E22 a decade's products with 1, 2, 5 and 10
+// are too.
+constexpr int kExactDecades = 21;
+
+// The largest power of ten at most `raw` (above 1), found by multiplying below 1E22, where
+// every step is exact; beyond, by libm as before. Where pow(10, floor(log10(raw))) lands a
+// decade off (the logarithm rounded across a whole number), RoundStep's factors 10 and 1 give
+// the same step from both. The window would otherwise be libm's only user of its logarithm and
+// power, whose code and tables (about 130 kB resident) are read in for one axis.
+double DecadeOf(double raw) {
+    double power = 1;
+    for (int decade = 0; decade < kExactDecades && power * 10 <= raw; ++decade) power *= 10;
+    return power * 10 <= raw ? std::pow(10.0, std::floor(std::log10(raw))) : power;
 }
 
 // A figure as the axis can hold it: the plan's figures reach far beyond a double (1E4932), and
@@ -25,6 +30,14 @@ double Bounded(double value) {
 }
 
 }  // namespace
+
+double RoundStep(double raw) {
+    if (!(raw > 1)) return 1;
+    const double power = DecadeOf(raw);
+    for (const double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= raw * (1 - 1e-12)) return factor * power;
+    return 10 * power;
+}
 
 AmountAxis RoundAmountAxis(double least, double greatest, int wantedTicks) {
     least = std::min(Bounded(least), 0.0);

@@ -22,6 +22,10 @@ struct AmountAxis {
     std::vector<double> ticks;  // low, low + step, …, high
 };
 
+// The least of 1, 2, 5 times a power of ten that is at least `raw` (within a relative 1E-12),
+// and not below 1: the axis shows whole amounts.
+double RoundStep(double raw);
+
 // The axis for figures within [least, greatest] with about `wantedTicks` intervals (at least 1).
 // Zero is always inside; an empty range gets 0..1.
 AmountAxis RoundAmountAxis(double least, double greatest, int wantedTicks);

@@ -18,6 +18,10 @@ std::optional<int> Month(std::string_view text) {
     return month;
 }
 
+std::string BreakEvenText(std::optional<int> month) {
+    return month ? std::to_string(*month) : "нет";
+}
+
 }  // namespace
 
 std::optional<Measure> ParseMeasure(std::string_view text) {
@@ -35,12 +39,19 @@ std::string MeasureText(const Measure& measure, const PlanFigures& figures) {
             if (measure.month > figures.completedMonths) return "";
             return figures.At(MoneyRow::Income, measure.month).text;
         case Measure::Kind::BreakEven:
-            return figures.breakEvenMonth ? std::to_string(*figures.breakEvenMonth) : "нет";
+            return BreakEvenText(figures.breakEvenMonth);
         case Measure::Kind::Total:
             break;
     }
     // The summary's total: the running sum at the last completed month.
     return figures.cumulativeIncome.empty() ? "" : figures.cumulativeIncome.back().text;
+}
+
+std::string MeasureText(const Measure& measure, const CellTable& plan, int depth) {
+    if (measure.kind == Measure::Kind::Income) return CompletedIncomeText(plan, measure.month);
+    const PlanFigures income = ReadPlanFigures(plan, depth, FigureSet::Income);
+    return measure.kind == Measure::Kind::BreakEven ? BreakEvenText(BreakEvenMonth(income))
+                                                    : TotalIncomeText(income);
 }
 
 FigureSet FiguresFor(const Measure& measure) {

@@ -23,6 +23,10 @@ std::optional<Measure> ParseMeasure(std::string_view text);
 // ("" where month M is not in the plan); the break-even month, or «нет» when it is not reached
 // within the months; the total formatted as the table formats amounts.
 std::string MeasureText(const Measure& measure, const PlanFigures& figures);
+// The same text straight from a run's plan table, laid out for `depth`, reading no
+// more than the measure needs: for income:M the one cell, no decimal read; for the others the
+// income row, with the running sums formatted only as far as the measure needs them.
+std::string MeasureText(const Measure& measure, const CellTable& plan, int depth);
 // The least of a run's figures that MeasureText needs for the measure.
 FigureSet FiguresFor(const Measure& measure);
 

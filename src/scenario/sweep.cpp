@@ -25,39 +25,12 @@ SweepResult RunSweep(const Scenario& base, const std::vector<SweepAxis>& axes,
         axes.size() == 2 ? axes[1].Values() : std::vector<long long>{0};
     const std::size_t count = rows.size() * columns.size();
 
-    std::vector<std::string> cells(count);
-    std::vector<char> stopped(count, 0);
-    std::size_t firstStopped = count;
-    std::string firstStopMessage;
-    std::mutex stopLock;
-    RunPlanBatch(
-        base, count, threads,
-        [&](std::size_t i, Scenario& scenario) {
-            SetLever(scenario, axes[0].lever, rows[i / columns.size()]);
-            if (axes.size() == 2) SetLever(scenario, axes[1].lever, columns[i % columns.size()]);
-        },
-        [&](std::size_t i, const PlanRunner& runner, bool completed) {
-            if (completed) {
-                // A month the plan does not have is no figure, and no stop either.
-                const bool noSuchMonth = measure.kind == Measure::Kind::Income &&
-                                         measure.month > runner.Current().months;
-                cells[i] = noSuchMonth ? kMonthNotInPlan
-                                       : MeasureText(measure, runner.Figures(FiguresFor(measure)));
-                return;
-            }
-            stopped[i] = 1;
-            const std::lock_guard lock(stopLock);
-            if (i < firstStopped) {
-                firstStopped = i;
-                firstStopMessage = runner.Error();
-            }
-        });
-
     SweepResult result;
     CellTable& table = result.table;
     table.SetColCount(static_cast<int>(columns.size()) + 1);
     table.SetRowCount(static_cast<int>(rows.size()) + 1);
-    // Room for every cell at once: growing row by row moved the texts written so far each time.
+    // Room for every cell before the plans run: each plan's thread then writes its own cells
+    // into the table, which touches nothing else of it, and no copy is left for after the last.
     table.ReserveCells(static_cast<int>(columns.size()) + 1, static_cast<int>(rows.size()) + 1);
     const Lever first = axes[0].lever;
     if (axes.size() == 1) {
@@ -68,12 +41,39 @@ SweepResult RunSweep(const Scenario& base, const std::vector<SweepAxis>& axes,
         for (std::size_t c = 0; c < columns.size(); ++c)
             table.SetCell(static_cast<int>(c) + 1, 0, LeverText(axes[1].lever, columns[c]));
     }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        table.SetCell(0, static_cast<int>(r) + 1, LeverText(first, rows[r]));
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            table.SetCell(static_cast<int>(c) + 1, static_cast<int>(r) + 1,
-                          cells[r * columns.size() + c]);
-    }
+
+    std::vector<char> stopped(count, 0);
+    std::size_t firstStopped = count;
+    std::string firstStopMessage;
+    std::mutex stopLock;
+    RunPlanBatch(
+        base, count, threads,
+        [&](std::size_t i, Scenario& scenario) {
+            SetLever(scenario, first, rows[i / columns.size()]);
+            if (axes.size() == 2) SetLever(scenario, axes[1].lever, columns[i % columns.size()]);
+        },
+        [&](std::size_t i, const PlanRunner& runner, bool completed) {
+            const auto row = static_cast<int>(i / columns.size()) + 1;
+            const auto column = static_cast<int>(i % columns.size()) + 1;
+            if (column == 1) table.SetCell(0, row, LeverText(first, rows[row - 1]));
+            if (completed) {
+                // A month the plan does not have is no figure, and no stop either.
+                const bool noSuchMonth = measure.kind == Measure::Kind::Income &&
+                                         measure.month > runner.Current().months;
+                table.SetCell(column, row,
+                              noSuchMonth
+                                  ? kMonthNotInPlan
+                                  : MeasureText(measure, runner.Plan(), runner.Current().depth));
+                return;
+            }
+            stopped[i] = 1;
+            const std::lock_guard lock(stopLock);
+            if (i < firstStopped) {
+                firstStopped = i;
+                firstStopMessage = runner.Error();
+            }
+        });
+
     for (const char s : stopped) result.stoppedRuns += s;
     result.firstStopMessage = firstStopMessage;
     return result;

@@ -83,7 +83,9 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                              const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() == QEvent::ToolTip && index.data(CellTableModel::FixedCellRole).toBool()) {
+    // The drawing cuts a text at the cell's border with no sign: a figure so cut would read as
+    // another number, a header as another word.
+    if (event->type() == QEvent::ToolTip) {
         const QString text = index.data(Qt::DisplayRole).toString();
         const CellDrawing drawing =
             drawnAs_ ? DrawingOf(*drawnAs_, index.column(), index.row()) : CellDrawing::Default;

@@ -2,7 +2,7 @@
 #pragma once
 // Paints a grid's cells (header cells in the header colour with a raised edge) and edits them in
 // place. The editor stores every change into the cell as it is typed: there is no confirm step.
-// A header cell whose text the drawing cuts shows its whole text as a tooltip.
+// A cell whose text the drawing cuts, header or figure, shows its whole text as a tooltip.
 
 #include <QStyledItemDelegate>
 #include <optional>

@@ -92,7 +92,10 @@ void ChartPage::Build() {
         font.setBold(true);
         return font;
     }());
-    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable by the mouse once the mouse first comes over it: a selectable label (or one that
+    // takes focus) keeps its text in a text document, whose code and memory the page would pay
+    // at its first showing, though it draws the same pixels.
+    summary_->installEventFilter(this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(note_, 1, Qt::AlignTop);
@@ -167,6 +170,8 @@ void ChartPage::RetranslateButtons() {
 }
 
 bool ChartPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == summary_ && event->type() == QEvent::Enter)
+        summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The chart, its legend and its summary are drawn anew in the new language.
     if (watched == &tab_ && event->type() == QEvent::LanguageChange && Built()) {
         RetranslateButtons();

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's explanations: the panel under the plan grid, opened by a click on a plan
-// cell, by Enter or F1 on the current one, or by «Как посчитано?» in its context menu; and the
-// operand links, which select their cell.
+// cell, by Enter or F1 on the current one, or by «Как посчитано?» in its context menu, and
+// following the current cell while open; and the operand links, which select their cell.
 
 #include <algorithm>
 
 #include <QAction>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,11 @@ void MainWindow::ConnectExplanations() {
     explanationPanel_->installEventFilter(this);
     StringGrid* grid = calcPage_.planGrid;
     connect(grid, &QAbstractItemView::clicked, this, &MainWindow::OnExplainCell);
+    // The open panel explains the current cell however it moves: keys, links, the program.
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (explanationPanel_->isVisible()) OnExplainCell(current);
+            });
     grid->installEventFilter(this);
 
     planCellMenu_ = new QMenu(this);

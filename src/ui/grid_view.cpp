@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid_view.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 #include "cell_delegate.h"
 #include "cell_text_cut.h"
@@ -61,6 +66,16 @@ private:
     CellTableModel& model_;
 };
 
+// The header rows over the scrolled body: the table's first rows, always from the top. Their own
+// selection, never the body's, so that a move of the body's current cell does not scroll them to
+// it; the body sets their horizontal offset, nothing scrolls them down.
+class HeaderRowsView final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void scrollTo(const QModelIndex& /*index*/, ScrollHint /*hint*/) override {}
+};
+
 }  // namespace
 
 StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* parent)
@@ -92,6 +107,11 @@ StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* pa
     connect(model_, &CellTableModel::GeometryChanged, this, &StringGrid::ApplyGeometry);
     connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::ApplyGeometry);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::PlaceHeaderRows);
+    // A table laid out anew under the focus (a run started by its mnemonic, an undo) has lost its
+    // current cell: the keyboard user is shown where he is again.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (hasFocus()) MarkFirstCell();
+    });
     ApplyGeometry();
 }
 
@@ -134,6 +154,19 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
     PlaceHeaderRows();
 }
 
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // Qt makes a cell current on the first focus only; the keys coming in find one every time.
+    if (event->reason() != Qt::MouseFocusReason) MarkFirstCell();
+}
+
+void StringGrid::MarkFirstCell() {
+    if (currentIndex().isValid()) return;
+    const CellTable& table = model_->Table();
+    const QModelIndex first = model_->index(table.FixedRows(), table.FixedCols());
+    if (first.isValid()) selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+}
+
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     // Moves that would end on a header cell end on the nearest other cell; with no current cell
     // (the focus coming in) that is the first cell after the header rows and columns.
@@ -146,10 +179,53 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     return model_->index(row, column);
 }
 
-void StringGrid::PlaceHeaderRows() {
-    const CellTable& table = model_->Table();
+int StringGrid::HeaderRowsHeight() const {
     int height = 0;
-    for (int row = 0; row < table.FixedRows(); ++row) height += rowHeight(row);
+    for (int row = 0; row < model_->Table().FixedRows(); ++row) height += rowHeight(row);
+    return height;
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    // A body cell scrolled to the top would stand under the header rows: the body scrolls back
+    // until the cell shows below them.
+    if (!index.isValid() || index.row() < model_->Table().FixedRows()) return;
+    const int header = HeaderRowsHeight();
+    QScrollBar& bar = *verticalScrollBar();
+    while (bar.value() > bar.minimum() && visualRect(index).top() < header) {
+        const int step =
+            verticalScrollMode() == ScrollPerPixel ? header - visualRect(index).top() : 1;
+        bar.setValue(bar.value() - step);
+    }
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+    // The header rows let the mouse through to the body they cover: a press there is on a header
+    // cell, which changes nothing, and a resting mouse asks for that header cell's tooltip.
+    const auto overHeader = [this](QPointF at) {
+        return headerRows_ && headerRows_->isVisible() && at.y() < headerRows_->height();
+    };
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            pressOnHeaderRows_ = overHeader(static_cast<QMouseEvent*>(event)->position());
+            if (pressOnHeaderRows_) return true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (std::exchange(pressOnHeaderRows_, false)) return true;
+            break;
+        case QEvent::ToolTip:
+            if (overHeader(static_cast<QHelpEvent*>(event)->pos()))
+                return QCoreApplication::sendEvent(headerRows_->viewport(), event);
+            break;
+        default:
+            break;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void StringGrid::PlaceHeaderRows() {
+    const int height = HeaderRowsHeight();
     // Unscrolled, the body shows the header rows in their place itself.
     if (!headerRows_ && (height == 0 || verticalScrollBar()->value() == 0)) return;
     if (!headerRows_) MakeHeaderRows();
@@ -160,11 +236,12 @@ void StringGrid::PlaceHeaderRows() {
 }
 
 void StringGrid::MakeHeaderRows() {
-    headerRows_ = new QTableView(this);
+    headerRows_ = new HeaderRowsView(this);
     SetUpSections(*headerRows_);
     headerRows_->setModel(model_);
-    headerRows_->setItemDelegate(new CellDelegate(drawCell_, std::nullopt, headerRows_));
-    headerRows_->setSelectionModel(selectionModel());
+    headerRows_->setItemDelegate(new CellDelegate(drawCell_, drawnAs_, headerRows_));
+    headerRows_->setSelectionMode(QAbstractItemView::NoSelection);
+    headerRows_->setAutoScroll(false);
     headerRows_->setFocusPolicy(Qt::NoFocus);
     headerRows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     headerRows_->setFrameShape(QFrame::NoFrame);

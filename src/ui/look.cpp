@@ -40,7 +40,7 @@ void ApplyLook(QApplication& application) {
 
     QFont font = application.font();
     font.setPointSize(8);
-    font.setStretch(90);
+    font.setStretch(90);  // the chart's fonts take the same stretch, and so the same faces
     application.setFont(font);
 
     // Qt's raster painter shares out a fill of many spans (a long frame line, a large picture's

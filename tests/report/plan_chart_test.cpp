@@ -15,6 +15,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <random>
+#include <vector>
 
 #include "export_test_support.h"
 #include "plan_fixture.h"
@@ -321,6 +323,32 @@ TEST(ChartScale, AxisTicksAreRoundAndHoldEveryFigure) {
         EXPECT_EQ(axis.ticks.back(), axis.high);
         EXPECT_LE(static_cast<int>(axis.ticks.size()) - 1, c.wanted + 1);
     }
+}
+
+// The step found by multiplying is the one the logarithm and the power gave, at and around every
+// power of ten and at random amounts over the whole range.
+TEST(ChartScale, StepIsTheOneOfTheLogarithm) {
+    const auto byLogarithm = [](double raw) {
+        if (!(raw > 1)) return 1.0;
+        const double power = std::pow(10.0, std::floor(std::log10(raw)));
+        for (const double factor : {1.0, 2.0, 5.0, 10.0})
+            if (factor * power >= raw * (1 - 1e-12)) return factor * power;
+        return 10 * power;
+    };
+    std::vector<double> amounts = {0, 1, 1.5, -3, 7.2e21, 9.99e21, 1e22, 1e23, 1e300};
+    for (int decade = 0; decade <= 300; ++decade) {
+        const double power = std::pow(10.0, decade);
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            double at = factor * power;
+            for (int below = 0; below < 4; ++below, at = std::nextafter(at, 0.0))
+                for (const double near : {1.0, 1 - 1e-12, 1 + 1e-12}) amounts.push_back(at * near);
+        }
+        amounts.push_back(std::nextafter(power, 1e301));
+    }
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> exponent(0, 300);
+    for (int k = 0; k < 100000; ++k) amounts.push_back(std::pow(10.0, exponent(random)));
+    for (const double raw : amounts) EXPECT_EQ(RoundStep(raw), byLogarithm(raw)) << raw;
 }
 
 TEST(ChartScale, WholeAmountsAreGroupedAsRussianWritesThem) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Goal seeks and sweeps read only the figures their measure needs: every measure and goal comes
-// out of those exactly as out of all the figures, for completed, short and stopped runs.
+// out of those, and every measure out of the plan table itself, exactly as out of all the
+// figures, for completed, short and stopped runs.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,9 @@ TEST_P(MeasureFigures, EveryMeasureAndGoalAsFromAllFigures) {
         EXPECT_EQ(MeasureText(measure, runner.Figures(FiguresFor(measure))),
                   MeasureText(measure, all))
             << text;
+        EXPECT_EQ(MeasureText(measure, runner.Plan(), runner.Current().depth),
+                  MeasureText(measure, all))
+            << text;
     }
     EXPECT_EQ(MeasureText(*ParseMeasure("total"), all),
               all.completedMonths ? SummarizePlan(all).totalIncome : "");
@@ -87,6 +91,24 @@ TEST_P(MeasureFigures, EveryMeasureAndGoalAsFromAllFigures) {
                              "break-even<=3", "break-even<=4", "break-even<=12"}) {
         const Goal goal = *ParseGoal(text);
         EXPECT_EQ(Reaches(goal, runner.Figures(FiguresFor(goal))), Reaches(goal, all)) << text;
+    }
+}
+
+// A runner keeps the texts of a longer plan's months beyond a shorter plan's count; the
+// income read from the table does not see them.
+TEST(MeasureFromTheTable, MonthsOfAnEarlierLongerPlanAreNotRead) {
+    for (const int months : {1, 3, 4, 11}) {
+        PlanRunner runner(DefaultScenario());
+        ASSERT_TRUE(runner.Run());
+        runner.Edit().months = months;
+        ASSERT_TRUE(runner.Run());
+        const PlanFigures all = runner.Figures();
+        for (int month = 1; month <= 12; ++month) {
+            const Measure measure{Measure::Kind::Income, month};
+            EXPECT_EQ(MeasureText(measure, runner.Plan(), runner.Current().depth),
+                      MeasureText(measure, all))
+                << months << " months, income:" << month;
+        }
     }
 }
 

@@ -322,6 +322,27 @@ private slots:
         QToolTip::hideText();
     }
 
+    // The summary's text is selected with the mouse, as a label's text can be: a double click
+    // takes a word, a drag from its start to its end the whole line.
+    void summaryIsSelectedWithTheMouse() {
+        ShowChartPage();
+        window_->OnCalculate();
+        auto* summary = Find<QLabel>("ChartSummary");
+        QVERIFY(summary->isVisible() && !summary->text().isEmpty());
+        const QPoint firstWord(3, summary->height() / 2);
+        QTest::mouseMove(summary, firstWord);
+        QTest::mouseDClick(summary, Qt::LeftButton, {}, firstWord);
+        QTRY_VERIFY(summary->hasSelectedText());
+        QVERIFY(summary->text().startsWith(summary->selectedText()));
+        QVERIFY(summary->selectedText().size() < summary->text().size());
+        const QFontMetrics metrics(summary->font());
+        const QPoint end(metrics.horizontalAdvance(summary->text()) + 2, firstWord.y());
+        QTest::mousePress(summary, Qt::LeftButton, {}, QPoint(0, firstWord.y()));
+        QTest::mouseMove(summary, end);
+        QTest::mouseRelease(summary, Qt::LeftButton, {}, end);
+        QCOMPARE(summary->selectedText(), summary->text());
+    }
+
     void chartIsRedrawnAfterEveryRun() {
         window_->OnCalculate();  // the page not built yet: it shows this run when first opened
         ShowChartPage();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // «Как посчитано?» in the window, driven with the mouse and the keyboard: a click on a plan
-// figure opens the explanation under the grid, Enter and F1 explain the current cell, the grid's
-// context menu offers it; an operand's link selects its cell in the plan grid or on the settings
-// page; after a stopped run the error box's «Показать ячейку» opens the cell with the bad text;
-// the report dialog offers the appendix «Как посчитано»; and the window keeps its width with the
-// panel open.
+// figure opens the explanation under the grid, Enter and F1 explain the current cell, the open
+// panel follows the current cell as the keys move it, the grid's context menu offers it; an
+// operand's link selects its cell in the plan grid or on the settings page; after a stopped run the
+// error box's «Показать ячейку» opens the cell with the bad text; the report dialog offers the
+// appendix «Как посчитано»; and the window keeps its width with the panel open.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,6 +104,37 @@ private slots:
         QTest::keyClick(PlanGrid(), Qt::Key_Up);
         QTest::keyClick(PlanGrid(), Qt::Key_F1);
         QVERIFY(Formula().startsWith(QStringLiteral("Лично-групповой оборот, 2-й месяц = ")));
+    }
+
+    // What the panel's formula begins with for a plan cell: its row's label and month.
+    QString ExplainedAs(const QModelIndex& cell) const {
+        return cell.model()->index(cell.row(), 0).data().toString() +
+               QStringLiteral(", %1-й месяц").arg(cell.column());
+    }
+
+    void openPanelFollowsTheCurrentCell() {
+        Calculate();
+        ClickCell(miretan::MotivationRow(3), 1);
+        QVERIFY(Formula().startsWith(QStringLiteral("Мотивация, 1-й месяц")));
+        const Qt::Key keys[] = {Qt::Key_Right, Qt::Key_Down,   Qt::Key_PageDown, Qt::Key_Left,
+                                Qt::Key_End,   Qt::Key_PageUp, Qt::Key_Up,       Qt::Key_Home};
+        for (const Qt::Key key : keys) {
+            const QModelIndex before = PlanGrid()->currentIndex();
+            QTest::keyClick(PlanGrid(), key);
+            QVERIFY(PlanGrid()->currentIndex() != before);
+            QVERIFY2(Formula().startsWith(ExplainedAs(PlanGrid()->currentIndex())),
+                     qPrintable(Formula()));
+        }
+        // Out of the grid and back the current cell stays, and so does its explanation.
+        const QString shown = Formula();
+        QTest::keyClick(PlanGrid(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(PlanGrid()));
+        QCOMPARE(Formula(), shown);
+        // A hidden panel stays hidden while the keys move on.
+        QTest::mouseClick(Panel()->HideButton(), Qt::LeftButton);
+        QTest::keyClick(PlanGrid(), Qt::Key_Down);
+        QVERIFY(Panel()->isHidden());
     }
 
     void contextMenuOffersTheExplanation() {

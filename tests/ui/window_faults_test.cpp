@@ -2,15 +2,18 @@
 // Faults found when the windows were used as a person uses them: the outer sizes from the first
 // frame on, the fixed width through size constraints and a maximise, the plan area through
 // maximising and restoring, the About window's own size and place at every opening, header
-// cells that must not become the current cell, cut header texts as tooltips, every file
-// dialog's sizes, dates and kinds of entries in Russian with its columns shown whole, and the error
-// box that offers a cell closing by Escape and by its window's close.
+// cells that must not become the current cell, the plan's header rows that stay its own over a
+// scrolled body, cut header and figure texts as tooltips, every file dialog's sizes, dates and
+// kinds of entries in Russian with its columns shown whole, the error box that offers a cell
+// closing by Escape and by its window's close, the recovery question's time on its date's line
+// and the settings page scrolling in a short window.
 //
 // ctest runs it under two offscreen set-ups (tests/ui/offscreen_*.json): a wide screen with a
 // window frame of 2 pixels each side, and one without any frame; and the tests a window manager
 // matters to under Xvfb with openbox (under_window_manager.sh).
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +30,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,6 +44,7 @@
 #include "settings/settings_tables.h"
 #include "test_support.h"
 #include "ui/about_window.h"
+#include "ui/explanation_panel.h"
 #include "ui/file_dialog_locale.h"
 #include "ui/grid_view.h"
 #include "ui/interface_language.h"
@@ -82,6 +87,50 @@ private:
 };
 
 QRect Available(const QWidget& window) { return window.screen()->availableGeometry(); }
+
+// The height of a grid's header rows.
+int HeaderHeight(const miretan::StringGrid& grid) {
+    int height = 0;
+    for (int row = 0; row < grid.Model().Table().FixedRows(); ++row) height += grid.rowHeight(row);
+    return height;
+}
+
+// What the top of a grid's viewport shows, where its header rows stand.
+QImage HeaderPicture(miretan::StringGrid& grid) {
+    const QRect area = grid.viewport()->geometry();
+    return grid.grab(QRect(area.topLeft(), QSize(area.width(), HeaderHeight(grid)))).toImage();
+}
+
+// What is wrong with a grid's header rows over its scrolled body: empty when they show the
+// table's header rows unscrolled, hold neither the current cell nor the focus, and leave the
+// current cell in sight below them.
+QString HeaderRowsFault(miretan::StringGrid& grid, const QImage& unscrolled) {
+    const int height = HeaderHeight(grid);
+    const int fixed = grid.Model().Table().FixedRows();
+    for (const QTableView* rows : grid.findChildren<QTableView*>()) {
+        if (!rows->isVisible()) continue;
+        if (rows->verticalScrollBar()->value() != 0 || rows->rowAt(0) != 0 ||
+            rows->rowAt(height - 1) != fixed - 1)
+            return QStringLiteral("the header rows show row %1").arg(rows->rowAt(0));
+        if (rows->height() != height) return QStringLiteral("header rows %1 high").arg(height);
+        if (rows->currentIndex().isValid()) return QStringLiteral("a current cell in the header");
+        if (rows->hasFocus()) return QStringLiteral("the header rows have the focus");
+    }
+    if (HeaderPicture(grid) != unscrolled) return QStringLiteral("the header rows look different");
+    const QModelIndex current = grid.currentIndex();
+    if (current.isValid() && grid.verticalScrollBar()->value() > 0 &&
+        grid.visualRect(current).top() < height)
+        return QStringLiteral("row %1 is under the header rows").arg(current.row());
+    return {};
+}
+
+// The plan's row whose label is `label`.
+int PlanRow(const miretan::StringGrid& grid, const QString& label) {
+    const miretan::CellTable& table = grid.Model().Table();
+    for (int row = 0; row < table.RowCount(); ++row)
+        if (QString::fromStdString(table.GetCell(0, row)) == label) return row;
+    return -1;
+}
 
 // The entries of a list or of a detail view's columns (under `parent`) whose text is wider than
 // its cell, and the headers wider than their sections, measured with the view's font.
@@ -383,6 +432,160 @@ private slots:
         } else {
             QVERIFY(!QToolTip::isVisible() || QToolTip::text() != text);
         }
+        QToolTip::hideText();
+    }
+
+    // The plan grid after a run at depth 12 over 12 months, with the focus in it.
+    miretan::StringGrid* CalculatedPlan() {
+        Show(*window_);
+        Find<QComboBox>("ComboBox2")->setCurrentIndex(miretan::kMaxDepth - 1);
+        Find<QComboBox>("ComboBox3")->setCurrentIndex(miretan::kMaxMonths - 1);
+        {  // a run that stops shows its message, closed here: the table keeps its figures
+            ModalCatcher catcher([](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (box) box->done(QMessageBox::Ok);
+                return box != nullptr;
+            });
+            Click("BitBtn3");
+        }
+        auto* grid = Find<miretan::StringGrid>("StringGrid4");
+        grid->setFocus(Qt::OtherFocusReason);
+        return grid;
+    }
+    void ClickCell(miretan::StringGrid& grid, int row, int column) {
+        const QModelIndex cell = grid.model()->index(row, column);
+        grid.scrollTo(cell);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+    }
+
+    void headerRowsStayTheTablesOwnOverAScrolledBody_data() {
+        QTest::addColumn<QString>("keys");  // pressed one after another, each checked
+        QTest::newRow("down to the last row, up again") << QStringLiteral("D30 U30");
+        QTest::newRow("pages down and up") << QStringLiteral("N3 P3 N1");
+        QTest::newRow("out of the grid and back") << QStringLiteral("D20 T1 B1 U5 T1 B1 U10");
+        QTest::newRow("to the end and home") << QStringLiteral("E1 H1 E1");
+    }
+    void headerRowsStayTheTablesOwnOverAScrolledBody() {
+        QFETCH(QString, keys);
+        miretan::StringGrid* grid = CalculatedPlan();
+        const QImage unscrolled = HeaderPicture(*grid);
+        // The last figure, clicked: the explanation opens under the grid and the body scrolls.
+        const int last = grid->model()->rowCount() - 1;
+        ClickCell(*grid, last, grid->model()->columnCount() - 1);
+        QVERIFY(Find<miretan::ExplanationPanel>("ExplanationPanel")->isVisible());
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        QCOMPARE(HeaderRowsFault(*grid, unscrolled), QString());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        // A click on a header cell over the scrolled body changes nothing.
+        const QModelIndex clicked = grid->currentIndex();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          QPoint(grid->columnViewportPosition(3) + 4, HeaderHeight(*grid) / 2));
+        QCOMPARE(grid->currentIndex(), clicked);
+        for (const QString& press : keys.split(QLatin1Char(' '))) {
+            const QChar key = press.at(0);
+            for (int time = 0; time < press.mid(1).toInt(); ++time) {
+                QWidget* focused = QApplication::focusWidget();
+                if (key == QLatin1Char('D')) QTest::keyClick(focused, Qt::Key_Down);
+                if (key == QLatin1Char('U')) QTest::keyClick(focused, Qt::Key_Up);
+                if (key == QLatin1Char('N')) QTest::keyClick(focused, Qt::Key_PageDown);
+                if (key == QLatin1Char('P')) QTest::keyClick(focused, Qt::Key_PageUp);
+                if (key == QLatin1Char('E'))
+                    QTest::keyClick(focused, Qt::Key_End, Qt::ControlModifier);
+                if (key == QLatin1Char('H'))
+                    QTest::keyClick(focused, Qt::Key_Home, Qt::ControlModifier);
+                if (key == QLatin1Char('T')) QTest::keyClick(focused, Qt::Key_Tab);
+                if (key == QLatin1Char('B')) QTest::keyClick(focused, Qt::Key_Backtab);
+                QCOMPARE(HeaderRowsFault(*grid, unscrolled), QString());
+            }
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        // Hidden, scrolled to the top and run again, the grid shows its header rows still.
+        QTest::mouseClick(Find<miretan::ExplanationPanel>("ExplanationPanel")->HideButton(),
+                          Qt::LeftButton);
+        QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        QCOMPARE(HeaderRowsFault(*grid, unscrolled), QString());
+        Click("BitBtn3");
+        QCOMPARE(HeaderRowsFault(*grid, unscrolled), QString());
+        ClickCell(*grid, last, 1);
+        QCOMPARE(HeaderRowsFault(*grid, unscrolled), QString());
+    }
+
+    void tabIntoThePlanMarksItsFirstFigure() {
+        miretan::StringGrid* grid = CalculatedPlan();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QWidget* button = Find<QWidget>("BitBtn3");
+        button->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(button, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
+        // The current cell is marked: it looks different with the focus elsewhere.
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        const QImage marked = grid->viewport()->grab(cell).toImage();
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != grid);
+        QVERIFY(grid->viewport()->grab(cell).toImage() != marked);
+    }
+
+    void focusedPlanKeepsACurrentCellThroughARun() {
+        miretan::StringGrid* grid = CalculatedPlan();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        ClickCell(*grid, 5, 3);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        // «Расчитать МП» by its mnemonic: the focus stays in the grid, whose table is laid out
+        // anew.
+        const QSignalSpy laidOut(grid->model(), &QAbstractItemModel::modelReset);
+        const QKeyCombination mnemonic =
+            QKeySequence::mnemonic(Find<QPushButton>("BitBtn3")->text())[0];
+        QTest::sendKeyEvent(QTest::Click, grid, mnemonic.key(),
+                            QString(QChar(static_cast<char16_t>(mnemonic.key()))).toLower(),
+                            mnemonic.keyboardModifiers());
+        QTRY_VERIFY(laidOut.count() > 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
+    }
+
+    void cutFigureShowsWholeAsATooltip_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("group turnover, 10th month")
+            << QStringLiteral("Групповой оборот") << 10 << true;
+        QTest::newRow("personal and group turnover, 10th month")
+            << QStringLiteral("Лично-групповой оборот") << 10 << true;
+        QTest::newRow("registrations, 1st month")
+            << QStringLiteral("Личные регистрации") << 1 << false;
+    }
+    void cutFigureShowsWholeAsATooltip() {
+        QFETCH(QString, row);
+        QFETCH(int, month);
+        QFETCH(bool, cut);
+        window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
+                                                    miretan::kRegistrationsPerMonthRow, "7");
+        miretan::StringGrid* grid = CalculatedPlan();
+        window_->activateWindow();  // again, after the run's message
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        const QModelIndex cell = grid->model()->index(PlanRow(*grid, row), month);
+        QVERIFY(cell.isValid());
+        const QString text = cell.data().toString();
+        QCOMPARE(QFontMetrics(grid->font()).horizontalAdvance(text) > grid->columnWidth(month),
+                 cut);
+
+        QToolTip::hideText();
+        grid->scrollTo(cell);
+        const QPoint at = grid->visualRect(cell).center();
+        QTest::mouseMove(grid->viewport(), at + QPoint(0, 1));
+        QTest::mouseMove(grid->viewport(), at);  // and rests there
+        if (!cut) {
+            QTest::qWait(1500);
+            QVERIFY(!QToolTip::isVisible() || QToolTip::text() != text);
+            return;
+        }
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), text);
+        QTest::qWait(3000);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), text);
         QToolTip::hideText();
     }
 

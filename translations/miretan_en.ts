@@ -122,10 +122,6 @@
 <context>
     <name>ChartPage</name>
     <message>
-        <source>Расчет остановлен в %1-м месяце: </source>
-        <translation>The calculation stopped in month %1: </translation>
-    </message>
-    <message>
         <source>Рисунки PNG (*.png)</source>
         <translation>PNG images (*.png)</translation>
     </message>
@@ -609,6 +605,34 @@
         <source>Электронная таблица Microsoft Excel</source>
         <translation>Microsoft Excel Worksheet</translation>
     </message>
+    <message>
+        <source>Диск</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>План МП Miretan</source>
+        <translation>Miretan plan</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Файл %1</source>
+        <translation>%1 File</translation>
+    </message>
+    <message>
+        <source>Ярлык</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Неизвестно</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -918,10 +942,6 @@
         <translation>Results</translation>
     </message>
     <message>
-        <source>Расчёт остановлен после %1 мес.: </source>
-        <translation>The calculation stopped after %1 months: </translation>
-    </message>
-    <message>
         <source>Таблица плана</source>
         <translation>Plan table</translation>
     </message>
@@ -948,6 +968,10 @@
     <message>
         <source>Эффективная ставка, %</source>
         <translation>Effective rate, %</translation>
+    </message>
+    <message>
+        <source>Расчет остановлен в %1-м месяце: </source>
+        <translation>The calculation stopped in month %1: </translation>
     </message>
 </context>
 <context>
@@ -1418,12 +1442,6 @@
         <translation>Recover the unsaved changes?</translation>
     </message>
     <message>
-        <source>Последнее изменение: %1
-План: %2</source>
-        <translation>Last change: %1
-Plan: %2</translation>
-    </message>
-    <message>
         <source>время неизвестно</source>
         <translation>time unknown</translation>
     </message>
@@ -1498,6 +1516,14 @@ Plan: %2</translation>
     <message>
         <source>&amp;Не восстанавливать</source>
         <translation>Do &amp;not recover</translation>
+    </message>
+    <message>
+        <source>Последнее изменение: %1</source>
+        <translation>Last change: %1</translation>
+    </message>
+    <message>
+        <source>План: %1</source>
+        <translation>Plan: %1</translation>
     </message>
 </context>
 </TS>

@@ -110,10 +110,8 @@ void DrawFirstPage(QPainter& painter, const QRectF& page, const ReportContent& c
     TextColumn rest(painter, QRectF(page.left(), std::max(left.Y(), right.Y()) + 8, page.width(),
                                     page.bottom()));
     if (!content.stopMessage.empty())
-        rest.Line(QCoreApplication::translate("PlanReport", "Расчёт остановлен после %1 мес.: ")
-                          .arg(figures.completedMonths) +
-                      Text(content.stopMessage),
-                  body, QColor(0xb0, 0x20, 0x20));
+        rest.Line(StoppedRunText(StoppedMonth(figures), content.stopMessage), body,
+                  QColor(0xb0, 0x20, 0x20));
 
     // The chart across the page's width, in the room left below.
     ChartFonts fonts = ChartFontsFrom(ReportFont(8));

@@ -2,6 +2,7 @@
 #include "report/summary_lines.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "report/plan_text.h"
 
@@ -24,6 +25,16 @@ std::vector<SummaryLine> SummaryLines(const PlanSummary& summary) {
 
 QString SummaryLineText(const SummaryLine& line) {
     return line.label + QStringLiteral(": ") + line.text;
+}
+
+int StoppedMonth(const PlanFigures& figures) {
+    return std::min(figures.completedMonths + 1, std::max(figures.months, 1));
+}
+
+QString StoppedRunText(int month, const std::string& message) {
+    return QCoreApplication::translate("PlanReport", "Расчет остановлен в %1-м месяце: ")
+               .arg(month) +
+           QString::fromStdString(message);
 }
 
 }  // namespace miretan

@@ -4,6 +4,7 @@
 // is SummarizePlan's, formatted as the table formats amounts.
 
 #include <QString>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,5 +24,12 @@ std::vector<SummaryLine> SummaryLines(const PlanSummary& summary);
 
 // «Общий доход за 12 мес.: 48622,68», as the report and the chart page show a line.
 QString SummaryLineText(const SummaryLine& line);
+
+// The month a stopped run stopped in: the first one it did not complete, within the layout's.
+int StoppedMonth(const PlanFigures& figures);
+
+// «Расчет остановлен в 3-м месяце: message», as the chart page and the report say where a run
+// stopped and why.
+QString StoppedRunText(int month, const std::string& message);
 
 }  // namespace miretan

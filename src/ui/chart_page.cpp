@@ -33,12 +33,6 @@ QString SummaryText(const PlanSummary& summary) {
 
 }  // namespace
 
-QString StoppedRunText(int month, const std::string& message) {
-    return QCoreApplication::translate("ChartPage", "Расчет остановлен в %1-м месяце: ")
-               .arg(month) +
-           QString::fromStdString(message);
-}
-
 QString AskChartImageName(QWidget* parent, QString& lastName) {
     return AskSaveFileName(
         parent,
@@ -133,8 +127,7 @@ void ChartPage::Redraw() {
         note_->setText(QCoreApplication::translate(
             "ChartPage", "Нажмите «Расчитать МП», чтобы построить график."));
     } else if (stopped) {
-        const int month = std::min(figures_.completedMonths + 1, std::max(figures_.months, 1));
-        note_->setText(StoppedRunText(month, stopMessage_));
+        note_->setText(StoppedRunText(StoppedMonth(figures_), stopMessage_));
     }
     note_->setVisible(!ran_ || stopped);
 
@@ -184,6 +177,16 @@ bool ChartPage::eventFilter(QObject* watched, QEvent* event) {
         RetranslateButtons();
         stale_ = true;
         if (tab_.isVisible()) Redraw();
+    }
+    // Switched to while nothing on it takes the focus (before a run the save button is
+    // disabled), the page itself gets it: it has no keys and no focus mark, so the focus goes
+    // on to the save button or else to the tabs.
+    if (watched == &tab_ && event->type() == QEvent::FocusIn && tab_.hasFocus()) {
+        QWidget* tabs = tab_.parentWidget() ? tab_.parentWidget()->parentWidget() : nullptr;
+        if (saveButton_ && saveButton_->isEnabled() && saveButton_->isVisible())
+            saveButton_->setFocus(Qt::TabFocusReason);
+        else if (tabs)
+            tabs->setFocus(Qt::TabFocusReason);
     }
     // Built or brought up to date while the page is being shown.
     if (watched == &tab_ && event->type() == QEvent::Show) {

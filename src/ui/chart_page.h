@@ -33,9 +33,6 @@ namespace miretan {
 
 class ChartView;
 
-// «Расчет остановлен в 3-м месяце: message», for a run that stopped in `month`.
-QString StoppedRunText(int month, const std::string& message);
-
 // Qt's own save dialog for the chart's image, PNG or SVG, proposing «График» or the name chosen
 // last (`lastName`, updated). Returns the path, or "" when the user cancels.
 QString AskChartImageName(QWidget* parent, QString& lastName);

@@ -27,6 +27,9 @@ bool ShowErrorBoxOffering(QWidget* parent, const std::exception& error, const QS
                     QMessageBox::Ok, parent);
     QPushButton* offered = box.addButton(action, QMessageBox::ActionRole);
     offered->setObjectName(QStringLiteral("ErrorBoxActionButton"));
+    // Escape and the window's close answer as OK does: with two buttons and neither of them a
+    // rejecting one, the box would find no button for them and ignore both.
+    box.setEscapeButton(box.button(QMessageBox::Ok));
     box.exec();
     return box.clickedButton() == offered;
 }

@@ -18,7 +18,7 @@ QString ApplicationTitle();
 
 void ShowErrorBox(QWidget* parent, const std::exception& error);
 // The error box with a second button (object name ErrorBoxActionButton) beside OK: true when
-// the user chose it.
+// the user chose it; Escape and closing the box are OK.
 bool ShowErrorBoxOffering(QWidget* parent, const std::exception& error, const QString& action);
 
 // Runs a handler's body; a failure ends it where it is and goes to `report`.

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "file_dialog_locale.h"
+#include "file_type_names.h"
 
 namespace miretan {
 
@@ -41,6 +42,7 @@ int SideBarWidth(const QAbstractItemView& sideBar) {
 void PrepareFileDialog(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);  // builds the dialog's own widgets
     ShowFileListInLocale(dialog);
+    NameFileTypesInLanguage(dialog);
     dialog.setViewMode(QFileDialog::Detail);
 
     // The file list: the name takes what the other columns leave, and these follow their
@@ -56,7 +58,7 @@ void PrepareFileDialog(QFileDialog& dialog) {
         // What the columns need at least, for the longest texts they show in this locale.
         const QFontMetrics metrics(files->font());
         const QLocale locale = dialog.locale();
-        // A name and a type of some length, the type of a workbook being the longest of ours.
+        // A name and a type of some length, longer than the types the dialog names.
         columns = metrics.horizontalAdvance(QCoreApplication::translate(
                       "FileDialog", "План на следующий год, вариант 2.mpplan")) +
                   metrics.horizontalAdvance(QCoreApplication::translate(

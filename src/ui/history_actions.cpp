@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QUndoStack>
 
 #include "error_box.h"
@@ -82,7 +83,7 @@ void MainWindow::ConnectHistory() {
 }
 
 void MainWindow::ConnectHistoryButtons() {
-    historyButtons_ = BuildHistoryButtons(*settingsTab_);
+    historyButtons_ = BuildHistoryButtons(*settingsScroll_->widget());
     const HistoryButtons& b = historyButtons_;
     connect(b.undoButton, &QPushButton::clicked, this, &MainWindow::OnUndo);
     connect(b.redoButton, &QPushButton::clicked, this, &MainWindow::OnRedo);
@@ -250,12 +251,17 @@ bool MainWindow::OfferRecovery() {
 bool MainWindow::AskRestoreRecovery(const QDateTime& changed, const QString& planFile) {
     QMessageBox box(QMessageBox::Question, ApplicationTitle(),
                     tr("Восстановить несохранённые изменения?"), QMessageBox::NoButton, this);
-    box.setInformativeText(
-        tr("Последнее изменение: %1\nПлан: %2")
+    // The line of the change holds together: the box grows to its width rather than wrap the
+    // time under the date.
+    QString change =
+        tr("Последнее изменение: %1")
             .arg(changed.isValid()
                      ? changed.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))
-                     : tr("время неизвестно"),
-                 planFile.isEmpty() ? tr("новый, ещё не сохранённый") : planFile));
+                     : tr("время неизвестно"));
+    change.replace(QLatin1Char(' '), QChar::Nbsp);
+    box.setInformativeText(
+        change + QLatin1Char('\n') +
+        tr("План: %1").arg(planFile.isEmpty() ? tr("новый, ещё не сохранённый") : planFile));
     QPushButton* restore = box.addButton(tr("&Восстановить"), QMessageBox::AcceptRole);
     box.addButton(tr("&Не восстанавливать"), QMessageBox::RejectRole);
     box.setDefaultButton(restore);

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include <utility>
 
 #include "about_window.h"
+#include "calc/plan_figures.h"
 #include "calc/plan_layout.h"
 #include "calc/run_defaults.h"
 #include "chart_page.h"
@@ -36,8 +38,10 @@
 #include "outer_size.h"
 #include "picture_label.h"
 #include "recovery_keeper.h"
+#include "report/summary_lines.h"
 #include "report_file.h"
 #include "save_dialog.h"
+#include "scrolled_page.h"
 #include "ui/site_addresses.h"
 #include "workbook_file.h"
 
@@ -199,9 +203,11 @@ void MainWindow::OnCalculate() {
         // The inputs the run read are still the controls' and tables' now; later edits do not
         // change what the report of this run says.
         runInputs_ = ReadReportInputs(*this, settings_);
-        calcPage_.reportButton->setEnabled(true);
-        // The chart shows the run as it ended before the error box opens over it.
+        runCompletedMonths_ =
+            ReadPlanFigures(planTable_, Depth(), FigureSet::Income).completedMonths;
         runStopMessage_ = stopMessage;
+        ShowReportable();
+        // The chart shows the run as it ended before the error box opens over it.
         chartPage_->RunEnded(Depth(), stopMessage);
         if (failure) std::rethrow_exception(failure);
     });
@@ -223,7 +229,7 @@ void MainWindow::OnExport() {
 
 void MainWindow::OnReport() {
     Handle([this] {
-        if (!runInputs_) return;  // nothing to report before the first run
+        if (!runInputs_ || runCompletedMonths_ == 0) return;  // nothing to report
         const QString path = AskReportFileName();
         if (path.isEmpty()) return;
         const QString error = WriteReportFile(planTable_, *runInputs_, runStopMessage_, path,
@@ -231,6 +237,15 @@ void MainWindow::OnReport() {
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
         ShowReportDone(path);
     });
+}
+
+void MainWindow::ShowReportable() {
+    // A run stopped in its first month has no figures to report: disabled, as the chart page's
+    // «Сохранить график…» is then, with the chart page's line as the reason.
+    const bool ran = runInputs_.has_value();
+    calcPage_.reportButton->setEnabled(ran && runCompletedMonths_ > 0);
+    calcPage_.reportButton->setToolTip(
+        ran && runCompletedMonths_ == 0 ? StoppedRunText(1, runStopMessage_) : QString());
 }
 
 void MainWindow::OnApply() {
@@ -306,11 +321,23 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     FitToWindow();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (std::exchange(shownBefore_, true)) return;
+    // The window opens with the focus on the first control of the page's tab order, so that
+    // Space or Enter runs the plan at once; it gets it when the window becomes active.
+    if (tabs_->currentWidget() == calcTab_)
+        calcPage_.calculateButton->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 SettingsPage& MainWindow::SettingsControls() {
     if (settingsBuilt_) return settingsPage_;
     settingsBuilt_ = true;
     settingsTab_->removeEventFilter(this);
-    settingsPage_ = BuildSettingsPage(*settingsTab_, settings_);
+    // The controls stand on a scrolled content at their places on the page: a short window
+    // scrolls them rather than cut the lower ones off.
+    settingsScroll_ = MakeScrolledPage(*settingsTab_, "SettingsScroll");
+    settingsPage_ = BuildSettingsPage(*settingsScroll_->widget(), settings_);
     connect(settingsPage_.applyButton, &QPushButton::clicked, this, &MainWindow::OnApply);
     QComboBox* languages = settingsPage_.languageBox;
     connect(languages, &QComboBox::activated, this, [this, languages](int index) {
@@ -322,10 +349,17 @@ SettingsPage& MainWindow::SettingsControls() {
     settingsPage_.applyButton->setAutoDefault(true);
     WatchScenarioEdits();
     KeepRowBelowPremiums(settingsPage_);
+    FitScrolledContent(*settingsScroll_);
+    // After the row under the premiums has moved with their box.
+    connect(settingsPage_.premiumGrid, &StringGrid::SectionsSized, settingsScroll_,
+            [this] { FitScrolledContent(*settingsScroll_); });
     // Children made after their parent was shown stay hidden until shown themselves.
-    if (settingsTab_->isVisible())
-        for (QWidget* child : settingsTab_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (settingsTab_->isVisible()) {
+        settingsScroll_->show();
+        for (QWidget* child :
+             settingsScroll_->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->show();
+    }
     return settingsPage_;
 }
 
@@ -351,6 +385,7 @@ void MainWindow::changeEvent(QEvent* event) {
             button->setAccessibleName(QTabBar::tr("Scroll Right"));
     }
     RetranslateCalcPage(calcPage_);
+    ShowReportable();
     if (settingsBuilt_) {
         RetranslateSettingsPage(settingsPage_);
         RetranslateScenarioButtons(scenarioButtons_);

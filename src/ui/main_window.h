@@ -83,6 +83,7 @@
 class QDateTime;
 class QDialog;
 class QMenu;
+class QScrollArea;
 class QTabWidget;
 class QUndoStack;
 
@@ -125,8 +126,9 @@ public:
     void FitToWindow();
     void OnCalculate();
     void OnExport();
-    void OnReport();  // «Отчёт PDF…»: the report of the run the plan table shows (disabled before
-                      // the first run)
+    // «Отчёт PDF…»: the report of the run the plan table shows (disabled before the first run
+    // and after a run that completed no month).
+    void OnReport();
     void OnApply();
     void OnDepthChosen();  // a depth below 3 goes back to 3
     void OnMotivationKey(QChar& key) const;
@@ -205,7 +207,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;  // the interface's language
+    void showEvent(QShowEvent* event) override;  // the focus at the first showing
+    void changeEvent(QEvent* event) override;    // the interface's language
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -213,6 +216,7 @@ private:
     void Handle(Body&& body);
     void FitPlanGrid();
     void RetranslateTabs();
+    void ShowReportable();  // «Отчёт PDF…» enabled for the last run, or its tooltip says why not
     void ShowPinnedCaption();
     void ConnectScenarioActions();  // the shortcuts and the inputs' edits, at start
     void WatchScenarioEdits();      // the settings page's grids and buttons, once built
@@ -250,6 +254,7 @@ private:
     CalcPage calcPage_{};
     SettingsPage settingsPage_{};
     bool settingsBuilt_ = false;
+    QScrollArea* settingsScroll_ = nullptr;  // the settings page's controls are on its widget()
     QString lastExportName_;
     QString lastChartName_;
     QString lastReportName_;
@@ -257,6 +262,7 @@ private:
     // What the last run was given, read when it ended: the report describes the run the table
     // shows, not the controls as they are since. None before the first run.
     std::optional<ReportInputs> runInputs_;
+    int runCompletedMonths_ = 0;  // of the last run: a report needs one at least
     ScenarioButtons scenarioButtons_{};
     QString scenarioPath_;
     QString lastScenarioName_;
@@ -269,6 +275,7 @@ private:
     QPersistentModelIndex menuCell_;       // the cell the context menu was opened on
     std::optional<ValueSource> stopCell_;  // the cell a stopped run could not read, for its box
     bool reportExplained_ = false;  // the report dialog's «Приложение „Как посчитано“»
+    bool shownBefore_ = false;
     QUndoStack* undoStack_ = nullptr;
     Scenario shownScenario_;     // the inputs as the history last left them
     long long editSession_ = 0;  // moves on with the focus: typing joins steps only within one

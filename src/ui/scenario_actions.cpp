@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QUndoStack>
 
 #include "error_box.h"
@@ -123,7 +124,7 @@ void MainWindow::WatchScenarioEdits() {
         source += kCellSourcesPerTable;
     }
 
-    scenarioButtons_ = BuildScenarioButtons(*settingsTab_);
+    scenarioButtons_ = BuildScenarioButtons(*settingsScroll_->widget());
     connect(scenarioButtons_.openButton, &QPushButton::clicked, this, [this] { OnOpenScenario(); });
     connect(scenarioButtons_.saveButton, &QPushButton::clicked, this, [this] { OnSaveScenario(); });
     connect(scenarioButtons_.saveAsButton, &QPushButton::clicked, this,

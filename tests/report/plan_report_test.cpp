@@ -164,7 +164,7 @@ TEST_P(PlanReport, HoldsEveryTextOfTheTableAndTheSummary) {
     EXPECT_NE(text.find("Ежемесячный личный оборот: 60,00"), std::string::npos);
     EXPECT_NE(text.find("Мотивация, %: 28,6"), std::string::npos);
     if (GetParam().stopped) {
-        EXPECT_NE(text.find("Расчёт остановлен после 6 мес.:"), std::string::npos);
+        EXPECT_NE(text.find("Расчет остановлен в 7-м месяце:"), std::string::npos);
         EXPECT_NE(text.find(Flat(stopMessage_)), std::string::npos);
     }
 }

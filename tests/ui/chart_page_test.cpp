@@ -458,6 +458,62 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(wanted)), wanted);
         QVERIFY(!text.contains(QStringLiteral("Глубина структуры, линий: 5")));
     }
+
+    // A run that completed no month has nothing to report: the button is disabled as the chart
+    // page's is, and says why; a run that stopped later reports its months and where it stopped,
+    // in the chart page's words.
+    void reportButtonFollowsTheMonthsTheRunCompleted() {
+        QTemporaryDir folder;
+        window_->reportName = folder.filePath(QStringLiteral("остановлен.pdf"));
+        ShowChartPage();
+        auto* report = Find<QPushButton>("ReportButton");
+        auto* save = Find<QPushButton>("SaveChartButton");
+        const auto calculate = [this] {
+            Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet1"));
+            QTest::mouseClick(Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+            Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet3"));
+        };
+        window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
+                                                    miretan::kRegistrationsPerMonthRow, "x");
+        calculate();
+        QCOMPARE(window_->errors.size(), 1);
+        const QString firstMonth =
+            QStringLiteral("Расчет остановлен в 1-м месяце: ") + window_->errors.value(0);
+        QCOMPARE(Find<QLabel>("ChartNote")->text(), firstMonth);
+        QVERIFY(!save->isEnabled());
+        QVERIFY(!report->isEnabled());
+        QCOMPARE(report->toolTip(), firstMonth);
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet1"));
+        QTest::mouseClick(report, Qt::LeftButton);
+        QVERIFY(!QFile::exists(window_->reportName));
+
+        window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
+                                                    miretan::kRegistrationsPerMonthRow, "2");
+        SpoilTheFourthMonth();
+        calculate();
+        QCOMPARE(window_->errors.size(), 2);
+        QVERIFY(save->isEnabled());
+        QVERIFY(report->isEnabled());
+        QCOMPARE(report->toolTip(), QString());
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(Find<QWidget>("TabSheet1"));
+        {
+            miretan::testing::ModalCatcher catcher([](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (!box) return false;
+                box->button(QMessageBox::Ok)->click();
+                return true;
+            });
+            QTest::mouseClick(report, Qt::LeftButton);
+            QVERIFY(catcher.Caught());
+        }
+        const QString text =
+            miretan::testing::ReadBack(QStringLiteral("read_pdf.py"), window_->reportName,
+                                       {QStringLiteral("pdftotext")})
+                .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        QVERIFY2(text.contains(QStringLiteral("Расчет остановлен в 4-м месяце:")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Окупаемость: не достигнута за 3 мес.")));
+    }
 };
 
 MIRETAN_WINDOW_TEST_MAIN(ChartPageTest)

@@ -329,6 +329,44 @@ private slots:
         miretan::ChooseLanguage(Language::Russian);
     }
 
+    // The window opens with the focus on the first control of its tab order: Space runs the plan.
+    void firstControlHasTheFocusAtStart() {
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>("BitBtn3"));
+        Press(Qt::Key_Space);
+        QTRY_VERIFY(Find<QWidget>("ReportButton")->isEnabled());
+    }
+
+    // Tab on the chart page goes round its button and the tabs alone, before a run and after
+    // one: the page and its chart have no use for the keyboard and no focus mark.
+    void chartPageTabsRoundItsButtons_data() {
+        QTest::addColumn<bool>("run");
+        QTest::newRow("before a run") << false;
+        QTest::newRow("after a run") << true;
+    }
+    void chartPageTabsRoundItsButtons() {
+        QFETCH(bool, run);
+        if (run) Calculate();
+        Find<QWidget>("BitBtn3")->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(Tabs()->tabBar(), Qt::LeftButton, {},
+                          Tabs()->tabBar()->tabRect(2).center());
+        QTRY_COMPARE(Tabs()->currentIndex(), 2);
+        QStringList stops;
+        for (int step = 0; step < 6; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            stops << (!focused ? QStringLiteral("nothing")
+                      : focused->objectName().isEmpty()
+                          ? QString::fromLatin1(focused->metaObject()->className())
+                          : focused->objectName());
+            Press(Qt::Key_Tab);
+        }
+        // Switched to by the mouse from the calculation page's focused button, the focus lands on
+        // the page's button, or on the tabs while the button is disabled.
+        const QStringList round = run ? QStringList{QStringLiteral("SaveChartButton"),
+                                                    QStringLiteral("qt_tabwidget_tabbar")}
+                                      : QStringList{QStringLiteral("qt_tabwidget_tabbar")};
+        QCOMPARE(stops, (round + round + round + round + round + round).mid(0, 6));
+    }
+
     void mnemonicsAreOwnPerPageAndEachDoesItsWork_data() {
         QTest::addColumn<Language>("language");
         QTest::newRow("ru") << Language::Russian;

@@ -198,8 +198,9 @@ private slots:
         QVERIFY2(shown.value(QStringLiteral("box"))
                      .startsWith(QStringLiteral("Восстановить несохранённые изменения?|")),
                  qPrintable(shown.value(QStringLiteral("box"))));
-        QVERIFY(
-            shown.value(QStringLiteral("box")).contains(QStringLiteral("Последнее изменение: ")));
+        // The line of the change is held together by non-breaking spaces.
+        QVERIFY(shown.value(QStringLiteral("box"))
+                    .contains(QStringLiteral("Последнее изменение: ").replace(u' ', QChar::Nbsp)));
         QCOMPARE(shown.value(QStringLiteral("startSum")), QStringLiteral("77"));
         QCOMPARE(shown.value(QStringLiteral("title")), QStringLiteral("Miretan*"));
         // The old file went when the plan was restored; the restoring window's own at its end.

@@ -3,8 +3,10 @@
 // frame on, the fixed width through size constraints and a maximise, the plan area through
 // maximising and restoring, the About window's own size and place at every opening, header
 // cells that must not become the current cell, the plan's header rows that stay its own over a
-// scrolled body, cut header and figure texts as tooltips, and every file dialog's sizes and
-// dates in Russian with its columns shown whole.
+// scrolled body, cut header and figure texts as tooltips, every file dialog's sizes, dates and
+// kinds of entries in Russian with its columns shown whole, the error box that offers a cell
+// closing by Escape and by its window's close, the recovery question's time on its date's line
+// and the settings page scrolling in a short window.
 //
 // ctest runs it under two offscreen set-ups (tests/ui/offscreen_*.json): a wide screen with a
 // window frame of 2 pixels each side, and one without any frame; and the tests a window manager
@@ -15,13 +17,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -57,6 +64,7 @@ public:
     using MainWindow::AskExportFileName;
     using MainWindow::AskOpenScenarioName;
     using MainWindow::AskReportFileName;
+    using MainWindow::AskRestoreRecovery;
     using MainWindow::AskSaveScenarioName;
 };
 
@@ -583,15 +591,19 @@ private slots:
     void everyFileDialogSpeaksRussianAndShowsItsColumnsWhole_data() {
         QTest::addColumn<int>("dialog");    // which of the window's file dialogs
         QTest::addColumn<QString>("file");  // a file of the kind the dialog offers
-        QTest::newRow("open a plan") << 0 << QStringLiteral("план.mpplan");
-        QTest::newRow("save a plan as") << 1 << QStringLiteral("план.mpplan");
-        QTest::newRow("export") << 2 << QStringLiteral("старый.xlsx");
-        QTest::newRow("chart") << 3 << QStringLiteral("график.png");
-        QTest::newRow("report") << 4 << QStringLiteral("отчёт.pdf");
+        QTest::addColumn<QString>("type");  // its kind, as the file list names it
+        const QString plan = QStringLiteral("План МП Miretan");
+        QTest::newRow("open a plan") << 0 << QStringLiteral("план.mpplan") << plan;
+        QTest::newRow("save a plan as") << 1 << QStringLiteral("план.mpplan") << plan;
+        QTest::newRow("export") << 2 << QStringLiteral("старый.xlsx")
+                                << QStringLiteral("Файл XLSX");
+        QTest::newRow("chart") << 3 << QStringLiteral("график.png") << QStringLiteral("Файл PNG");
+        QTest::newRow("report") << 4 << QStringLiteral("отчёт.pdf") << QStringLiteral("Файл PDF");
     }
     void everyFileDialogSpeaksRussianAndShowsItsColumnsWhole() {
         QFETCH(int, dialog);
         QFETCH(QString, file);
+        QFETCH(QString, type);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Папка")));
         const QString path = folder.filePath(file);
@@ -606,6 +618,9 @@ private slots:
 
         QString date;
         QString size;
+        QString fileType;
+        QString folderType;
+        QString driveType;
         QStringList cut;  // what does not show whole
         ModalCatcher catcher([&](QWidget& modal) {
             auto* box = qobject_cast<QFileDialog*>(&modal);
@@ -616,13 +631,24 @@ private slots:
             auto* list = box->findChild<QTreeView*>(QStringLiteral("treeView"));
             auto* places = box->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
             QModelIndex name;
-            for (int wait = 0; files && wait < 500 && date.isEmpty(); ++wait) {
+            for (int wait = 0; files && wait < 500 &&
+                               (date.isEmpty() || fileType.isEmpty() || folderType.isEmpty());
+                 ++wait) {
                 QTest::qWait(10);
                 name = proxy->mapFromSource(files->index(path));
                 if (!name.isValid()) continue;
                 date = name.siblingAtColumn(3).data().toString();
                 size = name.siblingAtColumn(1).data().toString();
+                fileType = name.siblingAtColumn(2).data().toString();
+                folderType =
+                    proxy->mapFromSource(files->index(folder.filePath(QStringLiteral("Папка"))))
+                        .siblingAtColumn(2)
+                        .data()
+                        .toString();
             }
+            // What the list of drives («Компьютер») says of one.
+            if (box->iconProvider())
+                driveType = box->iconProvider()->type(QFileInfo(QDir::rootPath()));
             QTest::qWait(50);  // the columns follow the texts that came in
             if (list && name.isValid()) cut << Cut(*list, name.parent());
             if (places) cut << Cut(*places, QModelIndex());
@@ -651,7 +677,119 @@ private slots:
         QVERIFY(catcher.Caught());
         QCOMPARE(date, QStringLiteral("18.12.2026 20:41"));
         QCOMPARE(size, QStringLiteral("3,44 КБ"));
+        QCOMPARE(fileType, type);
+        QCOMPARE(folderType, QStringLiteral("Папка"));
+        QCOMPARE(driveType, QStringLiteral("Диск"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+
+    // The error box that offers «Показать ячейку» closes by Escape and by the window's close as
+    // by OK, and stays on the page it was opened over.
+    void errorBoxOfferingTheCellClosesAsOk_data() {
+        QTest::addColumn<bool>("escape");  // else the window's close, as its title bar's ×
+        QTest::newRow("Escape") << true;
+        QTest::newRow("close") << false;
+    }
+    void errorBoxOfferingTheCellClosesAsOk() {
+        QFETCH(bool, escape);
+        Show(*window_);
+        window_->Settings().BaseValuesTable.SetCell(miretan::kValueColumn,
+                                                    miretan::kMonthlyPersonalTurnoverRow, "x");
+        bool offered = false;
+        bool closed = false;
+        {
+            ModalCatcher catcher([&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                if (!box) return false;
+                offered = box->findChild<QPushButton*>(QStringLiteral("ErrorBoxActionButton"));
+                if (escape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->windowHandle()->close();
+                closed = !box->isVisible();
+                if (!closed) box->button(QMessageBox::Ok)->click();  // the test goes on
+                return true;
+            });
+            Click("BitBtn3");
+            QVERIFY(catcher.Caught());
+        }
+        QVERIFY(offered);
+        QVERIFY(closed);
+        QCOMPARE(Find<QTabWidget>("PageControl1")->currentWidget(), Find<QWidget>("TabSheet1"));
+    }
+
+    // The question about a recovery file shows the time of the change on one line with its date.
+    void recoveryQuestionKeepsTheChangeOnOneLine() {
+        Show(*window_);
+        QString line;
+        int needed = 0;
+        int room = 0;
+        ModalCatcher catcher([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            if (!box || !QTest::qWaitForWindowExposed(box)) return false;
+            if (auto* words =
+                    box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+                line = words->text().section(QLatin1Char('\n'), 0, 0);
+                needed = QFontMetrics(words->font()).horizontalAdvance(line);
+                room = words->contentsRect().width();
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::RejectRole)  // «Не восстанавливать»
+                    QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        });
+        QVERIFY(!window_->AskRestoreRecovery(QDateTime(QDate(2026, 12, 19), QTime(18, 59, 35)),
+                                             QString()));
+        QVERIFY(catcher.Caught());
+        QCOMPARE(QString(line).replace(QChar::Nbsp, QLatin1Char(' ')),
+                 QStringLiteral("Последнее изменение: 19.12.2026 18:59:35"));
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 px in %2").arg(needed).arg(room)));
+    }
+
+    // In a window as short as it may be, the settings page scrolls: Tab reaches each control
+    // below the fold and brings it into sight, where it stands as in a tall window.
+    void settingsPageScrollsInAShortWindow() {
+        Show(*window_);
+        auto* page = Find<QWidget>("TabSheet2");
+        Find<QTabWidget>("PageControl1")->setCurrentWidget(page);
+        window_->SettingsControls();
+        auto* area = window_->findChild<QScrollArea*>(QStringLiteral("SettingsScroll"));
+        QVERIFY(area);
+        QTRY_COMPARE(area->geometry(), page->rect());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        const QStringList names = {
+            QStringLiteral("StringGrid3"),    QStringLiteral("BitBtn1"),
+            QStringLiteral("OpenPlanButton"), QStringLiteral("SavePlanButton"),
+            QStringLiteral("GoalSeekButton"), QStringLiteral("LanguageBox")};
+        QHash<QString, QRect> tall;  // each control's place on the page in the default window
+        for (const QString& name : names) {
+            auto* control = FindSetting<QWidget>(qPrintable(name));
+            tall[name] = QRect(control->mapTo(page, QPoint(0, 0)), control->size());
+            QVERIFY2(page->rect().contains(tall[name]), qPrintable(name));
+        }
+        window_->resize(window_->width(), window_->minimumHeight());
+        QTRY_COMPARE(window_->height(), 300);
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        const QRect shown(area->viewport()->mapTo(page, QPoint(0, 0)), area->viewport()->size());
+        FindSetting<QWidget>("StringGrid1")->setFocus(Qt::TabFocusReason);
+        for (const QString& name : names) {
+            auto* control = FindSetting<QWidget>(qPrintable(name));
+            for (int step = 0; step < 40 && QApplication::focusWidget() != control; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), control);
+            const QRect at(control->mapTo(page, QPoint(0, 0)), control->size());
+            QVERIFY2(at.top() >= shown.top() && at.bottom() <= shown.bottom(),
+                     qPrintable(QStringLiteral("%1 at %2..%3 in %4..%5")
+                                    .arg(name)
+                                    .arg(at.top())
+                                    .arg(at.bottom())
+                                    .arg(shown.top())
+                                    .arg(shown.bottom())));
+            // Where it stands on the scrolled content is where it stood on the page.
+            const QRect onContent(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+            QCOMPARE(onContent, tall[name]);
+        }
     }
 
     void sizesAreWrittenInRussianUnits_data() {

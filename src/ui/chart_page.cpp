@@ -170,7 +170,12 @@ void ChartPage::RetranslateButtons() {
 }
 
 bool ChartPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == summary_ && event->type() == QEvent::Enter)
+    // The mouse's coming over it, or a press where no coming over was seen (a touch, a pen):
+    // either way before the label itself handles the press.
+    if (watched == summary_ &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        summary_->textInteractionFlags() != Qt::TextSelectableByMouse)
         summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The chart, its legend and its summary are drawn anew in the new language.
     if (watched == &tab_ && event->type() == QEvent::LanguageChange && Built()) {

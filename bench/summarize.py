@@ -31,6 +31,17 @@ def medians(path, clock="real_time"):
     return data["context"], times
 
 
+def median_counters(path, name):
+    """The counters of the median repetition of one benchmark."""
+    with open(path) as f:
+        data = json.load(f)
+    for b in data["benchmarks"]:
+        if (b.get("run_name", b["name"]).split("/min_time")[0] == name
+                and b.get("aggregate_name") == "median"):
+            return b
+    raise KeyError(name)
+
+
 def mark(ratio, budget):
     return "ok" if ratio <= budget else "OVER"
 
@@ -99,10 +110,16 @@ def main(args):
                      run / floor, 4.0))
 
     if len(args) > 1 and args[1] != "-":
+        # The writer and its floor timed in turn, one workbook of each at a time, so that
+        # both meet the disk in the same state; the two benchmarks alone for reference.
+        turns = median_counters(args[1], "WriterInTurnWithFloor")
+        w, f = turns["writer_ms"], turns["floor_ms"]
+        rows.append(("workbook writer, largest table (in turn)", f"{w:9.2f} ms", f"{f:9.2f} ms",
+                     w / f, 1.3))
         _, export = medians(args[1])
         w, f = export["Writer"], export["WriterFloor"]
-        rows.append(("workbook writer, largest table", f"{w / 1e3:9.2f} ms", f"{f / 1e3:9.2f} ms",
-                     w / f, 1.3))
+        rows.append(("workbook writer alone, for reference", f"{w / 1e3:9.2f} ms",
+                     f"{f / 1e3:9.2f} ms", w / f, None))
     if report_json != "-":
         _, report = medians(report_json)
         r, f = report["Report"], report["ReportFloor"]

@@ -122,22 +122,22 @@ void WriterInTurnWithFloor(benchmark::State& state) {
     const std::string floorTarget = (folder.path / "floor.xlsx").string();
     const std::string parts = folder.path.string();
     const WorkbookChart chart = PlanWorkbookChart();
-    Clock::duration writer{}, floor{};
+    Clock::duration writerTime{}, floorTime{};
     bool writerFirst = true;
     auto timed = [](Clock::duration& sum, auto&& write) {
         const Clock::time_point start = Clock::now();
         write();
         sum += Clock::now() - start;
     };
+    const auto writeOne = [&] { ExportTableToWorkbook(table, target, chart); };
+    const auto floorOne = [&] { WriteFloorWorkbook(table, floorTarget, parts); };
     for ([[maybe_unused]] auto _ : state) {
-        auto writeOne = [&] { ExportTableToWorkbook(table, target, chart); };
-        auto floorOne = [&] { WriteFloorWorkbook(table, floorTarget, parts); };
         if (writerFirst) {
-            timed(writer, writeOne);
-            timed(floor, floorOne);
+            timed(writerTime, writeOne);
+            timed(floorTime, floorOne);
         } else {
-            timed(floor, floorOne);
-            timed(writer, writeOne);
+            timed(floorTime, floorOne);
+            timed(writerTime, writeOne);
         }
         writerFirst = !writerFirst;
     }
@@ -145,8 +145,8 @@ void WriterInTurnWithFloor(benchmark::State& state) {
         return std::chrono::duration<double, std::milli>(sum).count() /
                static_cast<double>(state.iterations());
     };
-    state.counters["writer_ms"] = perWorkbook(writer);
-    state.counters["floor_ms"] = perWorkbook(floor);
+    state.counters["writer_ms"] = perWorkbook(writerTime);
+    state.counters["floor_ms"] = perWorkbook(floorTime);
 }
 
 BENCHMARK(Writer)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);

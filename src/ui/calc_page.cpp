@@ -5,10 +5,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
+#include "built_in_picture.h"
 #include "calc/run_defaults.h"
 #include "picture_label.h"
 #include "report/interface_translation.h"
@@ -66,7 +69,8 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.secondBanner->move(756, 11);
 
     p.exportButton = Make<QPushButton>(page, "BitBtn2", QRect(936, 16, 112, 34));
-    p.exportButton->setIcon(QIcon(QStringLiteral(":/pictures/export.png")));
+    p.exportButton->setIcon(
+        QIcon(QPixmap::fromImage(ReadBuiltInPicture(QStringLiteral(":/pictures/export.png")))));
     p.exportButton->setIconSize(QSize(24, 24));
 
     // Between the export button and the information icon.

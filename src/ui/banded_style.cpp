@@ -17,11 +17,19 @@ namespace {
 // band of 40 rows stays under that even where a rectangle's two sides make two spans a row.
 constexpr int kBandRows = 40;
 
+// The corners of Fusion's group box picture, in pixels.
+constexpr int kGroupBoxPictureMargin = 6;
+
+// Whether the painter only moves, so that bands fall on whole rows.
+bool OnlyMoves(const QPainter* painter) {
+    return painter->deviceTransform().type() <= QTransform::TxTranslate;
+}
+
 // Calls `paint` once per band of `area`, clipped to it; once, unclipped, where the area is low
-// enough or the painter does more than move (then the bands would not fall on whole rows).
+// enough or the painter does more than move.
 template <typename Paint>
 void PaintInBands(QPainter* painter, const QRect& area, const Paint& paint) {
-    if (area.height() <= kBandRows || painter->deviceTransform().type() > QTransform::TxTranslate) {
+    if (area.height() <= kBandRows || !OnlyMoves(painter)) {
         paint();
         return;
     }
@@ -29,6 +37,30 @@ void PaintInBands(QPainter* painter, const QRect& area, const Paint& paint) {
         painter->save();
         painter->setClipRect(QRect(area.left(), top, area.width(), kBandRows), Qt::IntersectClip);
         paint();
+        painter->restore();
+    }
+}
+
+// For a frame whose rows between its top and bottom edges are all alike: calls `paint` with a
+// frame of its own for each band, the band and a few rows more on either side (or the whole
+// frame's edge where the band meets it), clipped to the band. Each call draws and the painter
+// then clips a band's rows, not the whole frame's.
+template <typename Paint>
+void PaintFrameInBands(QPainter* painter, const QRect& frame, const Paint& paint) {
+    // More rows than any frame's edge is high, so a band's own edges fall outside the band.
+    constexpr int kOverlap = 8;
+    if (frame.height() <= kBandRows || !OnlyMoves(painter)) {
+        paint(frame);
+        return;
+    }
+    for (int top = frame.top(); top <= frame.bottom(); top += kBandRows) {
+        const int bottom = top + kBandRows - 1;
+        QRect piece = frame;
+        if (top > frame.top()) piece.setTop(top - kOverlap);
+        if (bottom < frame.bottom()) piece.setBottom(bottom + kOverlap);
+        painter->save();
+        painter->setClipRect(QRect(frame.left(), top, frame.width(), kBandRows), Qt::IntersectClip);
+        paint(piece);
         painter->restore();
     }
 }
@@ -41,15 +73,23 @@ void BandedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                                 QPainter* painter, const QWidget* widget) const {
     switch (element) {
         case PE_FrameTabWidget:
-            PaintInBands(painter, option->rect,
-                         [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
-            return;
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+                // Fusion fills the frame with one colour and draws its sides as straight lines.
+                PaintFrameInBands(painter, option->rect, [&](const QRect& piece) {
+                    QStyleOptionTabWidgetFrame pieceOption(*frame);
+                    pieceOption.rect = piece;
+                    QProxyStyle::drawPrimitive(element, &pieceOption, painter, widget);
+                });
+                return;
+            }
+            break;
         case PE_FrameGroupBox:
             DrawGroupBoxFrame(option, painter, widget);
             return;
         default:
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            break;
     }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -77,9 +117,35 @@ void BandedStyle::DrawGroupBoxFrame(const QStyleOption* option, QPainter* painte
     if (groupBoxPicture_.isNull())
         groupBoxPicture_ = QPixmap::fromImage(ReadBuiltInPicture(
             QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")));
-    PaintInBands(painter, frame, [&] {
-        qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), groupBoxPicture_);
-    });
+    // The picture's rows between its corners are all alike, so its middle may be stretched
+    // over a band as well as over the whole frame: each band takes the picture's top corners
+    // only where it meets the frame's top, and its bottom corners likewise. No band needs a
+    // clip, and none reaches the painter's sharing out of fills.
+    const int margin = kGroupBoxPictureMargin;
+    if (frame.height() <= kBandRows + 2 * margin || !OnlyMoves(painter)) {
+        qDrawBorderPixmap(painter, frame, QMargins(margin, margin, margin, margin),
+                          groupBoxPicture_);
+        return;
+    }
+    const QRect picture = groupBoxPicture_.rect();
+    for (int top = frame.top(); top <= frame.bottom();) {
+        int bottom = top + kBandRows - 1;
+        // A last band lower than the corners joins the one before.
+        if (frame.bottom() - bottom <= margin) bottom = frame.bottom();
+        const bool first = top == frame.top();
+        const bool last = bottom == frame.bottom();
+        const QRect band(frame.left(), top, frame.width(), bottom - top + 1);
+        const QMargins margins(margin, first ? margin : 0, margin, last ? margin : 0);
+        // One of the picture's middle rows, stretched over the band's middle as the whole
+        // frame's middle rows are stretched: were the band's middle exactly as high as its
+        // source, the painter would copy rather than stretch it, rounding differently.
+        const int sourceTop = first ? 0 : (last ? picture.bottom() - margin : margin);
+        const int sourceBottom = first ? margin : (last ? picture.bottom() : margin);
+        const QRect source(picture.left(), sourceTop, picture.width(),
+                           sourceBottom - sourceTop + 1);
+        qDrawBorderPixmap(painter, band, margins, groupBoxPicture_, source, margins);
+        top = bottom + 1;
+    }
 }
 
 }  // namespace miretan

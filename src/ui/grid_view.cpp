@@ -8,6 +8,8 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 #include "cell_delegate.h"
 #include "cell_text_cut.h"
+#include "grid_lines.h"
 
 namespace miretan {
 
@@ -31,6 +34,7 @@ void SetUpSections(QTableView& view) {
     view.verticalHeader()->setDefaultSectionSize(CellTable::DefaultRowHeight);
     view.horizontalHeader()->setDefaultSectionSize(CellTable::DefaultColWidth);
     view.setWordWrap(false);
+    HideDrawnGridLines(view);
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
@@ -74,6 +78,15 @@ public:
     using QTableView::QTableView;
 
     void scrollTo(const QModelIndex& /*index*/, ScrollHint /*hint*/) override {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        QPainter painter(viewport());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        FillGridLines(*this, option, painter, event->region());
+    }
 };
 
 }  // namespace
@@ -197,6 +210,14 @@ void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
             verticalScrollMode() == ScrollPerPixel ? header - visualRect(index).top() : 1;
         bar.setValue(bar.value() - step);
     }
+}
+
+void StringGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    FillGridLines(*this, option, painter, event->region());
 }
 
 bool StringGrid::viewportEvent(QEvent* event) {

@@ -2,11 +2,14 @@
 #include "banded_style.h"
 
 #include <qdrawutil.h>
+
 #include <QGroupBox>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 
 #include "built_in_picture.h"
 
@@ -25,19 +28,28 @@ bool OnlyMoves(const QPainter* painter) {
     return painter->deviceTransform().type() <= QTransform::TxTranslate;
 }
 
-// Calls `paint` once per band of `area`, clipped to it; once, unclipped, where the area is low
-// enough or the painter does more than move.
+// Calls `paint` once per band of `area` with a painter on a transparent picture of the band's
+// rows, and copies the picture in its place; once, on `painter` itself, where the area is low
+// enough or the painter does more than move or blends in another way. Exact wherever the drawing
+// is opaque or a single layer, as a scroll bar's is.
 template <typename Paint>
-void PaintInBands(QPainter* painter, const QRect& area, const Paint& paint) {
-    if (area.height() <= kBandRows || !OnlyMoves(painter)) {
-        paint();
+void PaintInBandPictures(QPainter* painter, const QRect& area, const Paint& paint) {
+    if (area.height() <= kBandRows || !OnlyMoves(painter) || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+        paint(*painter);
         return;
     }
+    QImage band(area.width(), kBandRows, QImage::Format_ARGB32_Premultiplied);
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-        painter->save();
-        painter->setClipRect(QRect(area.left(), top, area.width(), kBandRows), Qt::IntersectClip);
-        paint();
-        painter->restore();
+        band.fill(Qt::transparent);
+        {
+            QPainter bandPainter(&band);
+            bandPainter.setRenderHints(painter->renderHints());
+            bandPainter.translate(-area.left(), -top);
+            paint(bandPainter);
+        }
+        const int rows = qMin(kBandRows, area.bottom() - top + 1);
+        painter->drawImage(QPoint(area.left(), top), band, QRect(0, 0, area.width(), rows));
     }
 }
 
@@ -74,12 +86,7 @@ void BandedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     switch (element) {
         case PE_FrameTabWidget:
             if (const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
-                // Fusion fills the frame with one colour and draws its sides as straight lines.
-                PaintFrameInBands(painter, option->rect, [&](const QRect& piece) {
-                    QStyleOptionTabWidgetFrame pieceOption(*frame);
-                    pieceOption.rect = piece;
-                    QProxyStyle::drawPrimitive(element, &pieceOption, painter, widget);
-                });
+                DrawTabWidgetFrame(*frame, painter, widget);
                 return;
             }
             break;
@@ -98,8 +105,86 @@ void BandedStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    PaintInBands(painter, option->rect,
-                 [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+    // Fusion clips parts of the scroll bar itself, which would undo a band's clip: each band is
+    // drawn into a picture of its own rows, whose edges clip instead, and copied.
+    PaintInBandPictures(painter, option->rect, [&](QPainter& bandPainter) {
+        QProxyStyle::drawComplexControl(control, option, &bandPainter, widget);
+    });
+}
+
+// Fusion's tab widget frame of `size`, its columns from `left` on drawn into a picture `width`
+// columns wide, on a transparent ground.
+QImage BandedStyle::TabFramePiece(const QStyleOptionTabWidgetFrame& frame, QSize size, int left,
+                                  int width, const QWidget* widget) const {
+    QImage piece(width, size.height(), QImage::Format_ARGB32_Premultiplied);
+    piece.fill(Qt::transparent);
+    QPainter painter(&piece);
+    painter.translate(-left, 0);
+    QStyleOptionTabWidgetFrame option(frame);
+    option.rect = QRect(QPoint(0, 0), size);
+    QProxyStyle::drawPrimitive(PE_FrameTabWidget, &option, &painter, widget);
+    return piece;
+}
+
+// Fusion fills the tab widget's frame with one colour and draws its sides as straight lines, so
+// its rows between the top and bottom edges are all alike. The frame is drawn a few rows high
+// into a picture: the picture's top and bottom rows are copied to the frame's top and bottom,
+// and its middle row is stretched over the rows between as fills of its runs of one colour.
+// Where that row is not opaque, or the painter blends in another way, the frame is drawn in
+// bands.
+void BandedStyle::DrawTabWidgetFrame(const QStyleOptionTabWidgetFrame& frame, QPainter* painter,
+                                     const QWidget* widget) const {
+    // More rows and columns than the frame's edges and corners are wide.
+    constexpr int kEdge = 8;
+    constexpr int kSide = 2 * kEdge + 1;
+    const QRect area = frame.rect;
+    const int width = area.width();
+    const bool stretchable = area.height() > kSide && width > kSide && OnlyMoves(painter) &&
+                             painter->opacity() == 1.0 &&
+                             painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    QImage picture;
+    if (stretchable) {
+        // As wide as the frame, so that its lines are drawn as long, in pieces narrower than
+        // the painter shares out (the line drawer makes a run of each pixel of a line).
+        picture = QImage(width, kSide, QImage::Format_ARGB32_Premultiplied);
+        const auto copy = [&picture](const QImage& from, int fromLeft, int toLeft, int columns) {
+            for (int y = 0; y < kSide; ++y)
+                std::copy_n(reinterpret_cast<const QRgb*>(from.constScanLine(y)) + fromLeft,
+                            columns, reinterpret_cast<QRgb*>(picture.scanLine(y)) + toLeft);
+        };
+        for (int left = 0; left < width; left += kBandRows) {
+            const int columns = qMin(kBandRows, width - left);
+            copy(TabFramePiece(frame, picture.size(), left, columns, widget), 0, left, columns);
+        }
+        // A line cut at a piece's side ends in another pixel than the whole line at its
+        // corner: the corners are taken from a frame small enough to be drawn whole.
+        const QImage corners = TabFramePiece(frame, QSize(kSide, kSide), 0, kSide, widget);
+        copy(corners, 0, 0, kEdge);
+        copy(corners, kSide - kEdge, width - kEdge, kEdge);
+    }
+    const auto* middle =
+        stretchable ? reinterpret_cast<const QRgb*>(picture.constScanLine(kEdge)) : nullptr;
+    if (!middle ||
+        std::any_of(middle, middle + width, [](QRgb pixel) { return qAlpha(pixel) != 255; })) {
+        PaintFrameInBands(painter, area, [&](const QRect& piece) {
+            QStyleOptionTabWidgetFrame pieceOption(frame);
+            pieceOption.rect = piece;
+            QProxyStyle::drawPrimitive(PE_FrameTabWidget, &pieceOption, painter, widget);
+        });
+        return;
+    }
+    painter->drawImage(area.topLeft(), picture, QRect(0, 0, width, kEdge));
+    painter->drawImage(QPoint(area.left(), area.bottom() - kEdge + 1), picture,
+                       QRect(0, kEdge + 1, width, kEdge));
+    const int middleTop = area.top() + kEdge;
+    const int middleHeight = area.height() - 2 * kEdge;
+    for (int x = 0; x < width;) {
+        int end = x + 1;
+        while (end < width && middle[end] == middle[x]) ++end;
+        painter->fillRect(QRect(area.left() + x, middleTop, end - x, middleHeight),
+                          QColor::fromRgb(middle[x]));
+        x = end;
+    }
 }
 
 // Fusion's group box frame, drawn as Fusion draws it.

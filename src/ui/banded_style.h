@@ -7,8 +7,10 @@
 // band is the same drawing clipped to its rows, so the pixels are the same; where the painter
 // scales (a display scaled above 100 %) the pieces are painted whole, as Fusion does.
 
+#include <QImage>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace miretan {
 
@@ -22,6 +24,10 @@ public:
                             QPainter* painter, const QWidget* widget = nullptr) const override;
 
 private:
+    QImage TabFramePiece(const QStyleOptionTabWidgetFrame& frame, QSize size, int left, int width,
+                         const QWidget* widget) const;
+    void DrawTabWidgetFrame(const QStyleOptionTabWidgetFrame& frame, QPainter* painter,
+                            const QWidget* widget) const;
     void DrawGroupBoxFrame(const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const;
 

@@ -93,8 +93,8 @@ std::string PendingWrite::SyncAndRead(std::size_t limit) {
     State& s = *state_;
     if (s.file == INVALID_HANDLE_VALUE) {
         // Still without shared deletion, so no other writer removes it before the rename.
-        s.file = CreateFileW(s.path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        s.file = CreateFileW(s.path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (s.file == INVALID_HANDLE_VALUE) ThrowLast();
     }
     HANDLE file = s.file;

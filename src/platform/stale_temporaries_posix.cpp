@@ -52,7 +52,8 @@ Listing ListOurs(int parentFd, ScratchNameTest isScratch) {
 // Opens `name` and takes its lock, free only when no writer holds it; -1 when it is held, gone
 // or not of `type`. The check that the name still leads to the locked entry makes the removal
 // certain to hit that entry.
-int LockIfStale(int parentFd, const std::string& name, int flags, mode_t type, struct stat& opened) {
+int LockIfStale(int parentFd, const std::string& name, int flags, mode_t type,
+                struct stat& opened) {
     const int fd = ::openat(parentFd, name.c_str(), flags | O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat named {};

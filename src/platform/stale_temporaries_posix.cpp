@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -73,10 +74,9 @@ bool IsLeftScratch(int parentFd, const std::string& name, const std::vector<std:
     if (!S_ISREG(info.st_mode) || info.st_size != 0 || info.st_nlink != 1 ||
         info.st_uid != ::geteuid() || (info.st_mode & 07777) != 0600)
         return false;
-    for (const std::time_t time : times)
-        if (std::llabs(static_cast<long long>(info.st_mtime - time)) <= kScratchNearSeconds)
-            return true;
-    return false;
+    return std::ranges::any_of(times, [&](std::time_t time) {
+        return std::llabs(static_cast<long long>(info.st_mtime - time)) <= kScratchNearSeconds;
+    });
 }
 
 }  // namespace

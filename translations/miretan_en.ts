@@ -590,10 +590,6 @@
         <source>%1 байт</source>
         <translation>%1 bytes</translation>
     </message>
-    <message>
-        <source>не удалось подобрать имя временной папки</source>
-        <translation>no free name for a temporary folder</translation>
-    </message>
 </context>
 <context>
     <name>FileDialog</name>

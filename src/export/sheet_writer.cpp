@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,10 @@ void WriteCells(lxw_worksheet* sheet, const Formats& formats, const CellTable& t
 // libxlsxwriter does not survive every failed allocation (worksheet_write_string writes
 // through the null cell it got), so the memory it needs is asked for, and given back, first.
 // Its peak for a table of plan size is well below a megabyte; the cells' texts add to it.
+bool IsLetterOrDigit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 void EnsureWriterMemory(const CellTable& table) {
     size_t textBytes = 0;
     for (int r = 0; r < table.RowCount(); ++r)
@@ -132,6 +137,17 @@ void WriteWorkbook(const CellTable& table, const std::string& path, const std::s
         default:
             throw EExportCause(CauseOfLxw(closed));
     }
+}
+
+bool IsPartFileName(const char* name) {
+    constexpr char kPrefix[] = "tmp.";
+    constexpr std::size_t kPrefixLength = sizeof kPrefix - 1;
+    constexpr std::size_t kRandomLength = 10;
+    if (std::strncmp(name, kPrefix, kPrefixLength) != 0) return false;
+    std::size_t i = kPrefixLength;
+    for (; name[i] != '\0'; ++i)
+        if (i == kPrefixLength + kRandomLength || !IsLetterOrDigit(name[i])) return false;
+    return i == kPrefixLength + kRandomLength;
 }
 
 }  // namespace miretan::exporting

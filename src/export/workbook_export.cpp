@@ -3,13 +3,12 @@
 
 #include "export/archive_check.h"
 #include "export/export_cause.h"
-#include "export/pending_file.h"
 #include "export/sheet_writer.h"
 #include "model/quoted_text.h"
 #include "platform/atomic_file.h"
 #include "platform/interrupt_cleanup.h"
-#include "platform/stage_folder.h"
-#include "platform/stale_stages.h"
+#include "platform/pending_write.h"
+#include "platform/stale_temporaries.h"
 
 namespace miretan {
 
@@ -20,15 +19,20 @@ void ExportTableToWorkbook(const CellTable& table, const std::string& targetPath
     try {
         const platform::WriteDestination destination = platform::CheckWriteDestination(targetPath);
         const platform::InterruptCleanup interrupts;
-        platform::RemoveStaleStages(destination.folder);
-        // The workbook and libxlsxwriter's parts are written in one locked folder beside the
-        // target, not in TMPDIR: if they do not fit, the check below sees it, and whatever an
-        // interruption leaves is one folder that the next export recognises and removes.
-        const platform::StageFolder stage(destination.folder);
-        exporting::PendingFile pending(stage.Path(), destination.target,
-                                       destination.keepPermissions);
-        exporting::WriteWorkbook(table, pending.Path(), stage.Path(), chart);
-        if (const auto problem = exporting::WorkbookProblem(pending.SyncAndRead()))
+        platform::RemoveStaleTemporaries(destination.folder, exporting::IsPartFileName);
+        // The workbook is written beside the target under a locked temporary name, as every
+        // file of the program is, and libxlsxwriter's parts in the same folder, not in TMPDIR:
+        // if they do not fit, the check below sees it.
+        platform::PendingWrite pending(destination);
+        {
+            // A caught signal waits until libxlsxwriter has unlinked its last part (it creates
+            // and unlinks each by name), then removes the pending workbook.
+            const platform::InterruptsDeferred deferred;
+            exporting::WriteWorkbook(table, pending.PathForWriter(), destination.folder, chart);
+        }
+        const std::string written = pending.SyncAndRead(platform::kNoSizeLimit);
+        if (const auto problem = exporting::WorkbookProblem(
+                {reinterpret_cast<const unsigned char*>(written.data()), written.size()}))
             throw EExportCause(
                 Words::Of(MIRETAN_PHRASE(
                               "FileCauses",

@@ -6,10 +6,11 @@
 // The second sheet "Данные" holds the same cells with every count and amount as a number
 // (formats "0" and "0.00"), and under them native charts of the rows the caller names.
 //
-// Nothing is lost: the workbook is written in a locked temporary folder beside the target
-// (stage_folder.h), read back and checked, synced and only then renamed over the target. A
-// failed export leaves an existing file as it was and no temporary file behind; an interrupted
-// one leaves at most its temporary folder, which the next export into that folder removes.
+// Nothing is lost: the workbook is written beside the target under a locked temporary name
+// (platform/pending_write.h), synced, read back and checked, and only then renamed over the
+// target. A failed export leaves an existing file as it was and no temporary file behind; one
+// killed outright leaves at most its temporary file and a part file of libxlsxwriter, which the
+// next write into that folder removes (platform/stale_temporaries.h).
 
 #include <stdexcept>
 #include <string>

@@ -7,6 +7,7 @@
 #include "platform/interrupt_cleanup.h"
 #include "platform/pending_write.h"
 #include "platform/read_back_fault.h"
+#include "platform/stale_temporaries.h"
 
 namespace miretan::platform {
 namespace {

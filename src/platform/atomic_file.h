@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one writer of whole files: plan files, the report, the chart's images. The export writes
-// its workbook through libxlsxwriter inside a stage folder of its own, on the same destination
-// checks and causes. Paths are UTF-8 on every system; failures throw EFileCause with a Russian
-// cause (file_causes.h).
+// The one writer of whole files: plan files, the report, the chart's images. The export has
+// libxlsxwriter write its workbook into the same kind of temporary file (pending_write.h), on
+// the same destination checks and causes. Paths are UTF-8 on every system; failures throw
+// EFileCause with a Russian cause (file_causes.h).
 
 #include <cstddef>
 #include <functional>

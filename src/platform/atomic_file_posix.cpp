@@ -2,7 +2,6 @@
 // The POSIX side of the atomic writer: the temporary file is created, locked and removed through
 // its folder's descriptor, so the signal handler can remove it by name with one system call.
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -56,6 +55,7 @@ struct PendingWrite::State {
     int parentFd = -1;
     int fd = -1;
     int removalSlot = -1;
+    std::string folder;
     std::string name;
     std::string target;
     bool committed = false;
@@ -71,6 +71,7 @@ struct PendingWrite::State {
 PendingWrite::PendingWrite(const WriteDestination& destination) : state_(new State) {
     State& s = *state_;
     s.target = destination.name;
+    s.folder = destination.folder;
     s.parentFd = ::open(destination.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (s.parentFd < 0) ThrowErrno();
     constexpr int kAttempts = 100;
@@ -133,6 +134,8 @@ void PendingWrite::Write(std::string_view bytes) {
     }
 }
 
+std::string PendingWrite::PathForWriter() { return state_->folder + "/" + state_->name; }
+
 std::string PendingWrite::SyncAndRead(std::size_t limit) {
     if (::fsync(state_->fd) != 0) ThrowErrno();
     if (::lseek(state_->fd, 0, SEEK_SET) != 0) ThrowErrno();
@@ -144,37 +147,6 @@ void PendingWrite::Commit() {
     // Still locked: no other writer takes the file for stale before it is the target.
     if (::renameat(s.parentFd, s.name.c_str(), s.parentFd, s.target.c_str()) != 0) ThrowErrno();
     s.committed = true;
-}
-
-void RemoveStaleTemporaries(const std::string& folder) {
-    const Fd parent(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (parent.Get() < 0) return;
-    std::vector<std::string> names;
-    try {
-        const int listFd = ::dup(parent.Get());
-        if (listFd < 0) return;
-        DIR* listing = ::fdopendir(listFd);
-        if (!listing) {
-            ::close(listFd);
-            return;
-        }
-        while (const dirent* entry = ::readdir(listing))
-            if (IsTemporaryName(entry->d_name)) names.emplace_back(entry->d_name);
-        ::closedir(listing);
-    } catch (const std::bad_alloc&) {
-        return;  // short of memory the write fails soon after with its own message
-    }
-    for (const std::string& name : names) {
-        const Fd fd(
-            ::openat(parent.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat opened {};
-        // The lock is free only when no writer holds the file; the check that the name still
-        // leads to the locked file makes the removal certain to hit that file.
-        if (fd.Get() >= 0 && ::fstat(fd.Get(), &opened) == 0 && S_ISREG(opened.st_mode) &&
-            ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 &&
-            StillNamed(parent.Get(), name.c_str(), fd.Get()))
-            ::unlinkat(parent.Get(), name.c_str(), 0);
-    }
 }
 
 std::string ReadSmallFile(const std::string& path, std::size_t limit) {

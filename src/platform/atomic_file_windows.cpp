@@ -2,7 +2,8 @@
 // The Windows side of the atomic writer: UTF-8 paths through the wide calls, the flush on a
 // handle that may write, the replacing move of files.h. A console's Ctrl+C runs no clean-up
 // here, so the temporary file is held open without sharing its deletion while it is written,
-// and the next writer removes what is left once it is old enough not to be another's.
+// and the next writer removes what is left once it is old enough not to be another's
+// (stale_temporaries_windows.cpp).
 
 #include <windows.h>
 
@@ -33,9 +34,6 @@ std::string ReadUpTo(HANDLE file, std::size_t limit) {
     }
     return bytes;
 }
-
-// A temporary file left this long ago is no other writer's: a write takes a moment.
-constexpr ULONGLONG kStaleAfter100ns = 10ULL * 60 * 10'000'000;
 
 }  // namespace
 
@@ -81,8 +79,25 @@ void PendingWrite::Write(std::string_view bytes) {
     }
 }
 
+std::string PendingWrite::PathForWriter() {
+    State& s = *state_;
+    if (s.file != INVALID_HANDLE_VALUE) {
+        const bool closed = CloseHandle(s.file) != 0;
+        s.file = INVALID_HANDLE_VALUE;
+        if (!closed) ThrowLast();
+    }
+    return Utf8FromWide(s.path);
+}
+
 std::string PendingWrite::SyncAndRead(std::size_t limit) {
-    HANDLE file = state_->file;
+    State& s = *state_;
+    if (s.file == INVALID_HANDLE_VALUE) {
+        // Still without shared deletion, so no other writer removes it before the rename.
+        s.file = CreateFileW(s.path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (s.file == INVALID_HANDLE_VALUE) ThrowLast();
+    }
+    HANDLE file = s.file;
     if (!FlushFileBuffers(file)) ThrowLast();
     LARGE_INTEGER start{};
     if (!SetFilePointerEx(file, start, nullptr, FILE_BEGIN)) ThrowLast();
@@ -91,30 +106,11 @@ std::string PendingWrite::SyncAndRead(std::size_t limit) {
 
 void PendingWrite::Commit() {
     State& s = *state_;
-    const bool closed = CloseHandle(s.file) != 0;
+    const bool closed = s.file == INVALID_HANDLE_VALUE || CloseHandle(s.file) != 0;
     s.file = INVALID_HANDLE_VALUE;
     if (!closed) ThrowLast();
     ThrowIfFailed(MoveOverFile(Utf8FromWide(s.path), Utf8FromWide(s.target)));
     s.committed = true;
-}
-
-void RemoveStaleTemporaries(const std::string& folder) {
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW(WideFromUtf8(folder + "/*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    FILETIME nowTime{};
-    GetSystemTimeAsFileTime(&nowTime);
-    const auto ticks = [](const FILETIME& time) {
-        return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-    };
-    do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-        if (!IsTemporaryName(Utf8FromWide(found.cFileName))) continue;
-        if (ticks(nowTime) - ticks(found.ftLastWriteTime) < kStaleAfter100ns) continue;
-        // One being written is open without shared deletion: DeleteFileW fails on it.
-        DeleteFileW(WideFromUtf8(folder + "/" + Utf8FromWide(found.cFileName)).c_str());
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
 }
 
 std::string ReadSmallFile(const std::string& path, std::size_t limit) {

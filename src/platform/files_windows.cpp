@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
 
 #include "platform/files.h"
 #include "platform/wide_text.h"
@@ -91,46 +89,6 @@ FileResult QueryPath(const std::string& path, PathStatus& status) {
 // A folder's read-only attribute does not stop files being made in it; what the access rules
 // refuse, the creation of the temporary file reports.
 FileResult CheckFolderWritable(const std::string&) { return std::nullopt; }
-
-// The handle is not inherited (no security attributes); Windows has no permission bits to keep.
-FileResult CreateExclusiveFile(const std::string& path, std::optional<unsigned>) {
-    Handle file(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) return LastWindowsFailure();
-    if (!file.Close()) {
-        const EFileFailure failure = LastWindowsFailure();
-        DeleteFileW(WideFromUtf8(path).c_str());
-        return failure;
-    }
-    return std::nullopt;
-}
-
-FileResult RemoveFile(const std::string& path) {
-    if (!DeleteFileW(WideFromUtf8(path).c_str())) return LastWindowsFailure();
-    return std::nullopt;
-}
-
-// FlushFileBuffers needs a handle that may write.
-FileResult SyncAndReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    Handle file(CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                            nullptr));
-    if (!file.Valid() || !FlushFileBuffers(file.Get())) return LastWindowsFailure();
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.Get(), &size)) return LastWindowsFailure();
-    bytes.assign(static_cast<size_t>(size.QuadPart), 0);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
-        DWORD got = 0;
-        if (!ReadFile(file.Get(), bytes.data() + done, want, &got, nullptr))
-            return LastWindowsFailure();
-        if (got == 0) break;
-        done += got;
-    }
-    bytes.resize(done);
-    return std::nullopt;
-}
 
 // rename() does not replace an existing file here; write-through returns after the move is on
 // the disk. A file another program holds open (a spreadsheet, most often) cannot be replaced

@@ -2,12 +2,12 @@
 #pragma once
 // What a writer of files does about signals, POSIX. While an InterruptCleanup lives, SIGINT,
 // SIGTERM and SIGHUP (where they have their default action) first remove the armed temporary
-// files and folders and then end the program as the signal would have (it dies of that signal,
-// the shell's status 128 + n);
+// files and then end the program as the signal would have (it dies of that signal, the shell's
+// status 128 + n);
 // SIGXFSZ (where it has its default action) is ignored, so a write beyond a file-size limit
 // fails with EFBIG and becomes the writer's own error. Everything is restored when the last
 // InterruptCleanup ends. SIGKILL cannot be caught: what it leaves, the next writer into that
-// folder removes (atomic_file.h, the export's stale stages). On Windows all of it does nothing.
+// folder removes (stale_temporaries.h). On Windows all of it does nothing.
 
 #include <signal.h>
 
@@ -25,8 +25,9 @@ public:
     InterruptCleanup& operator=(const InterruptCleanup&) = delete;
 };
 
-// Holds SIGINT, SIGTERM and SIGHUP back in this thread while it lives, so that a folder can be
-// created and armed as one step: a signal that arrives meanwhile is delivered afterwards.
+// Holds SIGINT, SIGTERM and SIGHUP back in this thread while it lives, so that a file can be
+// created and armed as one step, or a library's own scratch files made and unlinked before a
+// signal ends the program: a signal that arrives meanwhile is delivered afterwards.
 class InterruptsDeferred {
 public:
     InterruptsDeferred();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Signals on Windows: a console's Ctrl+C ends the program without running a cleanup here; what
-// it leaves, the next writer into that folder removes (the export's stale stages, the stale
-// temporary files of atomic_file.h).
+// it leaves, the next writer into that folder removes (stale_temporaries.h).
 
 #include "platform/interrupt_cleanup.h"
 

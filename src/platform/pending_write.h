@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The system's part of the atomic writer (atomic_file.h): the temporary file itself, and the
-// removal of those whose writer died. POSIX and Windows.
+// The system's part of the atomic writer (atomic_file.h): the temporary file itself. POSIX and
+// Windows; what a writer that died left is removed by stale_temporaries.h.
 
 #include <cstddef>
 #include <memory>
@@ -22,6 +22,10 @@ public:
     PendingWrite& operator=(const PendingWrite&) = delete;
 
     void Write(std::string_view bytes);
+    // The file's path, for a library that opens and writes it by name itself. Until SyncAndRead
+    // the file stays locked on POSIX; on Windows, where such a library opens it without sharing,
+    // it is closed meanwhile (a file this new is never taken for stale there).
+    std::string PathForWriter();
     // Flushes the file to the disk and reads back at most `limit` bytes of what it holds.
     std::string SyncAndRead(std::size_t limit);
     // Renames the file over the target (atomic within one folder).
@@ -31,9 +35,5 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
-
-// Removes the temporary files of ours in `folder` whose writer is gone. Never fails: what cannot
-// be removed now is tried again at the next write.
-void RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace miretan::platform

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The export's stage folders are named ".~miretan-" + ten characters of a-z and 0-9 + ".tmp".
-// Plain C string calls only: the signal handler that removes a stage folder reads names too.
+// The names of an older export's stage folders (stage_removal.h).
 #include <cstddef>
 #include <cstring>
 

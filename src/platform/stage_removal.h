@@ -1,22 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Removing a stage folder (see stage_folder.h) with nothing but system calls, so that a signal
-// handler may do it too. POSIX (Linux: the folder is read with getdents64).
+// The stage folders an older version of the export wrote its workbook in, ".~miretan-" + ten
+// characters of a-z and 0-9 + ".tmp", locked while written (POSIX: flock on the folder; Windows:
+// a ".lock" file inside it held without sharing). One that SIGKILL or a crash left is removed by
+// the next write into its folder (stale_temporaries.h).
 
 #include <string>
 
 namespace miretan::platform {
 
-// Whether `name` is what StageFolder names its folders: ".~miretan-", ten characters of a-z and
-// 0-9, ".tmp".
 bool IsStageName(const char* name);
 
-// Unlinks every file in the open folder. Async-signal-safe.
+// POSIX: unlinks every file in the open folder.
 void EmptyFolder(int folderFd);
-
-// Empties the folder `name` in the open folder `parentFd` and removes it. Async-signal-safe;
-// does nothing to a name that is not a folder.
-void RemoveStage(int parentFd, const char* name);
 
 // Windows: empties the stage folder at `path` (UTF-8) and removes it; false when it stays.
 bool RemoveStageAt(const std::string& path);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/stage_removal.h"
 
-#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -39,14 +38,6 @@ void EmptyFolder(int folderFd) {
             at += record->length;
         }
     }
-}
-
-void RemoveStage(int parentFd, const char* name) {
-    const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
-    EmptyFolder(fd);
-    ::close(fd);
-    ::unlinkat(parentFd, name, AT_REMOVEDIR);
 }
 
 }  // namespace miretan::platform

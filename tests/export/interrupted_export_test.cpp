@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exports interrupted at random moments, by signals that can be caught and by SIGKILL: the
-// target is always a whole workbook or absent, a caught signal leaves no temporary folder, and
+// target is always a whole workbook or absent, a caught signal leaves no temporary file, and
 // the next export removes what SIGKILL left, so the folder ends with the target alone.
 
 #include <gtest/gtest.h>
@@ -17,9 +17,11 @@
 #include <set>
 
 #include "export/archive_check.h"
+#include "export/sheet_writer.h"
 #include "export/workbook_export.h"
 #include "export_test_support.h"
 #include "plan_process.h"
+#include "platform/temporary_name.h"
 
 namespace miretan {
 namespace {
@@ -27,13 +29,16 @@ namespace {
 using namespace testing_export;
 using namespace std::chrono;
 
-bool IsStage(const std::string& name) { return name.rfind(".~miretan-", 0) == 0; }
+// The pending workbook, or a part file libxlsxwriter had not yet unlinked.
+bool IsLeftover(const std::string& name) {
+    return platform::IsTemporaryName(name) || exporting::IsPartFileName(name.c_str());
+}
 
-std::set<std::string> Stages(const std::string& folder) {
-    std::set<std::string> stages;
+std::set<std::string> Leftovers(const std::string& folder) {
+    std::set<std::string> leftovers;
     for (const std::string& name : FolderEntries(folder))
-        if (IsStage(name)) stages.insert(name);
-    return stages;
+        if (IsLeftover(name)) leftovers.insert(name);
+    return leftovers;
 }
 
 std::string Listing(const std::string& folder) {
@@ -62,12 +67,12 @@ TEST(InterruptedExport, KillsAtRandomMomentsLeaveOnlyTheWholeTarget) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<long> delay(0, whole.count() * 5 / 4);
     const int signals[] = {SIGKILL, SIGTERM, SIGINT};
-    bool stageLeftByKill = false;
+    bool leftByKill = false;
     bool diedOfACaughtSignal = false;
     for (int round = 0; round < 300; ++round) {
         const int signal = signals[round % 3];
         SCOPED_TRACE("round " + std::to_string(round) + ", signal " + std::to_string(signal));
-        const auto before = Stages(folder.Path());
+        const auto before = Leftovers(folder.Path());
         const PlanProcess run =
             RunPlanCommand(args, std::nullopt, ChildSignal{signal, microseconds(delay(random))});
         const bool killed = WIFSIGNALED(run.status) && WTERMSIG(run.status) == signal;
@@ -79,20 +84,20 @@ TEST(InterruptedExport, KillsAtRandomMomentsLeaveOnlyTheWholeTarget) {
             ASSERT_EQ(WorkbookProblem(target), "");
         }
         for (const std::string& name : FolderEntries(folder.Path()))
-            ASSERT_TRUE(name == "МП.xlsx" || IsStage(name)) << name;
-        const auto after = Stages(folder.Path());
+            ASSERT_TRUE(name == "МП.xlsx" || IsLeftover(name)) << name;
+        const auto after = Leftovers(folder.Path());
         if (signal == SIGKILL) {
-            stageLeftByKill |= after.size() > before.size();
+            leftByKill |= after.size() > before.size();
         } else {
-            // A caught signal removes the export's own folder; an older one may be left as the
-            // signal found it, half removed.
+            // A caught signal removes the export's own file; what SIGKILL left before may still
+            // be there when the signal came before the export's clean-up.
             EXPECT_TRUE(std::includes(before.begin(), before.end(), after.begin(), after.end()))
                 << Listing(folder.Path()) << "status " << run.status;
             diedOfACaughtSignal |= killed;
         }
     }
     // Or the delays no longer reach into the export.
-    EXPECT_TRUE(stageLeftByKill);
+    EXPECT_TRUE(leftByKill);
     EXPECT_TRUE(diedOfACaughtSignal);
 
     ASSERT_EQ(RunPlanCommand(args).status, 0);
@@ -101,26 +106,48 @@ TEST(InterruptedExport, KillsAtRandomMomentsLeaveOnlyTheWholeTarget) {
     EXPECT_EQ(ReadWorkbook(target).status, 0);
 }
 
-// What the next export removes, and what it must leave alone.
-TEST(StaleStages, OnlyUnlockedStageFoldersAreRemoved) {
+// What the next export removes, and what it must leave alone: what a dead writer left (its
+// unlocked temporary file, the empty part file it made meanwhile, an older version's unlocked
+// stage folder), never what is held or only looks like ours.
+TEST(StaleFiles, OnlyWhatADeadExportLeftIsRemoved) {
     namespace fs = std::filesystem;
     ScratchFolder folder;
     ScratchFolder elsewhere;
     WriteBytes(elsewhere / "keep", "not ours to remove");
+    const auto makeFile = [&](const std::string& name, const std::string& bytes, fs::perms perms,
+                              fs::file_time_type::duration age = {}) {
+        WriteBytes(folder / name, bytes);
+        fs::permissions(folder / name, perms);
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+    };
+    constexpr auto kOwn = fs::perms::owner_read | fs::perms::owner_write;
 
-    const std::string dead = folder / ".~miretan-0deadwrite.tmp";
-    fs::create_directory(dead);
-    WriteBytes(dead + "/tmp.AbCdEf1234", "a part of a plan");
-    WriteBytes(dead + "/.miretan-abcdefghij.tmp", "half a workbook");
+    // A writer killed while libxlsxwriter had one part file made and not yet unlinked.
+    makeFile(".~МП.xlsx.miretan-0deadwrite.tmp", "half a workbook", kOwn);
+    makeFile("tmp.AbCdEf1234", "", kOwn);
+    const std::string deadStage = folder / ".~miretan-0deadwrite.tmp";
+    fs::create_directory(deadStage);
+    WriteBytes(deadStage + "/tmp.AbCdEf1234", "a part of a plan");
+    WriteBytes(deadStage + "/.miretan-abcdefghij.tmp", "half a workbook");
 
-    const std::string alive = folder / ".~miretan-0alivewrit.tmp";
-    fs::create_directory(alive);
-    WriteBytes(alive + "/tmp.XyZ", "being written");
-    const int aliveFd = ::open(alive.c_str(), O_RDONLY | O_DIRECTORY);
+    // Held by a live writer.
+    makeFile(".~МП.xlsx.miretan-0alivewrit.tmp", "being written", kOwn);
+    const int aliveFd = ::open((folder / ".~МП.xlsx.miretan-0alivewrit.tmp").c_str(), O_RDONLY);
+    const std::string aliveStage = folder / ".~miretan-0alivewrit.tmp";
+    fs::create_directory(aliveStage);
+    WriteBytes(aliveStage + "/tmp.XyZ", "being written");
+    const int aliveStageFd = ::open(aliveStage.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(aliveFd, 0);
+    ASSERT_GE(aliveStageFd, 0);
     ASSERT_EQ(::flock(aliveFd, LOCK_EX), 0);
+    ASSERT_EQ(::flock(aliveStageFd, LOCK_EX), 0);
 
-    // Named almost like a stage, or a stage name that is not a folder of ours.
+    // The user's: named like a part file but not empty, not as libxlsxwriter makes it, or made
+    // long before the dead writer's last change; named almost like a stage or a temporary file.
+    makeFile("tmp.UsersOwn12", "the user's own file", kOwn);
+    makeFile("tmp.UsersOwn34", "", kOwn | fs::perms::group_read | fs::perms::others_read);
+    makeFile("tmp.UsersOwn56", "", kOwn, std::chrono::hours(1));
+    makeFile("tmp.UsersOwn789", "", kOwn);
     for (const char* name : {".~miretan-short.tmp", ".~miretan-ABCDEFGHIJ.tmp",
                              ".~miretan-abcdefghijk.tmp", ".~miretan-abcdefghij.xlsx"}) {
         fs::create_directory(folder / name);
@@ -128,15 +155,18 @@ TEST(StaleStages, OnlyUnlockedStageFoldersAreRemoved) {
     }
     WriteBytes(folder / ".~miretan-aregularfi.tmp", "a file");
     fs::create_directory_symlink(elsewhere.Path(), folder / ".~miretan-asymlinkto.tmp");
-    WriteBytes(folder / "tmp.AbCdEf1234", "the user's own file");
+    fs::create_symlink(elsewhere / "keep", folder / ".~МП.xlsx.miretan-asymlinkto.tmp");
     WriteBytes(folder / ".miretan-abcdefghij.tmp", "left by an older version");
 
     auto expected = Snapshot(folder.Path());
     for (auto it = expected.begin(); it != expected.end();)
-        it = it->first.rfind(".~miretan-0deadwrite.tmp", 0) == 0 ? expected.erase(it) : ++it;
+        it = it->first.find("0deadwrite") != std::string::npos || it->first == "tmp.AbCdEf1234"
+                 ? expected.erase(it)
+                 : ++it;
 
     ExportTableToWorkbook(PlanShapedTable(3, 12, 12), folder / "МП.xlsx");
     ::close(aliveFd);
+    ::close(aliveStageFd);
 
     auto after = Snapshot(folder.Path());
     EXPECT_EQ(WorkbookProblem(folder / "МП.xlsx"), "");
@@ -145,7 +175,7 @@ TEST(StaleStages, OnlyUnlockedStageFoldersAreRemoved) {
     EXPECT_EQ(ReadBytes(elsewhere / "keep"), "not ours to remove");
 }
 
-TEST(StaleStages, SignalDispositionsAreRestoredAfterAnExport) {
+TEST(ExportSignals, DispositionsAreRestoredAfterAnExport) {
     ScratchFolder folder;
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;

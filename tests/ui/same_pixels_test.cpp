@@ -19,6 +19,7 @@
 
 #include "test_support.h"
 #include "ui/banded_style.h"
+#include "ui/built_in_picture.h"
 #include "ui/grid_lines.h"
 #include "ui/look.h"
 
@@ -128,6 +129,24 @@ private slots:
                     return bar;
                 },
                 QSize(16, height));
+    }
+
+    // The first frame's pictures are compiled in as their pixels, made from the committed PNGs
+    // at the build: they must be what Qt's PNG reader reads from those.
+    void builtInPixelsAreTheirPngs_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"banner1", "banner2", "banner1_en", "banner2_en", "info", "export"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void builtInPixelsAreTheirPngs() {
+        QFETCH(QString, name);
+        const QImage pixels =
+            miretan::ReadBuiltInPicture(QStringLiteral(":/pictures/%1.pixels").arg(name));
+        const QImage png = QImage(QStringLiteral(":/committed/%1.png").arg(name));
+        QVERIFY(!png.isNull());
+        QCOMPARE(pixels.format(), QImage::Format_ARGB32);
+        COMPARE_PIXELS(pixels, png.convertToFormat(QImage::Format_ARGB32));
     }
 
     void gridLinesAreQtsLines() {

@@ -18,6 +18,18 @@ void FillLine(QPainter& painter, QPoint from, QPoint to, const QColor& colour) {
 
 void HideDrawnGridLines(QTableView& view) { view.setGridStyle(Qt::NoPen); }
 
+QRegion OutsideCells(const QTableView& view, const QRegion& region) {
+    const QHeaderView* vertical = view.verticalHeader();
+    const QHeaderView* horizontal = view.horizontalHeader();
+    if (horizontal->count() == 0 || vertical->count() == 0) return region;
+    const int width = view.viewport()->width();
+    const int cellsWidth = qMin(width, horizontal->length() - horizontal->offset());
+    const int cellsHeight =
+        qMin(view.viewport()->height(), vertical->length() - vertical->offset());
+    const int left = view.isRightToLeft() ? width - cellsWidth : 0;
+    return region.subtracted(QRegion(left, 0, qMax(0, cellsWidth), qMax(0, cellsHeight)));
+}
+
 // Where and over what QTableView::paintEvent draws its lines, for views without spans or
 // alternating colours.
 void FillGridLines(const QTableView& view, const QStyleOptionViewItem& option, QPainter& painter,

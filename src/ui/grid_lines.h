@@ -17,6 +17,11 @@ namespace miretan {
 // Lines the view's own grid would draw: no pen, so the view draws none.
 void HideDrawnGridLines(QTableView& view);
 
+// The part of `region` of the view's viewport that no cell or line covers: beyond the last
+// column and below the last row. A view whose cells all fill their backgrounds needs its
+// viewport filled only there.
+QRegion OutsideCells(const QTableView& view, const QRegion& region);
+
 // Fills the lines QTableView would draw over `region` of the viewport; `option` is the view's
 // own (QAbstractItemView::initViewItemOption), which the style's grid colour is taken for.
 void FillGridLines(const QTableView& view, const QStyleOptionViewItem& option, QPainter& painter,

@@ -97,6 +97,7 @@ StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* pa
       drawCell_(options.drawCell),
       drawnAs_(options.drawnAs) {
     SetUpSections(*this);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers it all
     setModel(model_);
     QItemSelectionModel* plain = selectionModel();
     setSelectionModel(new BodyCellSelection(*model_, this));
@@ -213,6 +214,14 @@ void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 void StringGrid::paintEvent(QPaintEvent* event) {
+    // Every cell fills its own background (the delegate): the viewport is filled only where no
+    // cell is, instead of all over before the cells.
+    const QRegion outside = OutsideCells(*this, event->region());
+    if (!outside.isEmpty()) {
+        QPainter background(viewport());
+        for (const QRect& rect : outside)
+            background.fillRect(rect, viewport()->palette().brush(viewport()->backgroundRole()));
+    }
     QTableView::paintEvent(event);
     QPainter painter(viewport());
     QStyleOptionViewItem option;

@@ -16,11 +16,15 @@
 #include <QTableView>
 #include <QTest>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "test_support.h"
 #include "ui/banded_style.h"
 #include "ui/built_in_picture.h"
+#include "ui/cell_delegate.h"
 #include "ui/grid_lines.h"
+#include "ui/grid_view.h"
 #include "ui/look.h"
 
 namespace {
@@ -147,6 +151,47 @@ private slots:
         QVERIFY(!png.isNull());
         QCOMPARE(pixels.format(), QImage::Format_ARGB32);
         COMPARE_PIXELS(pixels, png.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The window's grid fills its viewport only beside its cells and fills its lines; Qt's view
+    // fills all of the viewport, and draws the lines.
+    void stringGridPaintsAsQtsView() {
+        miretan::CellTable table(9, 30, 1, 0, true);
+        for (int row = 0; row < 30; ++row)
+            for (int column = 0; column < 9; ++column)
+                table.SetCell(column, row, std::to_string(row * 100 + column));
+        table.SetColWidth(3, 1);
+        table.SetColWidth(5, 90);
+        table.SetRowHeight(4, 40);
+        miretan::StringGrid ours(table, {});
+        QTableView qts;
+        qts.setModel(&ours.Model());
+        qts.setItemDelegate(new miretan::CellDelegate(nullptr, std::nullopt, &qts));
+        for (QHeaderView* header : {qts.horizontalHeader(), qts.verticalHeader()}) {
+            header->hide();
+            header->setMinimumSectionSize(1);
+        }
+        qts.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        qts.setHorizontalScrollBarPolicy(ours.horizontalScrollBarPolicy());
+        qts.setVerticalScrollBarPolicy(ours.verticalScrollBarPolicy());
+        qts.setFrameStyle(ours.frameStyle());
+        for (QTableView* view : std::initializer_list<QTableView*>{&qts, &ours})
+            view->resize(900, 300);
+        QCoreApplication::processEvents();  // the grid lays its sections out
+        for (int column = 0; column < 9; ++column)
+            qts.setColumnWidth(column, ours.columnWidth(column));
+        for (int row = 0; row < 30; ++row) qts.setRowHeight(row, ours.rowHeight(row));
+        QCoreApplication::processEvents();  // and the view its scroll bars
+        QCOMPARE(ours.viewport()->size(), qts.viewport()->size());
+        const auto compare = [&](const QRegion& region) {
+            COMPARE_PIXELS(Rendered(*ours.viewport(), region), Rendered(*qts.viewport(), region));
+        };
+        for (const int scroll : {0, 50}) {
+            ours.horizontalScrollBar()->setValue(scroll);
+            qts.horizontalScrollBar()->setValue(scroll);
+            compare({});
+            compare(QRegion(QRect(33, 17, 700, 61)));
+        }
     }
 
     void gridLinesAreQtsLines() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <vector>
 
 #include "process_timing.h"
@@ -23,8 +24,9 @@ void WindowProcessFloor(benchmark::State& state) {
 
 double MedianMs(std::vector<double> times) {
     if (times.empty()) return 0;
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
 }
 
 // The window and its floor in turn, one process of each per iteration (which goes first
@@ -33,7 +35,8 @@ double MedianMs(std::vector<double> times) {
 // counters are the median milliseconds per process.
 void WindowProcessInTurnWithFloor(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> window, floor;
+    std::vector<double> window;
+    std::vector<double> floor;
     bool windowFirst = true;
     const auto timed = [&state](std::vector<double>& times, const char* program) {
         const Clock::time_point start = Clock::now();

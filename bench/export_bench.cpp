@@ -122,7 +122,8 @@ void WriterInTurnWithFloor(benchmark::State& state) {
     const std::string floorTarget = (folder.path / "floor.xlsx").string();
     const std::string parts = folder.path.string();
     const WorkbookChart chart = PlanWorkbookChart();
-    Clock::duration writerTime{}, floorTime{};
+    Clock::duration writerTime{};
+    Clock::duration floorTime{};
     bool writerFirst = true;
     auto timed = [](Clock::duration& sum, auto&& write) {
         const Clock::time_point start = Clock::now();

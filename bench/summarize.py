@@ -82,6 +82,7 @@ def main(args):
     window_process = None
     if args[:1] == ["--window-process"]:
         _, window_process = medians(args[1])
+        window_turns = median_counters(args[1], "WindowProcessInTurnWithFloor")
         args = args[2:]
     if args[:1] == ["--scenario"]:
         extra = scenario_rows(args[1])
@@ -147,9 +148,14 @@ def main(args):
             rows.append(("peak memory, chart page shown", f"{chart_kb / 1024:9.1f} MB",
                          f"{minimal / 1024:9.1f} MB", chart_kb / minimal, 1.2))
     if window_process is not None:
+        # The window and its floor started in turn, one process of each at a time, so that
+        # both meet the machine in the same state; the two benchmarks alone for reference.
+        w, f = window_turns["window_ms"], window_turns["floor_ms"]
+        rows.append(("window's first frame, whole process (in turn)", f"{w:9.2f} ms",
+                     f"{f:9.2f} ms", w / f, 1.5))
         w, f = window_process["WindowProcess"], window_process["WindowProcessFloor"]
-        rows.append(("window's first frame, whole process", f"{w / 1e3:9.2f} ms",
-                     f"{f / 1e3:9.2f} ms", w / f, 1.5))
+        rows.append(("window's first frame alone, for reference", f"{w / 1e3:9.2f} ms",
+                     f"{f / 1e3:9.2f} ms", w / f, None))
 
     rows += extra
     width = max(44, *(len(row[0]) for row in rows))

@@ -5,10 +5,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
+#include "built_in_picture.h"
 #include "calc/run_defaults.h"
 #include "picture_label.h"
 #include "report/interface_translation.h"
@@ -56,23 +59,24 @@ CalcPage BuildCalcPage(QWidget& page, CellTable& planTable) {
     p.motivationEdit = Make<QLineEdit>(page, "Edit4", QRect(432, kFieldTop, 88, 24));
     p.motivationEdit->setText(QString::fromUtf8(kDefaultMotivation));
 
-    p.firstBanner = new PictureLabel(QStringLiteral(":/pictures/banner1.png"), QSize(180, 40),
+    p.firstBanner = new PictureLabel(QStringLiteral(":/pictures/banner1.pixels"), QSize(180, 40),
                                      Qt::PointingHandCursor, &page);
     p.firstBanner->setObjectName(QStringLiteral("Image1"));
     p.firstBanner->move(560, 12);
-    p.secondBanner = new PictureLabel(QStringLiteral(":/pictures/banner2.png"), QSize(140, 42),
+    p.secondBanner = new PictureLabel(QStringLiteral(":/pictures/banner2.pixels"), QSize(140, 42),
                                       Qt::PointingHandCursor, &page);
     p.secondBanner->setObjectName(QStringLiteral("Image3"));
     p.secondBanner->move(756, 11);
 
     p.exportButton = Make<QPushButton>(page, "BitBtn2", QRect(936, 16, 112, 34));
-    p.exportButton->setIcon(QIcon(QStringLiteral(":/pictures/export.png")));
+    p.exportButton->setIcon(
+        QIcon(QPixmap::fromImage(ReadBuiltInPicture(QStringLiteral(":/pictures/export.pixels")))));
     p.exportButton->setIconSize(QSize(24, 24));
 
     // Between the export button and the information icon.
     p.reportButton = Make<QPushButton>(page, "ReportButton", QRect(1052, 16, 82, 34));
 
-    p.infoPicture = new PictureLabel(QStringLiteral(":/pictures/info.png"), QSize(33, 33),
+    p.infoPicture = new PictureLabel(QStringLiteral(":/pictures/info.pixels"), QSize(33, 33),
                                      Qt::WhatsThisCursor, &page);
     p.infoPicture->setObjectName(QStringLiteral("Image2"));
     p.infoPicture->move(8 + kPlanBoxWidth - 33, 16);
@@ -120,10 +124,10 @@ void RetranslateCalcPage(const CalcPage& p) {
     p.reportButton->setAccessibleDescription(Texts::tr("Сохранить отчёт о плане в PDF"));
     // The banners' own words are drawn in each language (tools/draw_pictures.cpp).
     const bool english = CurrentLanguage() == Language::English;
-    p.firstBanner->SetPicture(english ? QStringLiteral(":/pictures/banner1_en.png")
-                                      : QStringLiteral(":/pictures/banner1.png"));
-    p.secondBanner->SetPicture(english ? QStringLiteral(":/pictures/banner2_en.png")
-                                       : QStringLiteral(":/pictures/banner2.png"));
+    p.firstBanner->SetPicture(english ? QStringLiteral(":/pictures/banner1_en.pixels")
+                                      : QStringLiteral(":/pictures/banner1.pixels"));
+    p.secondBanner->SetPicture(english ? QStringLiteral(":/pictures/banner2_en.pixels")
+                                       : QStringLiteral(":/pictures/banner2.pixels"));
     p.firstBanner->setAccessibleName(Texts::tr("Официальный сайт"));
     p.secondBanner->setAccessibleName(Texts::tr("Магазин"));
     p.infoPicture->setAccessibleName(p.infoPicture->toolTip());

@@ -41,13 +41,14 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 
     if (fixed) {
         // Raised edge inside the grid lines, which the view draws on the right and bottom.
+        // Filled rather than stroked: the same pixels, without the line drawer's work per pixel.
         const QRect edge = cell.adjusted(0, 0, -1, -1);
-        painter->setPen(palette.color(QPalette::Light));
-        painter->drawLine(edge.topLeft(), edge.topRight());
-        painter->drawLine(edge.topLeft(), edge.bottomLeft());
-        painter->setPen(palette.color(QPalette::Mid));
-        painter->drawLine(edge.bottomLeft(), edge.bottomRight());
-        painter->drawLine(edge.topRight(), edge.bottomRight());
+        const QColor light = palette.color(QPalette::Light);
+        const QColor mid = palette.color(QPalette::Mid);
+        painter->fillRect(QRect(edge.left(), edge.top(), edge.width(), 1), light);
+        painter->fillRect(QRect(edge.left(), edge.top(), 1, edge.height()), light);
+        painter->fillRect(QRect(edge.left(), edge.bottom(), edge.width(), 1), mid);
+        painter->fillRect(QRect(edge.right(), edge.top(), 1, edge.height()), mid);
     }
     if (option.state & QStyle::State_HasFocus) {
         QPen focus(colours.text, 1, Qt::DotLine);

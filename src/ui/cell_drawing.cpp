@@ -39,6 +39,12 @@ WrappedLines LayOutWrapped(QTextLayout& layout, int width) {
 
 void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, CellDrawing drawing,
                   const CellColours& colours) {
+    // Most cells of a plan are empty before a run: their background is all there is to draw,
+    // and it needs no clip.
+    if (text.isEmpty()) {
+        painter.fillRect(cell, colours.background);
+        return;
+    }
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);
     painter.fillRect(cell, colours.background);

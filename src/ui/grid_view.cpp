@@ -8,6 +8,8 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 #include "cell_delegate.h"
 #include "cell_text_cut.h"
+#include "grid_lines.h"
 
 namespace miretan {
 
@@ -31,6 +34,7 @@ void SetUpSections(QTableView& view) {
     view.verticalHeader()->setDefaultSectionSize(CellTable::DefaultRowHeight);
     view.horizontalHeader()->setDefaultSectionSize(CellTable::DefaultColWidth);
     view.setWordWrap(false);
+    HideDrawnGridLines(view);
     view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
@@ -74,6 +78,15 @@ public:
     using QTableView::QTableView;
 
     void scrollTo(const QModelIndex& /*index*/, ScrollHint /*hint*/) override {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        QPainter painter(viewport());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        FillGridLines(*this, option, painter, event->region());
+    }
 };
 
 }  // namespace
@@ -84,6 +97,7 @@ StringGrid::StringGrid(CellTable& table, const GridOptions& options, QWidget* pa
       drawCell_(options.drawCell),
       drawnAs_(options.drawnAs) {
     SetUpSections(*this);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent covers it all
     setModel(model_);
     QItemSelectionModel* plain = selectionModel();
     setSelectionModel(new BodyCellSelection(*model_, this));
@@ -197,6 +211,22 @@ void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
             verticalScrollMode() == ScrollPerPixel ? header - visualRect(index).top() : 1;
         bar.setValue(bar.value() - step);
     }
+}
+
+void StringGrid::paintEvent(QPaintEvent* event) {
+    // Every cell fills its own background (the delegate): the viewport is filled only where no
+    // cell is, instead of all over before the cells.
+    const QRegion outside = OutsideCells(*this, event->region());
+    if (!outside.isEmpty()) {
+        QPainter background(viewport());
+        for (const QRect& rect : outside)
+            background.fillRect(rect, viewport()->palette().brush(viewport()->backgroundRole()));
+    }
+    QTableView::paintEvent(event);
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    FillGridLines(*this, option, painter, event->region());
 }
 
 bool StringGrid::viewportEvent(QEvent* event) {

@@ -4,15 +4,15 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QThreadPool>
 
+#include "banded_style.h"
 #include "program_icon.h"
 
 namespace miretan {
 
 void ApplyLook(QApplication& application) {
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(new BandedStyle);
 
     QPalette palette;
     const QColor window(0xee, 0xf1, 0xf6);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_label.h"
 
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+#include "built_in_picture.h"
 
 namespace miretan {
 
@@ -26,7 +27,7 @@ void PictureLabel::SetPicture(const QString& resource) {
     resource_ = resource;
     // Read without QPixmap's loading by name, which keeps the full-size picture in the pixmap
     // cache for the program's life; the label shows only its scaled copy.
-    QPixmap picture = QPixmap::fromImage(QImageReader(resource).read());
+    QPixmap picture = QPixmap::fromImage(ReadBuiltInPicture(resource));
     if (picture.width() > frame_.width() || picture.height() > frame_.height())
         picture = picture.scaled(frame_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setPixmap(picture);

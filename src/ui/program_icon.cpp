@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "built_in_picture.h"
+
 namespace miretan {
 
 namespace {
@@ -18,7 +20,7 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
-        if (picture_.isNull()) picture_.load(resource_);
+        if (picture_.isNull()) picture_ = QPixmap::fromImage(ReadBuiltInPicture(resource_));
         if (picture_.isNull() || size.isEmpty()) return {};
         const QSize fitted = actualSize(size, QIcon::Normal, QIcon::Off);
         return fitted == picture_.size()

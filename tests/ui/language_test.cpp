@@ -358,7 +358,7 @@ private slots:
         }
         ChooseByClicks(QStringLiteral("English"));
         for (const auto& [banner, picture] : russian) {
-            QVERIFY2(banner->Picture().endsWith(QStringLiteral("_en.png")),
+            QVERIFY2(banner->Picture().endsWith(QStringLiteral("_en.pixels")),
                      qPrintable(banner->Picture()));
             QVERIFY2(banner->pixmap().toImage() != picture, qPrintable(banner->objectName()));
         }

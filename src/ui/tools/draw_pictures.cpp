@@ -5,6 +5,7 @@
 // drawings; rerun this after changing one and commit the PNGs. The program icon is drawn once
 // more at each size the desktop's icon theme looks for (icons/miretan-N.png, installed).
 
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -20,7 +22,8 @@ namespace {
 
 using Draw = std::function<void(QPainter&, QSizeF)>;
 
-bool Save(const QDir& folder, const char* name, QSize size, const Draw& draw) {
+bool Save(const QDir& folder, const char* name, QSize size, const Draw& draw,
+          QSize shown = QSize()) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -28,6 +31,17 @@ bool Save(const QDir& folder, const char* name, QSize size, const Draw& draw) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     draw(painter, QSizeF(size));
     painter.end();
+    if (shown.isValid()) {
+        // Drawn larger and scaled down smoothly, as a picture label scales one too large for
+        // its frame: read back from its PNG first, as the label would have read it.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        image = QPixmap::fromImage(QImage::fromData(bytes, "PNG"))
+                    .scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    .toImage();
+    }
     return image.save(folder.filePath(QLatin1String(name)));
 }
 
@@ -161,32 +175,35 @@ int main(int argc, char* argv[]) {
     const QColor teal(0x13, 0x6f, 0x7e);
     const QColor orange(0xf0, 0x8a, 0x24);
     const QColor red(0xc2, 0x45, 0x2d);
-    const bool ok =
-        Save(folder, "banner1.png", QSize(180, 40),
-             [&](QPainter& p, QSizeF s) {
-                 Banner(p, s, green, teal, QStringLiteral("MIRETAN"),
-                        QStringLiteral("официальный сайт"));
-             }) &&
-        // Drawn larger than its 140 x 42 frame: the window scales it down proportionally.
-        Save(folder, "banner2.png", QSize(280, 84),
-             [&](QPainter& p, QSizeF s) {
-                 Banner(p, s, orange, red, QStringLiteral("Магазин"),
-                        QStringLiteral("каталог продукции"));
-             }) &&
-        // The same banners with their words in English, for the English interface.
-        Save(folder, "banner1_en.png", QSize(180, 40),
-             [&](QPainter& p, QSizeF s) {
-                 Banner(p, s, green, teal, QStringLiteral("MIRETAN"),
-                        QStringLiteral("official site"));
-             }) &&
-        Save(folder, "banner2_en.png", QSize(280, 84),
-             [&](QPainter& p, QSizeF s) {
-                 Banner(p, s, orange, red, QStringLiteral("Shop"),
-                        QStringLiteral("product catalogue"));
-             }) &&
-        Save(folder, "info.png", QSize(33, 33), InfoIcon) &&
-        Save(folder, "export.png", QSize(24, 24), ExportGlyph) &&
-        Save(folder, "miretan.png", QSize(256, 256), AppIcon);
+    const bool ok = Save(folder, "banner1.png", QSize(180, 40),
+                         [&](QPainter& p, QSizeF s) {
+                             Banner(p, s, green, teal, QStringLiteral("MIRETAN"),
+                                    QStringLiteral("официальный сайт"));
+                         }) &&
+                    // Drawn at twice its 140 x 42 frame and scaled down, for smoother letters.
+                    Save(
+                        folder, "banner2.png", QSize(280, 84),
+                        [&](QPainter& p, QSizeF s) {
+                            Banner(p, s, orange, red, QStringLiteral("Магазин"),
+                                   QStringLiteral("каталог продукции"));
+                        },
+                        QSize(140, 42)) &&
+                    // The same banners with their words in English, for the English interface.
+                    Save(folder, "banner1_en.png", QSize(180, 40),
+                         [&](QPainter& p, QSizeF s) {
+                             Banner(p, s, green, teal, QStringLiteral("MIRETAN"),
+                                    QStringLiteral("official site"));
+                         }) &&
+                    Save(
+                        folder, "banner2_en.png", QSize(280, 84),
+                        [&](QPainter& p, QSizeF s) {
+                            Banner(p, s, orange, red, QStringLiteral("Shop"),
+                                   QStringLiteral("product catalogue"));
+                        },
+                        QSize(140, 42)) &&
+                    Save(folder, "info.png", QSize(33, 33), InfoIcon) &&
+                    Save(folder, "export.png", QSize(24, 24), ExportGlyph) &&
+                    Save(folder, "miretan.png", QSize(256, 256), AppIcon);
     bool iconsOk = folder.mkpath(QStringLiteral("icons"));
     for (const int pixels : {16, 32, 48, 64, 128, 256}) {
         std::string name = "icons/miretan-";

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <vector>
 
 #include "platform/file_descriptor.h"
@@ -86,13 +87,24 @@ void RemoveStaleTemporaries(const std::string& folder, ScratchNameTest isScratch
     if (parent.Get() < 0) return;
     try {
         const Listing ours = ListOurs(parent.Get(), isScratch);
-        std::vector<std::time_t> removedTimes;
+        // The stale temporary files stay locked, and in place, until their writers' scratch
+        // files are gone: a writer killed in between leaves both for the next pass to find.
+        std::deque<Fd> locks;
+        std::vector<const std::string*> stale;
+        std::vector<std::time_t> staleTimes;
         for (const std::string& name : ours.temporaries) {
             struct stat opened {};
-            const Fd fd(LockIfStale(parent.Get(), name, O_NONBLOCK, S_IFREG, opened));
-            if (fd.Get() >= 0 && ::unlinkat(parent.Get(), name.c_str(), 0) == 0)
-                removedTimes.push_back(opened.st_mtime);
+            const int fd = LockIfStale(parent.Get(), name, O_NONBLOCK, S_IFREG, opened);
+            if (fd < 0) continue;
+            locks.emplace_back(fd);
+            stale.push_back(&name);
+            staleTimes.push_back(opened.st_mtime);
         }
+        if (!staleTimes.empty())
+            for (const std::string& name : ours.scratch)
+                if (IsLeftScratch(parent.Get(), name, staleTimes))
+                    ::unlinkat(parent.Get(), name.c_str(), 0);
+        for (const std::string* name : stale) ::unlinkat(parent.Get(), name->c_str(), 0);
         for (const std::string& name : ours.stages) {
             struct stat opened {};
             const Fd fd(LockIfStale(parent.Get(), name, O_DIRECTORY, S_IFDIR, opened));
@@ -100,10 +112,6 @@ void RemoveStaleTemporaries(const std::string& folder, ScratchNameTest isScratch
             EmptyFolder(fd.Get());
             ::unlinkat(parent.Get(), name.c_str(), AT_REMOVEDIR);
         }
-        if (removedTimes.empty()) return;
-        for (const std::string& name : ours.scratch)
-            if (IsLeftScratch(parent.Get(), name, removedTimes))
-                ::unlinkat(parent.Get(), name.c_str(), 0);
     } catch (const std::bad_alloc&) {
         // Short of memory the write fails soon after with its own message.
     }

@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "calc/plan_workbook_chart.h"
 #include "export/data_sheet.h"
 #include "export/workbook_export.h"
+#include "in_turn.h"
 #include "plan_shapes.h"
 
 namespace miretan::bench {
@@ -110,44 +110,21 @@ void WriterFloor(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
 }
 
-// The writer and its floor in turn, one workbook of each per iteration (which goes first
-// alternates), each timed by itself: both meet the disk as it is at that moment, where the two
-// benchmarks above, half a second each, may meet it busy for one and idle for the other. The
-// counters are milliseconds per workbook, wall-clock.
+// The writer and its floor in turn (in_turn.h): a disk's time to sync moves more between one
+// half second and the next than the writer's extra work. The counters are the mean
+// milliseconds per workbook, wall-clock.
 void WriterInTurnWithFloor(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const CellTable& table = LargestTable();
     TempFolder folder;
     const std::string target = (folder.path / "plan.xlsx").string();
     const std::string floorTarget = (folder.path / "floor.xlsx").string();
     const std::string parts = folder.path.string();
     const WorkbookChart chart = PlanWorkbookChart();
-    Clock::duration writerTime{};
-    Clock::duration floorTime{};
-    bool writerFirst = true;
-    auto timed = [](Clock::duration& sum, auto&& write) {
-        const Clock::time_point start = Clock::now();
-        write();
-        sum += Clock::now() - start;
-    };
-    const auto writeOne = [&] { ExportTableToWorkbook(table, target, chart); };
-    const auto floorOne = [&] { WriteFloorWorkbook(table, floorTarget, parts); };
-    for ([[maybe_unused]] auto _ : state) {
-        if (writerFirst) {
-            timed(writerTime, writeOne);
-            timed(floorTime, floorOne);
-        } else {
-            timed(floorTime, floorOne);
-            timed(writerTime, writeOne);
-        }
-        writerFirst = !writerFirst;
-    }
-    const auto perWorkbook = [&](Clock::duration sum) {
-        return std::chrono::duration<double, std::milli>(sum).count() /
-               static_cast<double>(state.iterations());
-    };
-    state.counters["writer_ms"] = perWorkbook(writerTime);
-    state.counters["floor_ms"] = perWorkbook(floorTime);
+    const TurnTimes times = TimeInTurn(
+        state, [&] { ExportTableToWorkbook(table, target, chart); },
+        [&] { WriteFloorWorkbook(table, floorTarget, parts); });
+    state.counters["writer_ms"] = MeanMs(times.work);
+    state.counters["floor_ms"] = MeanMs(times.floor);
 }
 
 BENCHMARK(Writer)->Unit(benchmark::kMillisecond)->MinTime(0.5)->ReportAggregatesOnly(true);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QRegion>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 namespace miretan {
@@ -32,11 +33,13 @@ QRegion OutsideCells(const QTableView& view, const QRegion& region) {
 
 // Where and over what QTableView::paintEvent draws its lines, for views without spans or
 // alternating colours.
-void FillGridLines(const QTableView& view, const QStyleOptionViewItem& option, QPainter& painter,
-                   const QRegion& region) {
+void FillGridLines(QTableView& view, const QRegion& region) {
     const QHeaderView* vertical = view.verticalHeader();
     const QHeaderView* horizontal = view.horizontalHeader();
     if (horizontal->count() == 0 || vertical->count() == 0 || !view.showGrid()) return;
+    QPainter painter(view.viewport());
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
     const QColor colour = QColor::fromRgba(
         static_cast<QRgb>(view.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &view)));
     const bool rightToLeft = view.isRightToLeft();

@@ -6,10 +6,8 @@
 // shown, so that its cells stay one pixel inside the lines, with the grid style Qt::NoPen, and
 // fills the same pixels in the same colour after its cells.
 
-#include <QStyleOptionViewItem>
+#include <QRegion>
 
-class QPainter;
-class QRegion;
 class QTableView;
 
 namespace miretan {
@@ -22,9 +20,8 @@ void HideDrawnGridLines(QTableView& view);
 // viewport filled only there.
 QRegion OutsideCells(const QTableView& view, const QRegion& region);
 
-// Fills the lines QTableView would draw over `region` of the viewport; `option` is the view's
-// own (QAbstractItemView::initViewItemOption), which the style's grid colour is taken for.
-void FillGridLines(const QTableView& view, const QStyleOptionViewItem& option, QPainter& painter,
-                   const QRegion& region);
+// Fills the lines QTableView would draw over `region` of the viewport, in the colour the
+// view's style gives for its palette. Call it from the view's paintEvent, after QTableView's.
+void FillGridLines(QTableView& view, const QRegion& region);
 
 }  // namespace miretan

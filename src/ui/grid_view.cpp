@@ -82,10 +82,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QTableView::paintEvent(event);
-        QPainter painter(viewport());
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        FillGridLines(*this, option, painter, event->region());
+        FillGridLines(*this, event->region());
     }
 };
 
@@ -223,10 +220,7 @@ void StringGrid::paintEvent(QPaintEvent* event) {
             background.fillRect(rect, viewport()->palette().brush(viewport()->backgroundRole()));
     }
     QTableView::paintEvent(event);
-    QPainter painter(viewport());
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    FillGridLines(*this, option, painter, event->region());
+    FillGridLines(*this, event->region());
 }
 
 bool StringGrid::viewportEvent(QEvent* event) {

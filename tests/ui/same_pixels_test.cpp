@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyleFactory>
@@ -61,10 +60,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QTableView::paintEvent(event);
-        QPainter painter(viewport());
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        miretan::FillGridLines(*this, option, painter, event->region());
+        miretan::FillGridLines(*this, event->region());
     }
 };
 
